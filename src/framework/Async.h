@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <type_traits>
+
+#include <QObject>
+#include <QThreadPool>
+
+#include "framework/Callbacks.h"
+#include "platform/Published.h"
+
+namespace ovra {
+
+/// Background jobs. A job works on its own copies and touches nothing of the scene; its result comes back on the frame
+/// thread, in a later frame, unless the owner has died by then.
+class Async : public QObject, public Published<Async> {
+    Q_OBJECT
+
+public:
+    /// Waits for the running jobs, so that none of them writes into the next scene's files.
+    ~Async() override;
+
+    /// `updateWhileRunning` is called inside this call and then once a frame. A job that throws is logged, and
+    /// `callback` gets a default-constructed result.
+    template <typename Job, typename Result = std::invoke_result_t<Job>>
+    static void OperationToDo(const QObject* owner, Job job,
+                              std::type_identity_t<std::function<void(Result)>> callback = {},
+                              VoidMethod updateWhileRunning = {}) {
+        const auto result = std::make_shared<Result>();
+        Instance()->Operation(
+            owner, [job = std::move(job), result]() mutable { *result = job(); },
+            [callback = std::move(callback), result] {
+                if (callback) {
+                    callback(std::move(*result));
+                }
+            },
+            std::move(updateWhileRunning));
+    }
+
+private:
+    void Operation(const QObject* owner, VoidMethod work, VoidMethod deliver, VoidMethod updateWhileRunning);
+
+    QThreadPool pool_;
+};
+
+}  // namespace ovra

@@ -1,0 +1,30 @@
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include "platform/Log.h"
+
+// Libraries that keep memory until the process ends and that we cannot ask to free it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("LC_ALL", "C.UTF-8");
+    const QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    testing::InitGoogleMock(&argc, argv);
+
+    const QGuiApplication application(argc, argv);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    ovra::Log::CaptureQtMessages();
+    return RUN_ALL_TESTS();
+}
