@@ -1,0 +1,70 @@
+#include "app/Application.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QQuickItem>
+
+#include "app/scene/SceneBuilders.h"
+
+namespace ovra {
+namespace {
+
+constexpr QSize kSmallestWindow{480, 480};
+
+}  // namespace
+
+Application::Application(const Options& options, Devices devices)
+    : profile_(options.profile), preferences_(options.profile.preferences), devices_(std::move(devices)) {
+    QCoreApplication::setApplicationName("Ovra");
+    QCoreApplication::setApplicationVersion(AppVersion());
+    OpenWindow(options);
+    BuildScene();
+}
+
+Application::~Application() = default;
+
+void Application::Reload() {
+    if (std::exchange(reloadRequested_, true)) {
+        return;
+    }
+    const auto reload = [this] {
+        reloadRequested_ = false;
+        if (!quitRequested_) {
+            BuildScene();
+        }
+    };
+    QMetaObject::invokeMethod(this, reload, Qt::QueuedConnection);
+}
+
+void Application::Quit() {
+    if (std::exchange(quitRequested_, true)) {
+        return;
+    }
+    const auto quit = [this] {
+        scene_.reset();
+        emit finished();
+    };
+    QMetaObject::invokeMethod(this, quit, Qt::QueuedConnection);
+}
+
+void Application::OpenWindow(const Options& options) {
+    window_.setTitle(QCoreApplication::applicationName());
+    window_.setIcon(QIcon(":/content/desktop/ovra.svg"));
+    window_.setMinimumSize(kSmallestWindow);
+    window_.resize(options.window);
+    window_.contentItem()->setSize(options.window);
+    window_.setVisibility(options.fullscreen ? QWindow::FullScreen : QWindow::Windowed);
+}
+
+void Application::BuildScene() {
+    scene_.reset();
+    loop_.SetTimeScale(1);
+    scene_.emplace();
+
+    const SceneContext context{.scene = *scene_, .window = window_, .devices = devices_};
+    RunShielded([&] { BuildMainScene(context); });
+    scene_->Start();
+    Log::Info("Scene started");
+}
+
+}  // namespace ovra

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <memory>
+
+namespace ovra {
+
+/// The devices of this process. They outlive every scene; the functions that build a scene hand each to the
+/// components that need it. The program fills them with the desktop's, the journeys with fakes.
+struct Devices {};
+
+}  // namespace ovra

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+
+#include "platform/Profile.h"
+
+namespace ovra {
+
+/// What the command line asks for.
+struct Options {
+    ProfilePaths profile;
+    QSize window{1280, 800};
+    bool fullscreen = false;
+};
+
+/// Either options to run with, or a text to print and the code to exit with.
+struct ParsedOptions {
+    std::optional<Options> options;
+    QString message;
+    int exitCode = 0;
+};
+
+[[nodiscard]] ParsedOptions ParseOptions(const QStringList& arguments);
+
+[[nodiscard]] QString AppVersion();
+
+}  // namespace ovra

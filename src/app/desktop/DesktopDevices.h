@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/Devices.h"
+
+namespace ovra {
+
+/// The real back end of every device.
+[[nodiscard]] Devices MakeDesktopDevices();
+
+}  // namespace ovra

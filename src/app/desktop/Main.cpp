@@ -1,0 +1,77 @@
+#include <csignal>
+#include <cstdio>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLockFile>
+
+#include "app/Application.h"
+#include "app/desktop/DesktopDevices.h"
+#include "app/desktop/TerminationSignals.h"
+
+namespace ovra {
+namespace {
+
+/// Ends only the event's own handling when an exception escapes a slot.
+class ShieldedApplication : public QGuiApplication {
+public:
+    using QGuiApplication::QGuiApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        bool handled = false;
+        RunShielded([&] { handled = QGuiApplication::notify(receiver, event); });
+        return handled;
+    }
+};
+
+/// Needs no display, so that --help works anywhere.
+ParsedOptions ReadCommandLine(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    return ParseOptions(QCoreApplication::arguments());
+}
+
+/// Without a graphics card, Qt's own rasteriser is several times faster than OpenGL emulated on the processor.
+void ChooseRenderer() {
+    const bool hasGraphicsCard = !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty();
+    if (!hasGraphicsCard && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+}
+
+int Run(int argc, char** argv, const Options& options) {
+    // A full disk quota or a closed socket must fail one write, not end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    Log::CaptureQtMessages();
+    const ShieldedApplication qt(argc, argv);
+    QGuiApplication::setDesktopFileName("ovra");
+    ChooseRenderer();
+
+    const TerminationSignals termination([] { SceneHost::Instance()->Quit(); });
+    Application application(options, MakeDesktopDevices());
+    QObject::connect(&application, &Application::finished, &qt, [] { QCoreApplication::exit(); });
+    FrameLoop::Instance()->Start();
+    return QGuiApplication::exec();
+}
+
+}  // namespace
+}  // namespace ovra
+
+int main(int argc, char** argv) {
+    const ovra::ParsedOptions parsed = ovra::ReadCommandLine(argc, argv);
+    if (!parsed.options) {
+        std::fputs(qUtf8Printable(parsed.message), parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
+    }
+
+    // Two processes on one profile would overwrite each other's boards.
+    const QString data = parsed.options->profile.data;
+    QDir().mkpath(data);
+    QLockFile lock(data + ".lock");
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock() && lock.error() == QLockFile::LockFailedError) {
+        std::fprintf(stderr, "Ovra is already running on %s.\n", qUtf8Printable(data));
+        return 1;
+    }
+    return ovra::Run(argc, argv, *parsed.options);
+}

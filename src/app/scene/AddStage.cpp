@@ -1,0 +1,12 @@
+#include "app/scene/SceneBuilders.h"
+#include "ui/controls/AccessState.h"
+#include "ui/controls/Stage.h"
+
+namespace ovra {
+
+void AddStage(const SceneContext& context) {
+    context.scene.Add<AccessState>();
+    context.scene.Add<Stage>(context.window);
+}
+
+}  // namespace ovra

@@ -1,0 +1,16 @@
+#include "app/scene/SceneBuilders.h"
+
+namespace ovra {
+
+void BuildMainScene(const SceneContext& context) {
+    AddStage(context);
+    AddFramework(context);
+    AddSettings(context);
+    AddData(context);
+    AddShell(context);
+    AddCommunication(context);
+    AddAccess(context);
+    AddWeb(context);
+}
+
+}  // namespace ovra

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QQuickWindow>
+
+#include "app/Devices.h"
+#include "framework/Scene.h"
+
+// The one place where components are added to the scene and connected across layers.
+namespace ovra {
+
+struct SceneContext {
+    Scene& scene;
+    QQuickWindow& window;
+    Devices& devices;
+};
+
+/// Calls the functions below, in their order.
+void BuildMainScene(const SceneContext& context);
+
+/// The stage and the dialogs come first, so that whatever wakes later can tell the user of trouble.
+void AddStage(const SceneContext& context);
+void AddFramework(const SceneContext& context);
+void AddSettings(const SceneContext& context);
+void AddData(const SceneContext& context);
+void AddShell(const SceneContext& context);
+void AddCommunication(const SceneContext& context);
+void AddAccess(const SceneContext& context);
+void AddWeb(const SceneContext& context);
+
+}  // namespace ovra

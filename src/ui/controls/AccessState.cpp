@@ -1,0 +1,24 @@
+#include "ui/controls/AccessState.h"
+
+namespace ovra {
+
+void AccessState::SetPaginationOnly(bool paginationOnly) {
+    if (std::exchange(paginationOnly_, paginationOnly) != paginationOnly) {
+        emit paginationOnlyChanged();
+    }
+}
+
+void AccessState::SetAppKeyboard(bool appKeyboard) {
+    if (std::exchange(appKeyboard_, appKeyboard) != appKeyboard) {
+        emit appKeyboardChanged();
+    }
+}
+
+void AccessState::EditField(QObject* field, const QString& text, bool isPassword) {
+    const auto commit = [field](const QString& entered) {
+        QMetaObject::invokeMethod(field, "commit", Q_ARG(QString, entered));
+    };
+    emit keyboardRequested(text, isPassword, WhileAlive(field, commit));
+}
+
+}  // namespace ovra

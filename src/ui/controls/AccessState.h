@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+
+#include "framework/Callbacks.h"
+#include "platform/Published.h"
+
+namespace ovra {
+
+/// What the screens need to know of the access method in force. The access layer keeps it up to date.
+class AccessState : public QObject, public Published<AccessState> {
+    Q_OBJECT
+    /// Whether grids must page, because the user cannot scroll them.
+    Q_PROPERTY(bool paginationOnly READ IsPaginationOnly NOTIFY paginationOnlyChanged)
+    /// Whether text fields open the app's own keyboard.
+    Q_PROPERTY(bool appKeyboard READ UsesAppKeyboard NOTIFY appKeyboardChanged)
+
+public:
+    [[nodiscard]] bool IsPaginationOnly() const { return paginationOnly_; }
+    void SetPaginationOnly(bool paginationOnly);
+
+    [[nodiscard]] bool UsesAppKeyboard() const { return appKeyboard_; }
+    void SetAppKeyboard(bool appKeyboard);
+
+    /// Opens the app keyboard for an InputField, which gets the result through its `commit`.
+    Q_INVOKABLE void EditField(QObject* field, const QString& text, bool isPassword);
+
+signals:
+    void paginationOnlyChanged();
+    void appKeyboardChanged();
+    void keyboardRequested(const QString& text, bool isPassword, const ovra::StringMethod& onEnter);
+    /// In every frame in which the virtual pointer pushes against an edge of the window.
+    void pointerAtEdge(Qt::Edge edge);
+
+private:
+    bool paginationOnly_ = false;
+    bool appKeyboard_ = false;
+};
+
+/// Hands a component of the scene to QML as a singleton, without handing over its ownership.
+template <typename T>
+T* LendToQml() {
+    QJSEngine::setObjectOwnership(T::Instance(), QJSEngine::CppOwnership);
+    return T::Instance();
+}
+
+struct AccessStateForQml {
+    Q_GADGET
+    QML_FOREIGN(ovra::AccessState)
+    QML_NAMED_ELEMENT(AccessState)
+    QML_SINGLETON
+
+public:
+    static AccessState* create(QQmlEngine* /*engine*/, QJSEngine* /*script*/) { return LendToQml<AccessState>(); }
+};
+
+}  // namespace ovra

@@ -1,0 +1,87 @@
+#include "ui/controls/Selectable.h"
+
+namespace ovra {
+namespace {
+
+constexpr Seconds kFlashTime{0.15};
+
+}  // namespace
+
+Selectable::Selectable(QQuickItem* parent) : QQuickItem(parent) {
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptHoverEvents(true);
+}
+
+void Selectable::Activate() {
+    if (!isEnabled() || !isVisible()) {
+        return;
+    }
+    // No finger is holding it down, yet the press has to show.
+    SetPressed(true);
+    timer_ = FrameLoop::Instance()->After(
+        this, kFlashTime, [this] { SetPressed(false); }, Clock::Real);
+    Fire();
+}
+
+void Selectable::SetHovered(bool hovered) {
+    if (std::exchange(hovered_, hovered) != hovered) {
+        emit hoveredChanged();
+    }
+}
+
+void Selectable::mousePressEvent(QMouseEvent* /*event*/) {
+    SetPressed(true);
+    if (holdable_) {
+        const auto hold = [this] {
+            SetPressed(false);
+            emit longPressed();
+        };
+        timer_ = FrameLoop::Instance()->After(this, kHoldTime, hold, Clock::Real);
+    }
+}
+
+void Selectable::mouseMoveEvent(QMouseEvent* event) {
+    // An unsteady hand may slip off and come back, so only the long press is given up.
+    if (!contains(event->position())) {
+        FrameLoop::Instance()->Stop(timer_);
+    }
+}
+
+void Selectable::mouseReleaseEvent(QMouseEvent* event) {
+    const bool tapped = pressed_ && contains(event->position());
+    SetPressed(false);
+    if (tapped) {
+        Fire();
+    }
+}
+
+void Selectable::mouseUngrabEvent() {
+    SetPressed(false);
+}
+
+void Selectable::hoverEnterEvent(QHoverEvent* event) {
+    SetHovered(true);
+    event->ignore();
+}
+
+void Selectable::hoverLeaveEvent(QHoverEvent* event) {
+    SetHovered(false);
+    event->ignore();
+}
+
+void Selectable::SetPressed(bool pressed) {
+    FrameLoop::Instance()->Stop(timer_);
+    if (std::exchange(pressed_, pressed) != pressed) {
+        emit pressedChanged();
+    }
+}
+
+void Selectable::Fire() {
+    if (AccessGuard* guard = AccessGuard::Instance(); guarded_ && guard) {
+        guard->Knock(WhileAlive(this, [this] { emit activated(); }));
+    } else {
+        emit activated();
+    }
+}
+
+}  // namespace ovra

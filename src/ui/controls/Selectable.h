@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include "framework/Callbacks.h"
+#include "platform/FrameLoop.h"
+
+namespace ovra {
+
+/// The access lock, as the controls see it.
+class AccessGuard : public Published<AccessGuard> {
+public:
+    virtual ~AccessGuard() = default;
+
+    /// Runs `action` at once when the lock is off, and otherwise after the password was typed.
+    virtual void Knock(VoidMethod action) = 0;
+};
+
+/// The one control under every button, tile and key. Touch, mouse, dwell, gaze, switch and screen readers all end in
+/// `Activate`. QML uses it through Selectable.qml, which adds the accessible role and name.
+class Selectable : public QQuickItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SelectableItem)
+    /// The visible caption, or what the icon means.
+    Q_PROPERTY(QString name MEMBER name_ NOTIFY nameChanged)
+    /// Whether the access lock stands before `activated`.
+    Q_PROPERTY(bool guarded MEMBER guarded_ NOTIFY guardedChanged)
+    /// Whether holding it gives `longPressed` in place of `activated`.
+    Q_PROPERTY(bool holdable MEMBER holdable_ NOTIFY holdableChanged)
+    /// Lower values are scanned first; equal ones in the order of the item tree.
+    Q_PROPERTY(int scanOrder MEMBER scanOrder_ NOTIFY scanOrderChanged)
+    /// Scanned together with every surface that does not cover it, like the navigation bar's buttons.
+    Q_PROPERTY(bool global MEMBER global_ NOTIFY globalChanged)
+    Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
+    Q_PROPERTY(bool hovered READ IsHovered NOTIFY hoveredChanged)
+
+public:
+    static constexpr Seconds kHoldTime{0.5};
+
+    explicit Selectable(QQuickItem* parent = nullptr);
+
+    Q_INVOKABLE void Activate();
+
+    [[nodiscard]] const QString& Name() const { return name_; }
+    [[nodiscard]] int ScanOrder() const { return scanOrder_; }
+    [[nodiscard]] bool IsGlobal() const { return global_; }
+    [[nodiscard]] bool IsPressed() const { return pressed_; }
+    [[nodiscard]] bool IsHovered() const { return hovered_; }
+    /// Its place in the window.
+    [[nodiscard]] QRectF Rectangle() const { return mapRectToScene(boundingRect()); }
+
+    /// For pointers that Qt does not know of.
+    void SetHovered(bool hovered);
+
+signals:
+    void activated();
+    void longPressed();
+
+    void nameChanged();
+    void guardedChanged();
+    void holdableChanged();
+    void scanOrderChanged();
+    void globalChanged();
+    void pressedChanged();
+    void hoveredChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void hoverEnterEvent(QHoverEvent* event) override;
+    void hoverLeaveEvent(QHoverEvent* event) override;
+
+private:
+    void SetPressed(bool pressed);
+    void Fire();
+
+    QString name_;
+    bool guarded_ = false;
+    bool holdable_ = false;
+    int scanOrder_ = 0;
+    bool global_ = false;
+    bool pressed_ = false;
+    bool hovered_ = false;
+    /// Ends the pressed state: by a long press, or after the flash of an activation.
+    FrameLoop::Handle timer_ = 0;
+};
+
+}  // namespace ovra

@@ -1,0 +1,10 @@
+import QtQuick
+import Ovra.Ui
+
+// The one control. It draws nothing: show `pressed` and `hovered`, and give it a `name`.
+SelectableItem {
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+    Accessible.ignored: !visible
+    Accessible.onPressAction: Activate()
+}

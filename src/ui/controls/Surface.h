@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QQuickItem>
+
+namespace ovra {
+
+/// A screen, panel or dialog: it takes all input within its rectangle, and while it is the topmost one, its controls
+/// are the ones that a switch scans.
+class Surface : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit Surface(QQuickItem* parent = nullptr);
+
+signals:
+    /// A tap that no control on it took. A pop-up closes on this.
+    void backgroundTapped();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void hoverEnterEvent(QHoverEvent* event) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
+};
+
+}  // namespace ovra

@@ -1,0 +1,17 @@
+pragma Singleton
+import QtQuick
+import Ovra.Ui
+
+// Interface texts. A binding that calls these runs again when the language changes.
+Translator {
+    id: translator
+
+    function tr(source: string): string {
+        return translator.Translate(source, Qt.uiLanguage)
+    }
+
+    // Fills "{0}", "{1}"... of a translated pattern from a list of values.
+    function fill(pattern, values) {
+        return pattern.replace(/\{(\d+)\}/g, (placeholder, index) => values[index])
+    }
+}

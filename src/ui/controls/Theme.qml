@@ -1,0 +1,56 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, size and radius. Sizes are designed at 1280 x 800 and follow the window.
+QtObject {
+    property size viewport: Qt.size(1280, 800)
+
+    readonly property bool portrait: viewport.height > viewport.width
+    // Small windows keep readable text and full-size targets, so their layouts must give way instead.
+    readonly property bool compact: fit < 0.8
+    readonly property real fit: Math.min(Math.max(viewport.width, viewport.height) / 1280,
+                                         Math.min(viewport.width, viewport.height) / 800)
+    readonly property real scale: Math.max(0.75, fit)
+
+    function px(designed: real): int { return Math.round(designed * scale) }
+
+    readonly property color ground: "#F6F3EC"
+    readonly property color card: "#FFFFFF"
+    readonly property color sunken: "#ECE8DE"
+    readonly property color line: "#D9D3C5"
+    readonly property color outline: "#858075"
+    readonly property color scrim: "#8C1B2333"
+    readonly property color ink: "#1B2333"
+    readonly property color inkSoft: "#535B6B"
+    readonly property color accent: "#1D4A94"
+    readonly property color accentPressed: "#12336B"
+    readonly property color accentSoft: "#E1EAF8"
+    readonly property color accentSoftPressed: "#C3D5F2"
+    readonly property color inkOnAccent: "#FFFFFF"
+    readonly property color danger: "#B3261E"
+    readonly property color dangerSoft: "#FBE6E4"
+    readonly property color warning: "#8A5300"
+    readonly property color success: "#1E6B3A"
+    readonly property real disabledOpacity: 0.4
+
+    readonly property int target: Math.max(48, px(56))
+    readonly property int gapSmall: px(6)
+    readonly property int gap: px(12)
+    readonly property int gapLarge: px(24)
+    readonly property int radius: px(14)
+    readonly property int radiusLarge: px(22)
+    readonly property int border: Math.max(1, px(1))
+    readonly property int borderStrong: px(3)
+
+    readonly property string font: "Andika"
+    readonly property string iconFont: "Material Icons"
+    readonly property int textSmall: px(17)
+    readonly property int text: px(20)
+    readonly property int textLarge: px(25)
+    readonly property int textTitle: px(32)
+    readonly property int icon: px(30)
+    // The typeface leaves room for stacked accents that no language of ours has.
+    readonly property real lineHeight: 0.8
+
+    readonly property int quickMotion: 120
+}

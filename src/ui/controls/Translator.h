@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+
+namespace ovra {
+
+/// The translation table for QML, which uses it through the singleton `Texts`.
+class Translator : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// `language` is only there to make the calling binding depend on it.
+    Q_INVOKABLE QString Translate(const QString& source, const QString& language) const;
+};
+
+}  // namespace ovra

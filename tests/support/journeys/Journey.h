@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include "app/Application.h"
+#include "support/platform/TestBasics.h"
+#include "support/ui/ScreenDriver.h"
+
+namespace ovra::test {
+
+/// The whole app on a fresh profile, with fake devices and a hand-stepped clock. Any QML warning fails the test.
+class Journey : public testing::Test {
+protected:
+    void TearDown() override;
+
+    /// Starts the app, quitting it first when it runs. The profile stays.
+    void Launch();
+    void Quit();
+    [[nodiscard]] virtual Devices MakeDevices();
+
+    [[nodiscard]] ScreenDriver Screen() { return ScreenDriver(app->Window()); }
+
+    QTemporaryDir folder;
+    LogWatcher log;
+    Options options{.profile = ProfilePaths::Under(folder.path())};
+    std::optional<Application> app;
+};
+
+}  // namespace ovra::test

@@ -1,0 +1,144 @@
+#include "support/ui/ScreenDriver.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "support/platform/TestBasics.h"
+
+namespace ovra::test {
+
+Selectable* ScreenDriver::Find(const QString& name) const {
+    QList<Selectable*> controls = ControlsOf(window_.contentItem());
+    controls.removeIf([&](const Selectable* control) { return control->Name() != name; });
+    std::ranges::reverse(controls);
+
+    for (const bool scroll : {false, true}) {
+        for (Selectable* control : std::as_const(controls)) {
+            if (scroll) {
+                BringIntoView(control);
+            }
+            if (IsReachable(control)) {
+                return control;
+            }
+        }
+    }
+    return nullptr;
+}
+
+QStringList ScreenDriver::ControlNames() const {
+    QStringList names;
+    for (Selectable* control : ControlsOf(window_.contentItem())) {
+        if (IsReachable(control)) {
+            names.append(control->Name());
+        }
+    }
+    return names;
+}
+
+QStringList ScreenDriver::Texts() const {
+    QStringList texts;
+    for (const QQuickItem* item : VisibleItems(window_.contentItem())) {
+        if (item->inherits("QQuickText")) {
+            texts.append(item->property("text").toString());
+        } else if (item->inherits("QQuickTextInput")) {
+            texts.append(item->property("displayText").toString());
+        }
+    }
+    return texts;
+}
+
+bool ScreenDriver::Shows(const QString& part) const {
+    return !Texts().filter(part).isEmpty();
+}
+
+bool ScreenDriver::WaitFor(const QString& name) const {
+    return StepUntil([&] { return Find(name) != nullptr; });
+}
+
+void ScreenDriver::Tap(const QString& name) const {
+    if (const auto point = Locate(name)) {
+        TapAt(*point);
+    }
+}
+
+void ScreenDriver::TapAt(QPointF point) const {
+    QTest::mouseClick(&window_, Qt::LeftButton, {}, point.toPoint());
+    Settle();
+}
+
+void ScreenDriver::Hold(const QString& name) const {
+    if (const auto point = Locate(name)) {
+        QTest::mousePress(&window_, Qt::LeftButton, {}, *point);
+        StepFor(Selectable::kHoldTime * 1.5);
+        QTest::mouseRelease(&window_, Qt::LeftButton, {}, *point);
+        Settle();
+    }
+}
+
+void ScreenDriver::Drag(QPointF from, QPointF to) const {
+    constexpr int kMoves = 12;
+    QTest::mousePress(&window_, Qt::LeftButton, {}, from.toPoint());
+    for (int move = 1; move <= kMoves; ++move) {
+        QTest::mouseMove(&window_, (from + (to - from) * move / kMoves).toPoint());
+        StepFrames();
+    }
+    QTest::mouseRelease(&window_, Qt::LeftButton, {}, to.toPoint());
+    Settle();
+}
+
+void ScreenDriver::Type(const QString& text) const {
+    for (const QChar letter : text) {
+        QTest::sendKeyEvent(QTest::Click, &window_, static_cast<Qt::Key>(letter.toUpper().unicode()), QString(letter),
+                            {});
+    }
+    Settle();
+}
+
+void ScreenDriver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
+    QTest::keyClick(&window_, key, modifiers);
+    Settle();
+}
+
+void ScreenDriver::Resize(QSize size) const {
+    window_.resize(size);
+    EXPECT_TRUE(StepUntil([&] { return window_.contentItem()->size() == size; }));
+    Settle();
+}
+
+void ScreenDriver::Settle() const {
+    for (int pass = 0; pass < 2; ++pass) {
+        StepFrames();
+        // Layouts are brought up to date just before the window is drawn.
+        QEvent draw(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window_, &draw);
+    }
+}
+
+void ScreenDriver::Screenshot(const QString& name) const {
+    if (const QString folder = qEnvironmentVariable("OVRA_SCREENSHOTS"); !folder.isEmpty()) {
+        // Long enough for pictures to arrive and animations to end.
+        const QDeadlineTimer calm(std::chrono::milliseconds(500));
+        EXPECT_TRUE(StepUntil([&] { return calm.hasExpired(); }));
+        QDir().mkpath(folder);
+        window_.grabWindow().save(QDir(folder).filePath(name + ".png"));
+    }
+}
+
+bool ScreenDriver::IsReachable(Selectable* control) const {
+    const QPointF centre = control->Rectangle().center();
+    return window_.contentItem()->contains(centre) && ControlAt(window_.contentItem(), centre) == control;
+}
+
+std::optional<QPoint> ScreenDriver::Locate(const QString& name) const {
+    if (WaitFor(name)) {
+        Settle();
+        if (const Selectable* control = Find(name)) {
+            return control->Rectangle().center().toPoint();
+        }
+    }
+    ADD_FAILURE() << "No control \"" << name.toStdString() << "\" among: " << ControlNames().join(" | ").toStdString();
+    return std::nullopt;
+}
+
+}  // namespace ovra::test

@@ -1,0 +1,94 @@
+#include <QSignalSpy>
+
+#include "support/framework/FrameworkBench.h"
+#include "support/ui/TestStage.h"
+#include "ui/controls/AccessState.h"
+#include "ui/controls/Stage.h"
+
+namespace ovra::test {
+namespace {
+
+class ControlsTest : public TestStage, public FrameworkBench {
+protected:
+    void Build(Scene& built) override { AddTo(built); }
+    void TearDown() override {
+        FrameworkBench::TearDown();
+        ExpectNoQmlWarnings(log);
+    }
+
+    static StageItem Button(QVariantMap properties) {
+        properties.insert({{"caption", "Czytaj"}, {"icon", "volume_up"}});
+        return Stage::Show(Layer::Screen, "Ovra/Ui/controls/ActionButton.qml", properties);
+    }
+};
+
+TEST_F(ControlsTest, ATapActivatesAndALongPressDoesNot) {
+    const StageItem button = Button({{"holdable", true}});
+    const QSignalSpy activated(screen.Find("Czytaj"), &Selectable::activated);
+    const QSignalSpy held(screen.Find("Czytaj"), &Selectable::longPressed);
+
+    screen.Tap("Czytaj");
+    screen.Hold("Czytaj");
+    screen.Drag({10, 10}, {600, 600});
+
+    EXPECT_EQ(activated.size(), 1);
+    EXPECT_EQ(held.size(), 1);
+}
+
+TEST_F(ControlsTest, EveryWayOfActivatingPassesTheLock) {
+    struct Lock : AccessGuard {
+        void Knock(VoidMethod action) override { waiting.append(std::move(action)); }
+        QList<VoidMethod> waiting;
+    } lock;
+    const StageItem button = Button({{"guarded", true}});
+    const QSignalSpy activated(screen.Find("Czytaj"), &Selectable::activated);
+
+    screen.Tap("Czytaj");
+    screen.Find("Czytaj")->Activate();
+    ASSERT_EQ(lock.waiting.size(), 2);
+    EXPECT_TRUE(activated.isEmpty());
+
+    lock.waiting.first()();
+    EXPECT_EQ(activated.size(), 1);
+}
+
+TEST_F(ControlsTest, ASurfaceHidesTheControlsUnderIt) {
+    const StageItem button = Button({});
+    const QSignalSpy activated(screen.Find("Czytaj"), &Selectable::activated);
+    Surface cover(Stage::Instance()->LayerItem(Layer::Dialog));
+    cover.setSize(window.size());
+
+    screen.TapAt({10, 10});
+
+    EXPECT_TRUE(activated.isEmpty());
+    EXPECT_EQ(screen.Find("Czytaj"), nullptr);
+    EXPECT_EQ(TopmostSurface(window.contentItem()), &cover);
+}
+
+TEST_F(ControlsTest, AFieldIsFilledByEitherKeyboard) {
+    const StageItem field = Stage::Show(Layer::Screen, "Ovra/Ui/controls/InputField.qml", {{"placeholder", "Login"}});
+    screen.Tap("Login");
+    screen.Type("hasło");
+    EXPECT_EQ(field->property("text").toString(), "hasło");
+
+    AccessState::Instance()->SetAppKeyboard(true);
+    QObject::connect(AccessState::Instance(), &AccessState::keyboardRequested,
+                     [](const QString& text, bool, const StringMethod& onEnter) { onEnter(text + "!"); });
+    screen.Tap("Login");
+    EXPECT_EQ(field->property("text").toString(), "hasło!");
+}
+
+TEST_F(ControlsTest, AReleasedItemDoesNotMissWhatItShowed) {
+    StageItem area = Stage::Show(Layer::Screen, "Ovra/Ui/controls/ScrollArea.qml");
+    StageItem buttons = Stage::Show(Layer::Screen, "Ovra/Ui/controls/ScrollButtons.qml",
+                                    {{"view", QVariant::fromValue(area->childItems().first())}});
+
+    buttons.Reset();
+    delete area.Item();
+    screen.Settle();
+
+    EXPECT_TRUE(Stage::Instance()->LayerItem(Layer::Screen)->childItems().isEmpty());
+}
+
+}  // namespace
+}  // namespace ovra::test
