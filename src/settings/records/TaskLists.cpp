@@ -1,0 +1,49 @@
+#include "settings/records/TaskLists.h"
+
+#include "framework/IO.h"
+#include "framework/JsonRecords.h"
+#include "platform/Profile.h"
+
+namespace ovra {
+namespace {
+
+constexpr auto kTemplatesFile = "Tasks/templates";
+constexpr auto kTasksFile = "Tasks/tasks";
+
+void SaveTasks(const QString& path, const QList<Task>& tasks) {
+    IO::SaveJson(path, tasks.isEmpty() ? Json::array() : GetJSON(tasks));
+}
+
+}  // namespace
+
+void TaskLists::LoadFromFile(QDate today) {
+    templates = LoadTasks(Profile::DataPath(kTemplatesFile));
+    tasks = LoadTasks(Profile::DataPath(kTasksFile));
+    for (Task& task : templates) {
+        if (task.currentDay != today.day()) {
+            task.currentDay = today.day();
+            task.ResetTask();
+        }
+    }
+    SaveToFile();
+}
+
+void TaskLists::SaveToFile() const {
+    SaveTasks(Profile::DataPath(kTemplatesFile), templates);
+    SaveTasks(Profile::DataPath(kTasksFile), tasks);
+}
+
+QList<Task> LoadTasks(const QString& path) {
+    QList<Task> tasks;
+    IO::LoadUserJson(path, [&tasks](const Json& records) {
+        QList<Task> read;
+        for (const Json& record : Elements(records)) {
+            read.emplace_back(record);
+        }
+        tasks = read;
+        return true;
+    });
+    return tasks;
+}
+
+}  // namespace ovra

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDate>
+
+#include "settings/records/Task.h"
+
+namespace ovra {
+
+/// The user's task templates and temporary tasks, and their two files.
+struct TaskLists {
+    /// Resets the templates that were last reset on another day, and writes both files again.
+    void LoadFromFile(QDate today = QDate::currentDate());
+    void SaveToFile() const;
+
+    QList<Task> templates;
+    QList<Task> tasks;
+};
+
+/// The tasks of one file. A damaged file is set aside and gives none.
+[[nodiscard]] QList<Task> LoadTasks(const QString& path);
+
+}  // namespace ovra
