@@ -32,6 +32,8 @@ public:
                         InfoType type = InfoType::Info) = 0;
     /// An information dialog under the title "warning", for a file that could not be written or read.
     virtual void Warn(const QString& message) = 0;
+    /// Tells the user that a file could not be read, and that it is kept at `path`.
+    virtual void ReportDamagedFile(const QString& path) = 0;
     virtual void AskYesNo(const QString& question, VoidMethod onBack, VoidMethod onAccept) = 0;
     virtual void AskText(TextPrompt prompt) = 0;
     virtual void ShowToast(const QString& message) = 0;

@@ -7,6 +7,7 @@
 #include "framework/Async.h"
 #include "framework/CommonManager.h"
 #include "framework/DeferredSave.h"
+#include "framework/IO.h"
 #include "platform/Shielded.h"
 
 namespace ovra {
@@ -38,6 +39,7 @@ private:
 
     CommonManager scheduler_;
     PendingSaves saves_;
+    IO files_;
     Async jobs_;
     std::vector<std::shared_ptr<void>> components_;
     QList<QPointer<SefuBehaviour>> scripts_;

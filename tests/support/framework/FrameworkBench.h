@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/Scene.h"
+#include "platform/Preferences.h"
 #include "platform/Profile.h"
 #include "platform/SceneHost.h"
 #include "support/framework/FakeNotices.h"
@@ -36,6 +37,7 @@ protected:
     QTemporaryDir folder;
     LogWatcher log;
     Profile profile{ProfilePaths::Under(folder.path())};
+    Preferences preferences{Profile::Paths().preferences};
     FrameLoop loop;
     FakeSceneHost host;
     FakeNotices notices;

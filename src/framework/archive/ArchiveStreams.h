@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include <QIODevice>
+
+struct z_stream_s;
+
+// The bytes of an archive, with or without the gzip layer. Every failure is thrown as an `ArchiveError`.
+namespace ovra {
+
+struct ArchiveError : std::runtime_error {
+    explicit ArchiveError(const QString& problem) : std::runtime_error(problem.toStdString()) {}
+};
+
+class ArchiveOutput {
+public:
+    ArchiveOutput(QIODevice& file, bool gzip);
+    ~ArchiveOutput();
+
+    void Write(QByteArrayView bytes);
+    void WriteLength(qsizetype length);
+    /// One file: its path and its content.
+    void WriteRecord(const QString& path, const QString& sourceFile);
+    void Finish();
+
+private:
+    void Deflate(QByteArrayView bytes, int flush);
+    void Emit(QByteArrayView bytes);
+
+    QIODevice& file_;
+    std::unique_ptr<z_stream_s> zlib_;
+};
+
+class ArchiveInput {
+public:
+    ArchiveInput(QIODevice& file, bool gzip);
+    ~ArchiveInput();
+
+    /// Exactly `count` bytes. Memory grows with the bytes that arrive, never with the count alone.
+    [[nodiscard]] QByteArray Read(qsizetype count);
+    /// None when fewer than four bytes are left.
+    [[nodiscard]] std::optional<qint32> ReadLength();
+
+    /// The path of the next record, with "/" as separator; none at the end of the archive.
+    [[nodiscard]] std::optional<QString> ReadPath();
+    /// The content that follows the path, into `folder`. It is dropped when the path leads out of the folder.
+    void Extract(const QString& folder, const QString& path);
+
+private:
+    /// Fewer bytes than asked for only at the end.
+    QByteArray ReadUpTo(qsizetype count);
+    void CopyTo(QIODevice* target, qsizetype count);
+
+    QIODevice& file_;
+    std::unique_ptr<z_stream_s> zlib_;
+    QByteArray compressed_;
+    bool ended_ = false;
+};
+
+}  // namespace ovra

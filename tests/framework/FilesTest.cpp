@@ -1,0 +1,102 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "framework/JsonRecords.h"
+#include "support/framework/FrameworkBench.h"
+
+namespace ovra::test {
+namespace {
+
+using testing::ElementsAre;
+
+using FilesTest = FrameworkBench;
+
+TEST_F(FilesTest, ASaveThatDoesNotFitIsReportedAndKeepsTheOldFile) {
+    const QString path = Profile::DataPath("Views/Standard");
+    ASSERT_TRUE(IO::SaveToFile(path, QString("old")));
+    EXPECT_FALSE(IO::SaveToFile(path, QString()));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (const int size : {1'000, 16'000, 100'000}) {
+        const rlimit full{100, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        const bool saved = IO::SaveToFile(path, QByteArray(size, 'x'));
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_FALSE(saved) << size;
+    }
+
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(notices.warnings.size(), 3);
+    EXPECT_EQ(IO::CountFiles(Profile::DataPath("Views")), 1);
+}
+
+TEST_F(FilesTest, ADamagedUserFileIsSetAsideAndNoneIsOverwritten) {
+    const QString path = Profile::DataPath("tables");
+    const auto load = [&](const QByteArray& content) {
+        WriteFile(path, content);
+        return IO::LoadUserJson(path, [](const Json& json) { return RequireInt(Member(json, "n")) == 1; });
+    };
+
+    EXPECT_EQ(load(""), IO::Loaded::Missing);
+    EXPECT_EQ(load("null"), IO::Loaded::Missing);
+    EXPECT_EQ(load("\xEF\xBB\xBF{\"n\":1}"), IO::Loaded::Read);
+    for (const QByteArray& damaged : {QByteArray("{\"n\":"), QByteArray("{\"n\":[]}"), QByteArray(100'000, '[')}) {
+        EXPECT_EQ(load(damaged), IO::Loaded::Damaged);
+        EXPECT_EQ(ReadFile(notices.damagedFiles.last()), damaged);
+    }
+    EXPECT_EQ(IO::CountFiles(Profile::Paths().data), 3);
+}
+
+TEST_F(FilesTest, RemovingEmptyFoldersStopsInsideTheDataFolder) {
+    WriteFile(Profile::DataPath("a/b/one"), "1");
+    WriteFile(Profile::DataPath("a/b/two"), "2");
+
+    EXPECT_EQ(IO::RemoveFileWithEmptyDirectories(Profile::DataPath("a/b/one")), Profile::DataPath("a/b/one"));
+    EXPECT_EQ(IO::RemoveFileWithEmptyDirectories(Profile::DataPath("a/b/two")), Profile::DataPath("a"));
+    EXPECT_TRUE(QFile::exists(Profile::Paths().data));
+}
+
+TEST_F(FilesTest, TheQueueServesByPriorityWithinItsBudgetAndSurvivesACallback) {
+    const QString path = Profile::DataPath("file");
+    WriteFile(path, "bytes");
+    QStringList served;
+    const auto note = [&](const std::optional<QByteArray>& bytes, IO::Tag tag) {
+        served.append(QString::number(*tag) + bytes.value_or(" none"));
+        if (tag == 3U) {
+            throw std::runtime_error("broken");
+        }
+    };
+    IO::Instance()->iterationTime = {};
+    for (const quint64 tag : {1, 2, 3, 4}) {
+        IO::AddRequest(&owner, path, note, tag, tag == 3);
+    }
+
+    EXPECT_TRUE(IO::CancelRequestByInt(1));
+    StepFrames(2);
+    IO::CancelAllRequests();
+    StepFrames();
+
+    EXPECT_THAT(served, ElementsAre("3bytes", "2bytes", "4 none"));
+    EXPECT_TRUE(loop.IsAsleep());
+}
+
+TEST_F(FilesTest, PreferencesKeepTheirTypesAndWhatIsReadableOfADamagedFile) {
+    const QString path = Profile::Paths().preferences;
+    Preferences::SetString("USER_ID", "12");
+    Preferences::SetInt("odd=key", -3);
+    Preferences::SetString("text", "two\nlines ż");
+    WriteFile(path, ReadFile(path) + "\xFF noise");
+
+    const Preferences reread(path);
+
+    EXPECT_EQ(Preferences::GetInt("USER_ID", 7), 7);
+    EXPECT_EQ(Preferences::GetInt("odd=key"), -3);
+    EXPECT_EQ(Preferences::GetString("text"), "two\nlines ż");
+    EXPECT_TRUE(ReadFile(path + ".damaged").endsWith("noise"));
+}
+
+}  // namespace
+}  // namespace ovra::test

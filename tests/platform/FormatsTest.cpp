@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "platform/AudioClip.h"
+#include "platform/Shielded.h"
+#include "platform/nrbf/Nrbf.h"
+#include "support/platform/TestBasics.h"
+
+namespace ovra::test {
+namespace {
+
+const QByteArray kStreamHeader = QByteArray::fromHex("00 01000000 ffffffff 01000000 00000000");
+
+TEST(NrbfTest, ALoneStringHasThePublishedLayout) {
+    EXPECT_EQ(nrbf::Encode(QString("ż")), kStreamHeader + QByteArray::fromHex("06 01000000 02 c5bc 0b"));
+    EXPECT_EQ(nrbf::Decode<QString>(nrbf::Encode(QString(20'000, u'ż'))), QString(20'000, u'ż'));
+}
+
+TEST(NrbfTest, ReadsAListWithSpareCapacityAndSharedTexts) {
+    const QByteArray list = nrbf::Encode(QStringList{"a", "b"});
+    const QByteArray head = list.first(list.lastIndexOf('\x11'));
+    const auto withItems = [&](const char* hex) { return nrbf::Decode<QStringList>(head + QByteArray::fromHex(hex)); };
+
+    EXPECT_EQ(withItems("11 03000000 04000000 06 05000000 01 78 09 05000000 0d 02 0b"), (QStringList{"x", "x"}));
+    EXPECT_FALSE(withItems("11 03000000 ffffff7f 0e ffffff7f 0b"));
+    EXPECT_FALSE(withItems("11 03000000 02000000 09 03000000 09 03000000 0b"));
+    EXPECT_FALSE(withItems("11 03000000 01000000 0a 0b"));
+}
+
+TEST(NrbfTest, RefusesAnotherShapeAndEveryTruncation) {
+    const QByteArray bytes = nrbf::Encode(CacheIndex{1LL << 40, {"a", "b"}});
+    EXPECT_EQ(nrbf::Decode<CacheIndex>(bytes).value().currentSize, 1LL << 40);
+    EXPECT_FALSE(nrbf::Decode<ArchiveHeader>(bytes) || nrbf::Decode<QString>(bytes) ||
+                 nrbf::Decode<QStringList>(bytes));
+    for (qsizetype size = 0; size < bytes.size(); ++size) {
+        EXPECT_FALSE(nrbf::Decode<CacheIndex>(bytes.first(size))) << size;
+    }
+}
+
+TEST(ShieldedTest, AnExceptionDoesNotLeaveACallThroughTheMetaObject) {
+    struct Throwing : QObject {
+        int qt_metacall(QMetaObject::Call, int, void**) override { throw std::runtime_error("broken call"); }
+    };
+    LogWatcher log;
+    Shielded<Throwing> object;
+
+    QMetaObject::metacall(&object, QMetaObject::InvokeMetaMethod, 0, nullptr);
+
+    EXPECT_THAT(log.Take(LogType::Exception), testing::ElementsAre("broken call"));
+}
+
+TEST(WavTest, WritesClampedSamplesBehindTheUsualHeader) {
+    const QByteArray wav = EncodeWav({{1, -1, 0.5, 7}, 1, 10'000});
+    EXPECT_EQ(wav, "RIFF" + QByteArray::fromHex("2c000000") + "WAVEfmt " +
+                       QByteArray::fromHex("10000000 0100 0100 10270000 204e0000 0200 1000") + "data" +
+                       QByteArray::fromHex("08000000 ff7f 0180 ff3f ff7f"));
+    EXPECT_EQ(DecodeWav(wav).value().Frames(), 4);
+    EXPECT_FALSE(DecodeWav(QByteArray(44, 0)) || DecodeWav(wav.first(30)));
+}
+
+}  // namespace
+}  // namespace ovra::test
