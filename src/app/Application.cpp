@@ -61,7 +61,7 @@ void Application::BuildScene() {
     loop_.SetTimeScale(1);
     scene_.emplace();
 
-    const SceneContext context{.scene = *scene_, .window = window_, .devices = devices_};
+    const SceneContext context{.scene = *scene_, .window = window_, .devices = devices_, .service = service_};
     RunShielded([&] { BuildMainScene(context); });
     scene_->Start();
     Log::Info("Scene started");

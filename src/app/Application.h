@@ -6,6 +6,7 @@
 #include "app/Devices.h"
 #include "app/Options.h"
 #include "framework/Scene.h"
+#include "framework/net/ServerManager.h"
 #include "platform/Preferences.h"
 #include "platform/SceneHost.h"
 
@@ -37,6 +38,7 @@ private:
     Preferences preferences_;
     FrameLoop loop_;
     Devices devices_;
+    ServiceAccess service_;
     QQuickWindow window_;
     std::optional<Scene> scene_;
     bool reloadRequested_ = false;

@@ -1,7 +1,20 @@
 #include "app/scene/SceneBuilders.h"
+#include "framework/Garbage.h"
+#include "framework/net/DownloadQueue.h"
+#include "framework/net/ServerManager.h"
+#include "framework/net/TransferStatus.h"
+#include "platform/Preferences.h"
 
 namespace ovra {
 
-void AddFramework(const SceneContext& /*context*/) {}
+void AddFramework(const SceneContext& context) {
+    Scene& scene = context.scene;
+    QObject::connect(Preferences::Instance(), &Preferences::saveFailed, IO::Instance(), &IO::Report);
+    scene.Add<Garbage>();
+    scene.Add<DownloadUploadStatus>();
+    scene.Add<SynchLoaderCtrl>();
+    scene.Add<ServerManager>(context.service);
+    scene.Add<DownloadQueue>();
+}
 
 }  // namespace ovra

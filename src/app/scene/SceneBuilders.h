@@ -4,6 +4,7 @@
 
 #include "app/Devices.h"
 #include "framework/Scene.h"
+#include "framework/net/ServerManager.h"
 
 // The one place where components are added to the scene and connected across layers.
 namespace ovra {
@@ -12,6 +13,7 @@ struct SceneContext {
     Scene& scene;
     QQuickWindow& window;
     Devices& devices;
+    const ServiceAccess& service;
 };
 
 /// Calls the functions below, in their order.

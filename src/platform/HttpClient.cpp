@@ -1,0 +1,112 @@
+#include "platform/HttpClient.h"
+
+#include <QHostAddress>
+#include <QNetworkInformation>
+#include <QNetworkProxyFactory>
+
+namespace ovra {
+namespace {
+
+bool IsAllowed(const QUrl& url) {
+    return url.scheme() == "https" || (url.scheme() == "http" && HttpClient::IsLoopback(url));
+}
+
+/// The system's proxy, except for what is meant to stay on this machine.
+class ProxyChoice : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+        return HttpClient::IsLoopback(query.url()) ? QList{QNetworkProxy(QNetworkProxy::NoProxy)}
+                                                   : systemProxyForQuery(query);
+    }
+};
+
+float Fraction(qint64 done, qint64 total) {
+    return total > 0 ? static_cast<float>(static_cast<double>(done) / static_cast<double>(total)) : 0;
+}
+
+}  // namespace
+
+HttpRequest::HttpRequest(QString url, QNetworkReply* reply, QString error)
+    : url_(std::move(url)), reply_(reply), error_(std::move(error)) {
+    if (!reply) {
+        return;
+    }
+    upload_ = reply->operation() == QNetworkAccessManager::GetOperation ? 1 : 0;
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
+                     [this](qint64 sent, qint64 total) { upload_ = std::max(upload_, Fraction(sent, total)); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [this](qint64 received, qint64 total) { download_ = Fraction(received, total); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { received_ = reply_->bytesAvailable(); });
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
+        IsAllowed(target) ? emit reply->redirectAllowed() : reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this] { Finish(); });
+}
+
+HttpRequest::~HttpRequest() {
+    Release();
+}
+
+void HttpRequest::Abort() {
+    aborted_ = true;
+    Release();
+}
+
+void HttpRequest::Finish() {
+    error_ = reply_->error() == QNetworkReply::NoError ? QString() : reply_->errorString();
+    bytes_ = reply_->isOpen() ? reply_->readAll() : QByteArray();
+    upload_ = download_ = 1;
+    Release();
+}
+
+void HttpRequest::Release() {
+    if (QNetworkReply* reply = std::exchange(reply_, nullptr)) {
+        reply->disconnect(reply);
+        if (reply->isRunning()) {
+            reply->abort();
+        }
+        reply->deleteLater();
+    }
+}
+
+RequestHandle HttpClient::Get(const QString& url) {
+    return Start(url, std::nullopt);
+}
+
+RequestHandle HttpClient::Post(const QString& url, const Form& form) {
+    QByteArrayList fields;
+    for (const auto& [name, value] : form) {
+        fields.append(QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value));
+    }
+    return Start(url, fields.join('&'));
+}
+
+bool HttpClient::IsLoopback(const QUrl& url) {
+    return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+}
+
+bool HttpClient::IsReachable(const QString& url) {
+    if (IsLoopback(QUrl(url))) {
+        return true;
+    }
+    static const bool known = QNetworkInformation::loadDefaultBackend();
+    return !known || QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
+RequestHandle HttpClient::Start(const QString& url, const std::optional<QByteArray>& body) {
+    QNetworkRequest request{QUrl(url)};
+    if (!IsAllowed(request.url())) {
+        return std::make_shared<HttpRequest>(url, nullptr, "The address must use https");
+    }
+    if (!manager_) {
+        manager_ = std::make_unique<QNetworkAccessManager>();
+        manager_->setProxyFactory(new ProxyChoice);
+        manager_->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
+    }
+    if (body) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    }
+    return std::make_shared<HttpRequest>(url, body ? manager_->post(request, *body) : manager_->get(request));
+}
+
+}  // namespace ovra

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QUrl>
+
+namespace ovra {
+
+/// Named fields, in order.
+using Form = QList<std::pair<QString, QString>>;
+
+/// One HTTP request, running from the moment it is made. Letting go of the last handle aborts it.
+class HttpRequest {
+public:
+    /// Without a reply it has failed with `error` from the start.
+    HttpRequest(QString url, QNetworkReply* reply, QString error = {});
+    ~HttpRequest();
+
+    void Abort();
+
+    [[nodiscard]] const QString& Url() const { return url_; }
+    [[nodiscard]] bool IsDone() const { return !reply_; }
+    [[nodiscard]] bool IsAborted() const { return aborted_; }
+    /// Empty when it succeeded.
+    [[nodiscard]] const QString& Error() const { return error_; }
+    [[nodiscard]] const QByteArray& Bytes() const { return bytes_; }
+    [[nodiscard]] float UploadProgress() const { return upload_; }
+    [[nodiscard]] float DownloadProgress() const { return download_; }
+    /// Grows with every byte, also when the server does not say how many will come.
+    [[nodiscard]] qint64 BytesReceived() const { return received_; }
+
+private:
+    Q_DISABLE_COPY_MOVE(HttpRequest)
+
+    void Finish();
+    void Release();
+
+    QString url_;
+    QPointer<QNetworkReply> reply_;
+    QString error_;
+    QByteArray bytes_;
+    float upload_ = 0;
+    float download_ = 0;
+    qint64 received_ = 0;
+    bool aborted_ = false;
+};
+
+using RequestHandle = std::shared_ptr<HttpRequest>;
+
+/// Makes requests over its own connections. Plain http is accepted for this machine only.
+class HttpClient {
+public:
+    [[nodiscard]] RequestHandle Get(const QString& url);
+    [[nodiscard]] RequestHandle Post(const QString& url, const Form& form);
+
+    [[nodiscard]] static bool IsLoopback(const QUrl& url);
+    /// False only when the system knows that it has no network and the address needs one.
+    [[nodiscard]] static bool IsReachable(const QString& url);
+
+private:
+    RequestHandle Start(const QString& url, const std::optional<QByteArray>& body);
+
+    /// Made on first use, as it loads the TLS back end.
+    std::unique_ptr<QNetworkAccessManager> manager_;
+};
+
+}  // namespace ovra

@@ -1,0 +1,219 @@
+#include "framework/net/DownloadQueue.h"
+#include "framework/net/ServerAnswer.h"
+#include "framework/net/ServerManager.h"
+#include "support/framework/FrameworkBench.h"
+#include "support/framework/ScriptedServer.h"
+
+namespace ovra::test {
+namespace {
+
+using testing::ElementsAre;
+
+class WebClientTest : public FrameworkBench {
+protected:
+    void Build(Scene& built) override {
+        built.Add<ServerManager>(ServiceAccess{server.Url(), "secret"});
+        built.Add<DownloadQueue>();
+    }
+
+    /// A callback of any kind, which notes its success.
+    auto Note() {
+        return [this](bool success, const auto&...) { answers.append(success); };
+    }
+
+    /// The one answer that arrives.
+    bool Answer() {
+        EXPECT_TRUE(StepUntil([&] { return !answers.isEmpty(); }));
+        StepFrames(3);
+        EXPECT_EQ(answers.size(), 1);
+        return std::exchange(answers, {}).value(0);
+    }
+
+    void AwaitRequests(int count) {
+        ASSERT_TRUE(StepUntil([&] { return server.requests.size() >= count; }));
+    }
+
+    ScriptedServer server;
+    QList<bool> answers;
+    QString target = Profile::DataPath("Images");
+};
+
+TEST_F(WebClientTest, FormsCarryTheirFieldsUnharmedAndTheKeyInItsPlace) {
+    server.otherwise = {R"({"Code":100,"Message":"","Data":[]})"};
+    std::optional<ServerAnswer> answer;
+    ServerManager::SendForm(&owner, {{"a", "1+1 = żółć&"}}, server.Url("/form"),
+                            [&](bool, const QString& text) { answer = ServerAnswer::Parse(text); });
+    ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
+    ServerManager::SendField(&owner, "login", "Ala", ServerManager::MethodUrl("GetMyInfo"), Note());
+    ASSERT_TRUE(Answer());
+
+    EXPECT_TRUE(answer->IsCode100());
+    EXPECT_EQ(server.requests[0].form, (Form{{"a", "1+1 = żółć&"}, {"apikey", "secret"}}));
+    EXPECT_EQ(server.requests[1].form, (Form{{"apikey", "secret"}, {"login", "Ala"}}));
+    EXPECT_FALSE(ServerAnswer::Parse(R"({"Message":""})") || ServerAnswer::Parse("<html>"));
+}
+
+TEST_F(WebClientTest, EveryKindOfFailureAnswersOnceAndKeepsTheKeyOutOfTheLog) {
+    server.replies = {{"/status", {"no", 500}}, {"/cut", {.body = "0123456789", .cutOff = true}}};
+    ScriptedServer closed;
+    closed.Close();
+
+    for (const QString& url :
+         {server.Url("/status"), server.Url("/cut"), closed.Url("/"), QString("http://example.invalid/")}) {
+        SCOPED_TRACE(url.toStdString());
+        ServerManager::SendForm(&owner, {}, url, Note());
+        EXPECT_FALSE(Answer());
+        ServerManager::GetBytesFromServer(&owner, url, Note());
+        EXPECT_FALSE(Answer());
+    }
+    EXPECT_TRUE(log.Contains(LogType::Warning, "must use https"));
+    EXPECT_FALSE(log.Contains(LogType::Warning, "secret") || log.Contains(LogType::Info, "secret"));
+}
+
+TEST_F(WebClientTest, APostIsRetriedAsOftenAsAsked) {
+    ServerManager::SendForm(&owner, {}, server.Url("/missing"), Note(), {.retryTimes = 2});
+    EXPECT_FALSE(Answer());
+    EXPECT_EQ(server.requests.size(), 3);
+}
+
+TEST_F(WebClientTest, AStalledGetTimesOutWhileAPostWaitsUntilItIsDisposed) {
+    server.otherwise = {.stall = true};
+    QString disposed;
+    ServerManager::GetBytesFromServer(&owner, server.Url("/get"), Note());
+    ServerManager::SendForm(&owner, {}, server.Url("/quiet"), Note(), {.collection = "cloud"});
+    ServerManager::SendForm(&owner, {}, server.Url("/told"), [&](bool, const QString& text) { disposed = text; },
+                            {.collection = "cloud", .disposedCallback = true});
+    AwaitRequests(3);
+
+    StepFor(Seconds{60});
+    EXPECT_EQ(disposed, "");
+    ServerManager::DisposeCollection("cloud");
+
+    EXPECT_FALSE(Answer());
+    EXPECT_EQ(disposed, "Disposed!");
+}
+
+TEST_F(WebClientTest, WithoutNetworkAGetAnswersOnceAndACachedOneSucceeds) {
+    server.otherwise = {"picture"};
+    ServerManager::GetBytesFromServer(&owner, server.Url("/a"), Note());
+    ASSERT_TRUE(Answer());
+    ServerManager::Instance()->isReachable = [](const QString&) { return false; };
+
+    ServerManager::GetBytesFromServer(&owner, server.Url("/a"), Note());
+    ServerManager::GetBytesFromServer(&owner, server.Url("/b"), Note());
+    StepFrames(5);
+
+    EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+TEST_F(WebClientTest, AStreamSavesAWholeFileAndFailsOnAPartOfOne) {
+    server.replies = {{"/a%20b", {"0123456789"}}, {"/cut", {.body = "abcdefghij", .cutOff = true}}};
+    const QString path = Profile::DataPath("streamed");
+    for (const auto& [uri, success] : {std::pair{"/a b", true}, {"/cut", false}, {"/missing", false}}) {
+        ServerManager::CreateNetworkStream(server.Host(), uri, path, Note());
+        EXPECT_EQ(Answer(), success) << uri;
+        EXPECT_EQ(ReadFile(path), "0123456789");
+        EXPECT_FALSE(QFile::exists(path + ".temp"));
+    }
+}
+
+TEST_F(WebClientTest, SynchronizeFetchesWhatIsMissingAndRemovesTheRestWhenAsked) {
+    server.otherwise = {"new"};
+    WriteFile(target + "/50/kept", "old");
+    WriteFile(target + "/50/surplus", "old");
+    Mirror mirror{{"50/kept"}, server.Url("/images"), target, false, ".png"};
+    for (int i = 0; i < 250; ++i) {
+        mirror.requiredFiles.append("50/P" + QString::number(i));
+    }
+
+    DownloadQueue::Synchronize(&owner, mirror, {.callback = Note()});
+    ASSERT_TRUE(Answer());
+
+    EXPECT_EQ(server.RequestsTo(".png").size(), 250);
+    EXPECT_EQ(ReadFile(target + "/50/P249") + ReadFile(target + "/50/kept"), "newold");
+    EXPECT_EQ(IO::CountFiles(target), 252);
+    DownloadQueue::FlushFiles();
+    EXPECT_EQ(IO::CountFiles(target), 251);
+}
+
+TEST_F(WebClientTest, OneBadItemFailsItsBatchAndSparesTheOthers) {
+    server.otherwise = {"new"};
+    server.replies = {{"/gone", {.status = 404}}};
+    WriteFile(target + "/file", "in the way");
+
+    for (const QString& bad :
+         {QString("../escape"), folder.filePath("rooted"), QString("file/below"), QString("gone")}) {
+        QFile::remove(target + "/good");
+        DownloadQueue::Download(&owner, QStringList{bad, "good"}, server.Url(), target,
+                                {.callback = Note(), .retryMode = true});
+        EXPECT_FALSE(Answer()) << bad.toStdString();
+        EXPECT_EQ(ReadFile(target + "/good"), "new");
+    }
+    EXPECT_FALSE(QFile::exists(Profile::DataPath("escape")) || QFile::exists(folder.filePath("rooted")));
+    EXPECT_EQ(server.RequestsTo("gone").size(), 1 + Downloads::kMostRetries);
+    EXPECT_EQ(notices.warnings.size(), 1);
+}
+
+TEST_F(WebClientTest, AStalledBatchBlocksNeitherASingleRequestNorTheQueueOnceCancelled) {
+    server.otherwise = {.stall = true};
+    server.replies = {{"/quick", {"here"}}};
+    DownloadQueue::Download(&owner, QStringList(20, "slow"), server.Url(), target,
+                            {.callback = Note(), .collection = "avatars"});
+    DownloadQueue::Download(&owner, QStringList{"quick"}, server.Url(), target, {.callback = Note()});
+    AwaitRequests(6);
+
+    ServerManager::SendForm(&owner, {}, server.Url("/quick"), Note());
+    EXPECT_TRUE(Answer());
+    DownloadQueue::DisposeDownloadsCollection("avatars");
+    EXPECT_TRUE(Answer());
+
+    DownloadQueue::Download(&owner, QStringList{"slow"}, server.Url(), target, {.callback = Note()});
+    StepFor(ServerManager::kTimeout * 1.1);
+    EXPECT_THAT(answers, ElementsAre(false));
+}
+
+TEST_F(WebClientTest, OnlyRetryModeWaitsForTheNetwork) {
+    server.otherwise = {"new"};
+    bool online = false;
+    ServerManager::Instance()->isReachable = [&](const QString&) { return online; };
+    DownloadQueue::Download(&owner, QStringList{"a"}, server.Url(), target, {.callback = Note()});
+    DownloadQueue::Download(&owner, QStringList{"b"}, server.Url(), target, {.callback = Note(), .retryMode = true});
+
+    EXPECT_FALSE(Answer());
+    StepFor(Seconds{30});
+    EXPECT_EQ(notices.dialogs.size(), 1);
+    online = true;
+    EXPECT_TRUE(Answer());
+}
+
+using CacheTest = FrameworkBench;
+
+TEST_F(CacheTest, EvictsTheLeastRecentlyUsedAndKeepsItsCountTrue) {
+    const QByteArray forty(40, 'x');
+    std::optional<Cache> cache(std::in_place, "Kept", 100);
+    cache->Set(forty, "https://host/a");
+    cache->Set(forty, "http://host/a");
+    cache->Set(forty, "https://host/deep/b");
+    cache->Set(forty, "https://host/../../../outside");
+    cache->Set(QByteArray(101, 'x'), "https://host/big");
+    EXPECT_TRUE(cache->Get("https://host/a"));
+    EXPECT_EQ(cache->CurrentSize(), 80);
+    StepFrames();
+
+    cache.emplace("Kept", 100);
+    cache->Set(forty, "https://host/c");
+    EXPECT_FALSE(QFile::exists(Profile::DataPath("Kept/Storage/host/deep")));
+
+    QFile::remove(Profile::DataPath("Kept/Storage/host/a"));
+    cache->Set(forty, "https://host/d");
+    EXPECT_EQ(cache->CurrentSize(), 80);
+    EXPECT_TRUE(cache->Get("https://host/c") && cache->Get("https://host/d"));
+}
+
+TEST_F(CacheTest, TheDefaultCatalogStartsEmpty) {
+    Cache("Cache", 100).Set("x", "https://host/a");
+    EXPECT_FALSE(Cache("Cache", 100).Get("https://host/a"));
+}
+
+}  // namespace
+}  // namespace ovra::test
