@@ -1,0 +1,93 @@
+#include "settings/records/CommandView.h"
+#include "settings/records/Recordings.h"
+#include "settings/records/SymbolLookup.h"
+#include "settings/records/TaskLists.h"
+#include "support/framework/FrameworkBench.h"
+
+namespace ovra::test {
+namespace {
+
+constexpr int kGone = 99;
+constexpr qint64 kPictureSize = 5000;
+
+class FakeSymbols : public SymbolLookup {
+public:
+    std::shared_ptr<IInitData> FindSymbol(int /*id*/) const override { return nullptr; }
+    bool IsGone(int id) const override { return id == kGone; }
+    qint64 OwnPictureSize(int id) const override { return id < 0 ? kPictureSize : 0; }
+};
+
+class RecordsTest : public FrameworkBench {
+protected:
+    FakeSymbols symbols;
+    QString tables = Profile::DataPath("Commands/views");
+    QString templates = Profile::DataPath("Tasks/templates");
+};
+
+TEST_F(RecordsTest, TablesAreWrittenInTheirFormWithoutSymbolsThatAreGone) {
+    WriteFile(tables,
+              R"([{"commands":[{"command":"Pić","pictogramID":4.7},{"pictogramID":99,"command":""}],"name":"Dom"},
+                          {"name":"","commands":null}])");
+    ASSERT_TRUE(SaveTables(tables, LoadTables(tables)));
+    EXPECT_EQ(ReadFile(tables), R"([{"name":"Dom","commands":[{"pictogramID":4,"command":"Pić","audioPath":""}]},)"
+                                R"({"name":"","commands":null}])");
+    SaveTables(tables, {});
+    EXPECT_EQ(ReadFile(tables), "null");
+}
+
+TEST_F(RecordsTest, DamagedFilesAreSetAsideBeforeAnythingIsSavedOverThem) {
+    for (const QByteArray content : {R"([{"name":"Do)", R"({"name":"Dom"})", R"([{"name":3,"commands":[]}])"}) {
+        WriteFile(tables, content);
+        WriteFile(templates, content);
+        EXPECT_TRUE(LoadTables(tables).isEmpty());
+        TaskLists().LoadFromFile();
+
+        ASSERT_EQ(notices.damagedFiles.size(), 2) << content.toStdString();
+        for (const QString& kept : std::exchange(notices.damagedFiles, {})) {
+            EXPECT_EQ(ReadFile(kept), content);
+        }
+    }
+}
+
+TEST_F(RecordsTest, ATablesSizeCountsOwnPicturesOnceAndOnlyRealRecordings) {
+    const QString recording = recordings::NewPath();
+    const QString secret = Profile::DataPath("secret");
+    WriteFile(recording, QByteArray(300, 'a'));
+    WriteFile(secret, QByteArray(70, 's'));
+
+    CommandView table;
+    for (const QString& path : {recording, secret, recordings::Folder() + "/../secret", recordings::NewPath()}) {
+        CommandPictogram& entry = table.commands.emplace_back(-2, "a");
+        entry.audioPath = path;
+        EXPECT_EQ(entry.HasRecording(), path == recording) << path.toStdString();
+    }
+    EXPECT_EQ(table.GetSize(), kPictureSize + 300 + WriteJson(table.GetJson()).size());
+}
+
+TEST_F(RecordsTest, ANewDayResetsTemplatesButNotTemporaryTasks) {
+    const QByteArray stored = R"([{"name":"Rano","startTime":"07:30:00","endTime":"19:05:09","isTimeRelated":true,
+        "currentDay":31,"registerID":5,"days":[false,true,false,true],
+        "pictograms":[{"isDone":true,"pictogram":4},{"isDone":true,"pictogram":99}]}])";
+    WriteFile(templates, stored);
+    WriteFile(Profile::DataPath("Tasks/tasks"), stored);
+
+    TaskLists lists;
+    lists.LoadFromFile(QDate(2025, 1, 31));
+    ASSERT_EQ(lists.templates.size(), 1);
+    EXPECT_TRUE(lists.templates[0].IsDone());
+    EXPECT_EQ(lists.templates[0].GetSchedule(true), "Pon. | Śro. | ");
+
+    const Task copy = lists.templates[0].OneOffCopy();
+    EXPECT_FALSE(copy.IsDone() || copy.IsScheduled());
+    EXPECT_EQ(copy.registerID, 5);
+
+    lists.LoadFromFile(QDate(2025, 2, 1));
+    EXPECT_TRUE(lists.tasks.at(0).IsDone());
+    EXPECT_EQ(ReadFile(templates),
+              R"([{"name":"Rano","startTime":"07:30:00","endTime":"19:05:09","isTimeRelated":true,"currentDay":1,)"
+              R"("registerID":-1,"days":[false,true,false,true,false,false,false],)"
+              R"("pictograms":[{"isDone":false,"pictogram":4}]}])");
+}
+
+}  // namespace
+}  // namespace ovra::test
