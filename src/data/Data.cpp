@@ -1,0 +1,172 @@
+#include "data/Data.h"
+
+#include "data/images/ImageUtility.h"
+#include "data/user/SymbolMarks.h"
+#include "framework/ListOrder.h"
+
+namespace ovra {
+namespace {
+
+constexpr int kFallbackLanguage = 1;
+
+/// While the user's layer is merged, an own symbol may be linked to one that has not joined the model yet.
+PictogramPtr FindLinked(int id) {
+    const PictogramPtr symbol = Data::GetPictogram(id);
+    return symbol ? symbol : Data::GetCustomData().customPictograms.Value(id);
+}
+
+}  // namespace
+
+Data::Data() {
+    customData_.PrepareViews();
+}
+
+void Data::Load(Database database) {
+    save_.Flush();
+    loaded_ = false;
+    pictograms_ = std::move(database.pictograms);
+    languages_ = std::move(database.languages);
+    ImageUtility::ForgetKnownPictures();
+    BorrowPictures();
+
+    customData_.Load();
+    customData_.MergeCustomData();
+    customData_.CombineWithChanges();
+    customData_.SetCustomOrder();
+    customData_.PrepareStandard();
+    SymbolMarks::LoadSuggestions();
+    SymbolMarks::LoadVisibles();
+
+    loaded_ = true;
+    customData_.ClearMissingsInViews();
+    emit loaded();
+}
+
+void Data::RefreshPictures() {
+    ImageUtility::ForgetKnownPictures();
+    BorrowPictures();
+    emit picturesChanged();
+}
+
+// Level by level upwards from the symbols that name a picture, so that a catalog shows its nearest descendant's.
+void Data::BorrowPictures() {
+    QList<const Pictogram*> queue;
+    for (const auto& [id, symbol] : pictograms_) {
+        if (!symbol->IsCustom() && !symbol->image.isEmpty()) {
+            queue.append(symbol.get());
+        }
+    }
+    while (!queue.isEmpty()) {
+        const Pictogram* lender = queue.takeFirst();
+        for (const int id : lender->Parents) {
+            const PictogramPtr parent = GetPictogram(id);
+            if (parent && !parent->IsCustom() && parent->GetImage().isEmpty() && !lender->GetImage().isEmpty()) {
+                parent->altImagePic = lender->id;
+                queue.append(parent.get());
+            }
+        }
+    }
+}
+
+void Data::Save() {
+    if (IsLoaded()) {
+        Instance()->save_.Request();
+    }
+}
+
+QString Data::GetPictogramName(int id) {
+    const PictogramPtr symbol = GetPictogram(id);
+    return symbol ? symbol->GetName() : "unknown pictogram";
+}
+
+bool Data::IsDeleted(int id) {
+    return IsLoaded() && !Pictograms().Contains(id) && !GetCustomData().MayBeSetAside(id);
+}
+
+qint64 Data::OwnPictureSize(int id) const {
+    const PictogramPtr symbol = customData_.customPictograms.Value(id);
+    return symbol ? symbol->GetBgstImgSize() : 0;
+}
+
+InitEntries Data::ChangeCatalog(int id) {
+    const PictogramPtr catalog = GetPictogram(id);
+    return catalog ? catalog->GetChildrenInits(false) : InitEntries();
+}
+
+InitEntries Data::ChangeCatalogWithVisibles(int id) {
+    const PictogramPtr catalog = GetPictogram(id);
+    return catalog ? catalog->GetChildrenInits(true) : InitEntries();
+}
+
+bool Data::ConnectPictogram(const PictogramPtr& pictogram) {
+    const int id = pictogram->id;
+    if (!Pictograms().Add(id, pictogram)) {
+        return false;
+    }
+    GetCustomData().customPictograms.Add(id, pictogram);
+
+    for (const int parent : QList(pictogram->Parents)) {
+        if (const PictogramPtr catalog = FindLinked(parent)) {
+            AppendOnce(catalog->Children, id);
+        }
+    }
+    for (const int child : QList(pictogram->Children)) {
+        if (const PictogramPtr member = FindLinked(child)) {
+            member->AddParent(id);
+            if (!member->Parents.contains(id)) {
+                // The link was refused, as it would close a cycle.
+                pictogram->Children.removeOne(child);
+            }
+        }
+    }
+    return true;
+}
+
+int Data::AddPictogram(int parentID) {
+    const PictogramPtr catalog = GetPictogram(parentID);
+    return catalog ? catalog->AddNewChild() : kNoSymbol;
+}
+
+void Data::RemovePictogram(int id) {
+    if (const PictogramPtr symbol = GetPictogram(id)) {
+        symbol->RemovePictogram();
+    }
+}
+
+int Data::CurrentLang() {
+    const Data& self = *Instance();
+    if (!self.language_ && !self.languages_.IsEmpty()) {
+        return self.languages_.begin()->first;
+    }
+    return self.language_ && self.languages_.Contains(*self.language_) ? *self.language_ : kFallbackLanguage;
+}
+
+const PicLanguage& Data::CurrentLanguage() {
+    static const PicLanguage empty;
+    const PicLanguage* language = Instance()->languages_.Find(CurrentLang());
+    return language ? *language : empty;
+}
+
+void Data::SetLanguage(std::optional<int> languageID) {
+    if (std::exchange(Instance()->language_, languageID) != languageID) {
+        emit Instance()->languageChanged();
+    }
+}
+
+ViewPtr Data::AddView(const QString& viewName, const QString& categoryName) {
+    return GetCustomData().AddView(viewName, categoryName);
+}
+
+ViewPtr Data::AddNewView(const Json& json, const QString& structName, const QString& categoryName) {
+    return GetCustomData().AddNewView(json, structName, categoryName, true);
+}
+
+bool Data::ContainsViewCategory(const QString& categoryName) {
+    return GetCustomData().ContainsViewCategory(categoryName);
+}
+
+void Data::MoveViewToCategory(const QString& viewID, const QString& categoryName) {
+    GetCustomData().MoveViewToCategory(viewID, categoryName);
+}
+
+}  // namespace ovra
