@@ -5,8 +5,24 @@
 
 namespace ovra {
 
+Async::Async() {
+    inTurn_.setMaxThreadCount(1);
+}
+
 Async::~Async() {
     pool_.waitForDone();
+    inTurn_.waitForDone();
+}
+
+void Async::Post(Lane lane, VoidMethod work, VoidMethod deliver) {
+    auto run = [this, work = std::move(work), deliver = std::move(deliver)]() mutable {
+        RunShielded(work);
+        // Moved, so that what the callback holds is destroyed on the frame thread.
+        QMetaObject::invokeMethod(
+            this, [deliver = std::move(deliver)] { RunShielded(deliver); }, Qt::QueuedConnection);
+    };
+    QThreadPool& pool = lane == Lane::InTurn ? inTurn_ : pool_;
+    pool.start(std::move(run), lane == Lane::Urgent ? 1 : 0);
 }
 
 void Async::Operation(const QObject* owner, VoidMethod work, VoidMethod deliver, VoidMethod updateWhileRunning) {

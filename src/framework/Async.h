@@ -18,6 +18,10 @@ class Async : public QObject, public Published<Async> {
     Q_OBJECT
 
 public:
+    /// Urgent jobs overtake the waiting ordinary ones. `InTurn` jobs run one at a time, in the order given.
+    enum class Lane { Ordinary, Urgent, InTurn };
+
+    Async();
     /// Waits for the running jobs, so that none of them writes into the next scene's files.
     ~Async() override;
 
@@ -38,10 +42,22 @@ public:
             std::move(updateWhileRunning));
     }
 
+    /// Like `OperationToDo`, but the result does not wait for a frame: it comes with the frame thread's next events.
+    template <typename Job, typename Result = std::invoke_result_t<Job>>
+    static void Promptly(const QObject* owner, Lane lane, Job job,
+                         std::type_identity_t<std::function<void(Result)>> callback) {
+        const auto result = std::make_shared<Result>();
+        Instance()->Post(
+            lane, [job = std::move(job), result]() mutable { *result = job(); },
+            WhileAlive(owner, [callback = std::move(callback), result] { callback(std::move(*result)); }));
+    }
+
 private:
+    void Post(Lane lane, VoidMethod work, VoidMethod deliver);
     void Operation(const QObject* owner, VoidMethod work, VoidMethod deliver, VoidMethod updateWhileRunning);
 
     QThreadPool pool_;
+    QThreadPool inTurn_;
 };
 
 }  // namespace ovra
