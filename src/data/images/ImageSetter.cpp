@@ -1,0 +1,129 @@
+#include "data/images/ImageSetter.h"
+
+#include <filesystem>
+
+#include <QBuffer>
+#include <QFile>
+
+#include "data/images/ImageUtility.h"
+#include "framework/Blending.h"
+#include "platform/AtomicFile.h"
+
+namespace ovra {
+namespace {
+
+constexpr int kJpegQuality = 100;
+
+QByteArray ToJpeg(const QImage& picture) {
+    QBuffer buffer;
+    return picture.save(&buffer, "jpeg", kJpegQuality) ? buffer.data() : QByteArray();
+}
+
+QImage FitInto(const QImage& picture, int side) {
+    const QSize size = picture.size().scaled(side, side, Qt::KeepAspectRatio).expandedTo({1, 1});
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+ImageSetter::ImageSetter(const QString& name, QImage texture, QString orgImgPath)
+    : texture_(std::move(texture)), orgImgPath_(std::move(orgImgPath)) {
+    for (const ImageSize size : kImageSizes) {
+        paths_.append(ImageUtility::GetCustomImagePath(name, size));
+    }
+}
+
+ImageSetter::Result ImageSetter::Write() {
+    if (texture_.isNull()) {
+        return {};
+    }
+    const QList<Level> levels = EncodeLevels();
+    texture_ = {};
+
+    Result result{.error = Stage(levels)};
+    if (result.error.isEmpty()) {
+        result.error = Commit(levels);
+    }
+    if (!result.error.isEmpty()) {
+        for (const Level& level : levels) {
+            QFile::remove(StagedPathOf(level.size));
+        }
+        return result;
+    }
+
+    if (originalTaken_ && !paths_.contains(orgImgPath_)) {
+        QFile::remove(orgImgPath_);
+    }
+    for (const Level& level : levels) {
+        result.newSizes.append(static_cast<int>(level.bytes.size()));
+    }
+    std::ranges::sort(result.newSizes);
+    return result;
+}
+
+QList<ImageSetter::Level> ImageSetter::EncodeLevels() {
+    texture_ = AlphaToColor(std::move(texture_), Qt::white).convertToFormat(QImage::Format_RGB32);
+    const int longestSide = std::max(texture_.width(), texture_.height());
+
+    // Largest first: each level is scaled from the one before it, which is much quicker than from a large photo.
+    QList<Level> levels;
+    for (auto size = kImageSizes.rbegin(); size != kImageSizes.rend(); ++size) {
+        const int side = PixelsOf(*size);
+        const bool isSmallest = *size == kImageSizes.front();
+        if (side == longestSide && !isSmallest) {
+            levels.append({*size, EncodeUnscaled()});
+        } else if (side < longestSide || isSmallest) {
+            texture_ = FitInto(texture_, side);
+            levels.append({*size, ToJpeg(texture_)});
+        }
+    }
+    return levels;
+}
+
+QByteArray ImageSetter::EncodeUnscaled() {
+    // The original loses no quality to another encoding.
+    const auto original = orgImgPath_.isEmpty() ? std::nullopt : IO::BytesFromFile(orgImgPath_);
+    originalTaken_ = original && !original->isEmpty();
+    return originalTaken_ ? *original : ToJpeg(texture_);
+}
+
+QString ImageSetter::Stage(const QList<Level>& levels) const {
+    for (const Level& level : levels) {
+        if (level.bytes.isEmpty()) {
+            return QString("Cannot encode \"%1\"").arg(PathOf(level.size));
+        }
+        if (const WriteResult written = WriteAtomically(StagedPathOf(level.size), level.bytes); !written) {
+            return written.error;
+        }
+    }
+    return {};
+}
+
+QString ImageSetter::Commit(const QList<Level>& levels) const {
+    // The smallest level comes last, and only with it does a new picture count as existing.
+    for (const Level& level : levels) {
+        std::error_code error;
+        std::filesystem::rename(QFile(StagedPathOf(level.size)).filesystemFileName(),
+                                QFile(PathOf(level.size)).filesystemFileName(), error);
+        if (error) {
+            return QString("Cannot write \"%1\": %2").arg(PathOf(level.size), QString::fromStdString(error.message()));
+        }
+    }
+    // What an earlier, larger picture left would be preferred to the new one.
+    for (const ImageSize size : kImageSizes) {
+        if (size > levels.first().size) {
+            QFile::remove(PathOf(size));
+        }
+    }
+    return {};
+}
+
+QString ImageSetter::PathOf(ImageSize size) const {
+    return paths_.at(static_cast<qsizetype>(size));
+}
+
+QString ImageSetter::StagedPathOf(ImageSize size) const {
+    return PathOf(size) + ".new";
+}
+
+}  // namespace ovra
