@@ -19,6 +19,11 @@ public:
     /// The write goes on even when `owner` dies.
     static void SetImage(const QObject* owner, Pictogram& pictogram, QImage texture, BoolMethod callback = {},
                          const QString& orgImgPath = {});
+
+private:
+    /// The writes under way, which share one line of the busy bar.
+    int writes_ = 0;
+    QString busyText_;
 };
 
 }  // namespace ovra

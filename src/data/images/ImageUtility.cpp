@@ -1,0 +1,86 @@
+#include "data/images/ImageUtility.h"
+
+#include <QDir>
+
+#include "data/images/Pictures.h"
+#include "data/symbols/Pictogram.h"
+#include "framework/Async.h"
+#include "framework/Notices.h"
+#include "settings/language/Lang.h"
+
+namespace ovra {
+namespace {
+
+/// A cell taller than this share of its canvas gets the bigger level.
+constexpr double kBigCellShare = 0.33;
+constexpr int kRenderedHeight = 1000;
+
+}  // namespace
+
+ImageUtility::ImageUtility() : textures_([this](const TextureCache::Key& key) { return SourceOf(key); }) {
+    QDir().mkpath(ServerImagesPath());
+    QDir().mkpath(CustomImagesPath());
+}
+
+ImageHandle ImageUtility::AddImage(const Pictogram& pictogram, Texture2DMethod show, BoolMethod callback,
+                                   ImageSize desiredSize) {
+    const QString name = pictogram.GetImage();
+    const float threshold = ServerImagesReco(name) ? pictogram.GetTreshold() : 0;
+    return Instance()->textures_.Show({name, desiredSize, threshold}, std::move(show), std::move(callback));
+}
+
+ImageSize ImageUtility::SizeForCell(double cellHeight, double canvasHeight, ImageSize smallSize, ImageSize bigSize) {
+    return canvasHeight > 0 && cellHeight / canvasHeight > kBigCellShare ? bigSize : smallSize;
+}
+
+void ImageUtility::ForceTextureUpdate(const Pictogram& pictogram) {
+    Instance()->textures_.Reload([name = pictogram.GetImage()](const QString& cached) { return cached == name; });
+}
+
+QImage ImageUtility::GetExistingTexture(const QString& name, ImageSize size) {
+    return Instance()->textures_.Find(name, size);
+}
+
+ImageUtility::MaterialType ImageUtility::GetColorMode() {
+    return Instance()->colorMode_;
+}
+
+void ImageUtility::SetColorMode(MaterialType mode) {
+    if (std::exchange(Instance()->colorMode_, mode) != mode) {
+        Instance()->textures_.Reload(ServerImagesReco);
+    }
+}
+
+void ImageUtility::GetBlackAndWhiteTexture(const QObject* owner, const Pictogram& pictogram, Texture2DMethod callback) {
+    const auto render = [path = GetBestImagePath(pictogram.GetImage(), ImageSize::_1000),
+                         threshold = pictogram.GetTreshold()] {
+        const QImage picture = ReadPicture(path);
+        if (picture.isNull()) {
+            return QImage();
+        }
+        return ToBlackAndWhite(picture.scaledToHeight(kRenderedHeight, Qt::SmoothTransformation), threshold);
+    };
+    Async::Promptly(owner, Async::Lane::Ordinary, render, [callback = std::move(callback)](const QImage& picture) {
+        if (picture.isNull()) {
+            Notices::Instance()->Inform(Lang::Get("attention"), Lang::Get("operationFailed"));
+        }
+        callback(picture);
+    });
+}
+
+bool ImageUtility::GetTextureSeparated(const QObject* owner, const Pictogram& pictogram, IO::BytesObjMethod callback,
+                                       ImageSize size, IO::Tag tag) {
+    const QString name = pictogram.GetImage();
+    return AddRequest(owner, name, std::move(callback), size, tag, ServerImagesReco(name)).has_value();
+}
+
+TextureCache::Source ImageUtility::SourceOf(const TextureCache::Key& key) const {
+    const bool fromServer = ServerImagesReco(key.name);
+    TextureCache::Source source{.path = GetBestImagePath(key.name, key.size), .urgent = fromServer};
+    if (fromServer && colorMode_ == MaterialType::BlackAndWhite) {
+        source.threshold = key.threshold;
+    }
+    return source;
+}
+
+}  // namespace ovra

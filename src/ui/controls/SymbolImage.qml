@@ -1,0 +1,17 @@
+import QtQuick
+import Ovra.Ui
+
+// A symbol's picture, or a grey sign when it has none.
+SymbolImageItem {
+    id: image
+
+    Loader {
+        anchors.centerIn: parent
+        active: image.missing
+        sourceComponent: Icon {
+            name: Icons.picture
+            color: Theme.outline
+            size: Math.max(1, Math.min(image.width, image.height) * 0.6)
+        }
+    }
+}
