@@ -5,6 +5,7 @@
 
 #include "framework/IO.h"
 #include "framework/JsonRecords.h"
+#include "platform/Profile.h"
 #include "settings/records/SymbolLookup.h"
 
 namespace ovra {
@@ -32,6 +33,10 @@ qint64 CommandView::GetSize() const {
         }
     }
     return size;
+}
+
+QString TablesPath() {
+    return Profile::DataPath("Commands/views");
 }
 
 QList<CommandView> LoadTables(const QString& path) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <deque>
+
+#include "framework/archive/Archivizer.h"
+#include "platform/Published.h"
+#include "settings/records/CommandView.h"
+
+namespace ovra {
+
+class PackageImport;
+
+/// Carries one communication table or one view to another device, with the own symbols, pictures and recordings that it
+/// needs. A package's name must end in ".gzip". The work goes on when `owner` dies; only the callbacks end with it.
+class Packages : public QObject, public Published<Packages> {
+public:
+    /// Gets the package's header, or none when nothing was imported.
+    using HeaderMethod = Archivizer::HeaderMethod;
+
+    /// An existing file is replaced only with `alwaysOverwrite` or the user's consent. Without it, there is no
+    /// callback.
+    static void ExportCmdPackage(const QObject* owner, const CommandView& table, const QString& exportPath,
+                                 BoolMethod callback, StringMethod progress = {}, bool alwaysOverwrite = false);
+    static void ExportDrtPackage(const QObject* owner, const QString& drtID, const QString& exportPath,
+                                 BoolMethod callback, StringMethod progress = {}, bool alwaysOverwrite = false);
+
+    /// The package's own symbols become new ones of this device, in a catalog named after it.
+    static void ImportCmdPackage(const QObject* owner, const QString& packagePath, HeaderMethod callback,
+                                 StringMethod progress = {}, bool deletePckgWhenDone = false);
+    static void ImportDrtPackage(const QObject* owner, const QString& packagePath, HeaderMethod callback,
+                                 StringMethod progress = {}, bool deletePckgWhenDone = false);
+
+private:
+    void Enqueue(PackageImport* import);
+
+    /// They share one working folder, so only the first one runs.
+    std::deque<PackageImport*> imports_;
+};
+
+}  // namespace ovra
