@@ -57,10 +57,11 @@ ImageHandle TextureCache::Show(const Key& key, Texture2DMethod show, BoolMethod 
     Texture& texture = textures_[key];
     texture.viewers.append(viewer);
 
-    if (texture.loading) {
+    const bool hasFile = !texture.path.isEmpty();
+    if (hasFile && texture.loading) {
         return ImageHandle(viewer);
     }
-    if (const QImage picture = texture.picture; !picture.isNull()) {
+    if (const QImage picture = texture.picture; hasFile && !picture.isNull()) {
         Viewer::Tell(viewer, picture);
         return ImageHandle(viewer);
     }
@@ -89,7 +90,10 @@ QImage TextureCache::Find(const QString& name, ImageSize size) const {
 }
 
 void TextureCache::Load(const Key& key, const Source& source) {
-    const std::weak_ptr<void> wanted = textures_.at(key).loading = std::make_shared<bool>();
+    Texture& texture = textures_.at(key);
+    texture.path = source.path;
+    texture.loading = std::make_shared<bool>();
+    const std::weak_ptr<void> wanted = texture.loading;
     const auto make = [wanted, source] {
         const QImage picture = wanted.expired() ? QImage() : ReadPicture(source.path);
         return source.threshold ? ToBlackAndWhite(picture, *source.threshold) : picture;

@@ -45,6 +45,8 @@ private:
     struct Viewer;
 
     struct Texture {
+        /// The file last asked for; empty when there was none.
+        QString path;
         QImage picture;
         QList<std::weak_ptr<Viewer>> viewers;
         /// Lives while a load is wanted. Dropping it cancels the load.
