@@ -18,8 +18,8 @@ protected:
         ExpectNoQmlWarnings(log);
     }
 
-    QColor MiddleOf(const QQuickItem& item) {
-        return window.grabWindow().pixelColor(item.mapToScene(item.boundingRect().center()).toPoint());
+    QRgb MiddleOf(const QQuickItem& item) {
+        return window.grabWindow().pixel(item.mapToScene(item.boundingRect().center()).toPoint());
     }
 };
 
@@ -33,13 +33,13 @@ TEST_F(SymbolImageTest, ItFollowsItsSymbolAndNeverShowsTheFormerOne) {
     auto& image = dynamic_cast<SymbolImage&>(*shown.Item());
     image.setSize({200, 120});
     ASSERT_TRUE(StepUntil([&] { return image.IsReady(); }));
-    EXPECT_EQ(MiddleOf(image), sample::PictureColor(first));
+    EXPECT_EQ(MiddleOf(image), sample::PictureColor(first).rgb());
 
     image.setProperty("symbolId", second);
     EXPECT_FALSE(image.IsReady());
-    EXPECT_NE(MiddleOf(image), sample::PictureColor(first));
+    EXPECT_NE(MiddleOf(image), sample::PictureColor(first).rgb());
     ASSERT_TRUE(StepUntil([&] { return image.IsReady(); }));
-    EXPECT_EQ(MiddleOf(image), sample::PictureColor(second));
+    EXPECT_EQ(MiddleOf(image), sample::PictureColor(second).rgb());
 
     image.setProperty("symbolId", bare);
     EXPECT_TRUE(image.IsMissing());
@@ -47,7 +47,7 @@ TEST_F(SymbolImageTest, ItFollowsItsSymbolAndNeverShowsTheFormerOne) {
     photo.fill(Qt::black);
     ImageEditor::SetImage(&owner, Symbol(bare), photo);
     ASSERT_TRUE(StepUntil([&] { return image.IsReady() && !image.IsMissing(); }));
-    EXPECT_EQ(MiddleOf(image), Qt::black);
+    EXPECT_EQ(MiddleOf(image), qRgb(0, 0, 0));
 }
 
 }  // namespace
