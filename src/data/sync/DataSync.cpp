@@ -1,0 +1,167 @@
+#include "data/sync/DataSync.h"
+
+#include "data/Data.h"
+#include "framework/Notices.h"
+#include "platform/Preferences.h"
+#include "settings/Config_OVRA.h"
+#include "settings/Lang.h"
+#include "settings/TextTranslationModule.h"
+
+namespace ovra {
+namespace {
+
+void ShowLoading(const QString& whatKey) {
+    Notices::Instance()->RunBusy(Lang::Get("loading") + ": " + Lang::Get(whatKey, Lang::CaseType::lowercase));
+}
+
+}  // namespace
+
+DataSync::DataSync(ClientInfo client) : client_(std::move(client)) {
+    connect(&versionCheck_, &VersionCheck::newVersionKnown, this, &DataSync::newVersionKnown);
+}
+
+void DataSync::AppStart(const QObject* owner, BoolMethod callback) {
+    DataSync* self = Instance();
+    self->callback_ = WhileAlive(owner, std::move(callback));
+    AddSynchAction(self, [self] { self->Actualization(); });
+    AddSynchAction(self, [self] { self->CheckVersion(); });
+    if (!Preferences::HasKey("rebuildedData")) {
+        Preferences::SetInt("rebuildedData", 1);
+    }
+
+    if (DatabaseStore::HasFile()) {
+        self->LoadLocal();
+    } else {
+        self->FetchFirstDatabase();
+    }
+}
+
+void DataSync::AddSynchAction(const QObject* owner, VoidMethod action) {
+    Instance()->synchActions_.append(WhileAlive(owner, std::move(action)));
+}
+
+void DataSync::DownloadActualization() {
+    Instance()->versionCheck_.OpenDownloadLink();
+}
+
+void DataSync::RunSynchActions() {
+    if (afterLoad_) {
+        for (const VoidMethod& action : QList(synchActions_)) {
+            action();
+        }
+    }
+}
+
+void DataSync::Actualization(BoolMethod callback) {
+    if (!std::exchange(actualizationInProgress_, true)) {
+        callback_ = std::move(callback);
+        SendRequest();
+    }
+}
+
+void DataSync::ReloadData() {
+    reloadRequested_ = true;
+    if (newDataWaiting_) {
+        PictureMirror::RemoveOldPictures();
+        Config_OVRA::ReloadScene();
+    } else if (!Notices::Instance()->IsBusy()) {
+        Notices::Instance()->RunBusy(Lang::Get("processing"));
+    }
+}
+
+void DataSync::LoadLocal() {
+    ShowLoading("data");
+    DatabaseStore::Read(this, [this](std::optional<Database> database) {
+        if (!database) {
+            FetchFirstDatabase();
+            return;
+        }
+        afterLoad_ = true;
+        UseDatabase(std::move(*database));
+        // The user need not wait for pictures that are still missing.
+        CallbackCall(true);
+        RunSynchActions();
+    });
+}
+
+void DataSync::FetchFirstDatabase() {
+    afterLoad_ = true;
+    DatabaseStore::ForgetHash();
+    ShowLoading("gettingData");
+    Actualization(std::exchange(callback_, {}));
+    RunSynchActions();
+}
+
+void DataSync::SendRequest() {
+    DatabaseStore::RequestUpdate(this, client_.deviceID, [this](UpdateReply reply) { TakeReply(std::move(reply)); });
+}
+
+void DataSync::TakeReply(UpdateReply reply) {
+    using Kind = UpdateReply::Kind;
+    if (reply.kind == Kind::NewDatabase) {
+        TakeNewDatabase(std::move(reply));
+    } else if (reply.kind == Kind::Unreachable && !Data::IsLoaded()) {
+        Notices::Instance()->Inform(Lang::Get("attention"), Lang::Get("synchProblem"),
+                                    WhileAlive(this, [this] { SendRequest(); }));
+    } else if (reply.kind == Kind::Current && pictures_.IsInconsistent()) {
+        MirrorPictures();
+    } else {
+        Finish(reply.kind == Kind::Current && Data::IsLoaded());
+    }
+}
+
+void DataSync::TakeNewDatabase(UpdateReply reply) {
+    const bool written = DatabaseStore::Write(reply);
+    if (!Data::IsLoaded()) {
+        // Even when it could not be kept, the database lets the user speak until the next start.
+        UseDatabase(std::move(reply.database));
+    } else if (written) {
+        MirrorNewData(reply.database.pictures);
+    } else {
+        Finish(false);
+    }
+}
+
+void DataSync::UseDatabase(Database database) {
+    Notices::Instance()->StopBusy();
+    pictures_.Require(database.pictures);
+    Data::Instance()->Load(std::move(database));
+    MirrorPictures();
+}
+
+void DataSync::MirrorPictures() {
+    actualizationInProgress_ = true;
+    pictures_.Synchronize(PictureMirror::Purpose::CurrentData, [this](bool success) {
+        Data::Instance()->RefreshPictures();
+        Finish(success);
+    });
+}
+
+void DataSync::MirrorNewData(const QStringList& pictures) {
+    newDataWaiting_ = false;
+    pictures_.Require(pictures);
+    pictures_.Synchronize(PictureMirror::Purpose::NewData, [this](bool success) {
+        newDataWaiting_ = true;
+        if (reloadRequested_) {
+            ReloadData();
+        } else {
+            const QString message = "Dodano nowe piktogramy. Kliknij, aby przeładować strukturę."_pl;
+            Notices::Instance()->ShowBanner(TextTranslationModule::GetWord(message), Qt::white, Seconds{0},
+                                            WhileAlive(this, [this] { ReloadData(); }));
+        }
+        Finish(success);
+    });
+}
+
+void DataSync::Finish(bool success) {
+    actualizationInProgress_ = false;
+    CallbackCall(success);
+}
+
+void DataSync::CallbackCall(bool success) {
+    if (const BoolMethod callback = std::exchange(callback_, {})) {
+        callback(success);
+    }
+}
+
+}  // namespace ovra

@@ -1,0 +1,80 @@
+#include "data/sync/DatabaseStore.h"
+
+#include "framework/Async.h"
+#include "framework/IO.h"
+#include "framework/net/ServerAnswer.h"
+#include "framework/net/ServerManager.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Profile.h"
+#include "settings/UserConfig.h"
+
+namespace ovra::DatabaseStore {
+namespace {
+
+constexpr auto kHashKey = "hash";
+
+QString FilePath() {
+    return Profile::DataPath("AppStruct");
+}
+
+UpdateReply ParseReply(const QString& text) {
+    const Json json = ParseJson(text.toUtf8()).value_or(Json());
+    const std::optional<int> code = AsInt(Member(json, "Code"));
+    if (code == ServerAnswer::kDone) {
+        return {UpdateReply::Kind::Current};
+    }
+    if (code != ServerAnswer::kFound) {
+        Log::Info(AsText(Member(json, "Message")).value_or("The reply to the database request cannot be read"));
+        return {};
+    }
+    std::optional<Database> database = ReadDatabase(json);
+    if (!database) {
+        Log::Warning("The web service sent a database that cannot be used");
+        return {};
+    }
+    return {UpdateReply::Kind::NewDatabase, std::move(*database), WriteJson(json)};
+}
+
+}  // namespace
+
+void Read(const QObject* owner, std::function<void(std::optional<Database>)> callback) {
+    const auto read = [path = FilePath()] {
+        return ReadDatabase(ParseJson(IO::BytesFromFile(path).value_or(QByteArray())).value_or(Json()));
+    };
+    Async::OperationToDo(owner, read, std::move(callback));
+}
+
+bool HasFile() {
+    return QFileInfo(FilePath()).size() > 0;
+}
+
+void ForgetHash() {
+    Preferences::DeleteKey(kHashKey);
+}
+
+void RequestUpdate(const QObject* owner, const QString& deviceID, std::function<void(UpdateReply)> callback) {
+    const Form form{{"hash", Preferences::GetString(kHashKey)},
+                    {"version", ""},
+                    {"userID", QString::number(UserConfig::Identity().USER_ID)},
+                    {"deviceID", deviceID}};
+    const auto onReply = [owner, callback = std::move(callback)](bool success, const QString& text) {
+        if (!success) {
+            callback({UpdateReply::Kind::Unreachable});
+            return;
+        }
+        Log::Info("Data from server - success");
+        Async::OperationToDo(owner, [text] { return ParseReply(text); }, callback);
+    };
+    ServerManager::SendForm(owner, form, ServerManager::MethodUrl("GetData"), onReply);
+}
+
+bool Write(const UpdateReply& reply) {
+    const bool written = IO::SaveToFile(FilePath(), reply.document);
+    if (written) {
+        Preferences::SetString(kHashKey, reply.database.hash);
+    }
+    return written;
+}
+
+}  // namespace ovra::DatabaseStore

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+#include "data/sync/Database.h"
+#include "framework/Callbacks.h"
+
+namespace ovra {
+
+/// What the web service answered when asked for a newer database.
+struct UpdateReply {
+    enum class Kind { Unreachable, Refused, Current, NewDatabase };
+
+    Kind kind = Kind::Refused;
+    /// These two come with a new database, which has been checked.
+    Database database;
+    QByteArray document;
+};
+
+/// The database's file and its hash, and the request that renews them. Documents are parsed on a background job.
+namespace DatabaseStore {
+
+/// Answers none when the file is missing or cannot be used.
+void Read(const QObject* owner, std::function<void(std::optional<Database>)> callback);
+[[nodiscard]] bool HasFile();
+/// Makes the next request fetch the whole database.
+void ForgetHash();
+
+void RequestUpdate(const QObject* owner, const QString& deviceID, std::function<void(UpdateReply)> callback);
+/// The hash is stored only once the file is written.
+bool Write(const UpdateReply& reply);
+
+}  // namespace DatabaseStore
+}  // namespace ovra

@@ -1,0 +1,54 @@
+#include "data/sync/PictureMirror.h"
+
+#include "data/images/ImageUtility.h"
+#include "framework/TextFormat.h"
+#include "framework/net/DownloadQueue.h"
+#include "framework/net/ServerManager.h"
+#include "framework/net/TransferStatus.h"
+#include "platform/Paths.h"
+#include "platform/SourceText.h"
+#include "settings/TextTranslationModule.h"
+
+namespace ovra {
+namespace {
+
+void ShowProgress(float /*fraction*/, int done, int total) {
+    const QString pattern = TextTranslationModule::GetWord("Pobrano {0}/{1} plików."_pl);
+    SynchLoaderCtrl::Log(Fill(pattern, {QString::number(done), QString::number(total)}), done, total);
+}
+
+}  // namespace
+
+void PictureMirror::Require(const QStringList& pictureNames) {
+    requiredFiles_.clear();
+    const QStringList folders = ImageUtility::ImageSizesPaths();
+    for (const QString& name : pictureNames) {
+        for (const QString& folder : folders) {
+            requiredFiles_.append(JoinPath(folder, name));
+        }
+    }
+}
+
+void PictureMirror::Synchronize(Purpose purpose, BoolMethod callback) {
+    const bool inView = purpose == Purpose::CurrentData && !inconsistent_;
+    const Mirror mirror{.requiredFiles = requiredFiles_,
+                        .sourceURL = ServerManager::ServiceUrl() + "/images",
+                        .destinationPath = ImageUtility::ServerImagesPath(),
+                        .removeNow = inView,
+                        .hiddenExtension = ".png"};
+    const auto finished = [this, callback = std::move(callback)](bool success) {
+        inconsistent_ = !success;
+        SynchLoaderCtrl::Stop();
+        callback(success);
+    };
+    DownloadQueue::Synchronize(this, mirror,
+                               {.callback = finished,
+                                .progressLog = inView ? ShowProgress : [](float, int, int) {},
+                                .retryMode = purpose == Purpose::CurrentData});
+}
+
+void PictureMirror::RemoveOldPictures() {
+    DownloadQueue::FlushFiles();
+}
+
+}  // namespace ovra

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include "framework/Callbacks.h"
+
+namespace ovra {
+
+/// Keeps the folder of server pictures in step with the names that a database asks for.
+class PictureMirror : public QObject {
+public:
+    enum class Purpose {
+        /// For the model on show: progress is displayed and a lost connection is waited out.
+        CurrentData,
+        /// For the next start, unseen. The old pictures stay until `RemoveOldPictures`.
+        NewData,
+    };
+
+    void Require(const QStringList& pictureNames);
+    /// With nothing to fetch, `callback` comes inside the call.
+    void Synchronize(Purpose purpose, BoolMethod callback);
+    static void RemoveOldPictures();
+
+    /// The last run failed, so the folder may lack pictures.
+    [[nodiscard]] bool IsInconsistent() const { return inconsistent_; }
+
+private:
+    QStringList requiredFiles_;
+    bool inconsistent_ = false;
+};
+
+}  // namespace ovra
