@@ -1,7 +1,26 @@
+#include <QGuiApplication>
+
 #include "app/scene/SceneBuilders.h"
+#include "data/Data.h"
+#include "data/images/ImageEditor.h"
+#include "data/images/ImageUtility.h"
+#include "data/sync/DataSync.h"
 
 namespace ovra {
 
-void AddData(const SceneContext& /*context*/) {}
+void AddData(const SceneContext& context) {
+    Scene& scene = context.scene;
+    scene.Add<ImageUtility>();
+    scene.Add<ImageEditor>();
+    scene.Add<Data>();
+
+    auto& sync = scene.Add<DataSync>(
+        ClientInfo{.deviceID = context.devices.info.identifier, .appVersion = QCoreApplication::applicationVersion()});
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &sync, [&sync](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) {
+            sync.RunSynchActions();
+        }
+    });
+}
 
 }  // namespace ovra

@@ -15,7 +15,8 @@ class DataSync : public QObject, public Published<DataSync> {
 public:
     explicit DataSync(ClientInfo client);
 
-    /// Answers once: true when the model is usable, false when a first start could not get the database or its pictures.
+    /// Answers once: true when the model is usable, false when a first start could not get the database or its
+    /// pictures.
     static void AppStart(const QObject* owner, BoolMethod callback);
     /// `action` runs at the start and whenever the app regains focus.
     static void AddSynchAction(const QObject* owner, VoidMethod action);
@@ -24,7 +25,8 @@ public:
 
     /// Runs the synchronisation actions, unless the start has not got that far.
     void RunSynchActions();
-    /// Asks for a newer database. While a request or a picture synchronisation runs, nothing happens and there is no answer.
+    /// Asks for a newer database. While a request or a picture synchronisation runs, nothing happens and there is no
+    /// answer.
     void Actualization(BoolMethod callback = {});
     void CheckVersion() { versionCheck_.Check(client_); }
     /// Restarts the app as soon as the new data is complete.

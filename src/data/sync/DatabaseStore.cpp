@@ -64,7 +64,8 @@ void RequestUpdate(const QObject* owner, const QString& deviceID, std::function<
             return;
         }
         Log::Info("Data from server - success");
-        Async::OperationToDo(owner, [text] { return ParseReply(text); }, callback);
+        Async::OperationToDo(
+            owner, [text] { return ParseReply(text); }, callback);
     };
     ServerManager::SendForm(owner, form, ServerManager::MethodUrl("GetData"), onReply);
 }
