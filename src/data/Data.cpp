@@ -3,6 +3,7 @@
 #include "data/images/ImageUtility.h"
 #include "data/user/SymbolMarks.h"
 #include "framework/ListOrder.h"
+#include "settings/language/Lang.h"
 
 namespace ovra {
 namespace {
@@ -19,6 +20,8 @@ PictogramPtr FindLinked(int id) {
 
 Data::Data() {
     customData_.PrepareViews();
+    LangChange();
+    Lang::AddListener(this, [this] { LangChange(); });
 }
 
 void Data::Load(Database database) {
@@ -147,9 +150,10 @@ const PicLanguage& Data::CurrentLanguage() {
     return language ? *language : empty;
 }
 
-void Data::SetLanguage(std::optional<int> languageID) {
-    if (std::exchange(Instance()->language_, languageID) != languageID) {
-        emit Instance()->languageChanged();
+void Data::LangChange() {
+    const std::optional<int> language = AsInt(Lang::GetFromOldDictionary("_DataLangID"));
+    if (std::exchange(language_, language) != language) {
+        emit languageChanged();
     }
 }
 

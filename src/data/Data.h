@@ -48,11 +48,9 @@ public:
     static int AddPictogram(int parentID);
     static void RemovePictogram(int id);
 
-    /// The chosen database language when the database has it, else 1.
+    /// The database language that goes with the interface language; 1 when the database lacks it.
     [[nodiscard]] static int CurrentLang();
     [[nodiscard]] static const PicLanguage& CurrentLanguage();
-    /// None chooses the database's first language.
-    static void SetLanguage(std::optional<int> languageID);
 
     [[nodiscard]] static CustomData& GetCustomData() { return Instance()->customData_; }
     [[nodiscard]] static ComposerState& Composer() { return Instance()->composer_; }
@@ -85,10 +83,12 @@ signals:
     void picturesChanged();
 
 private:
+    void LangChange();
     void BorrowPictures();
 
     PictogramTable pictograms_;
     OrderedMap<int, PicLanguage> languages_;
+    /// None when the interface language names none; the database's first is used then.
     std::optional<int> language_;
     bool loaded_ = false;
     CustomData customData_;

@@ -1,4 +1,5 @@
 #include "data/images/ImageUtility.h"
+#include "settings/language/Lang.h"
 #include "support/data/DataBench.h"
 
 namespace ovra::test {
@@ -130,7 +131,7 @@ TEST_F(Symbols, TheUsersFormsWinOverThoseOfTheCurrentLanguage) {
     Symbol(kMum).AddSynonym("mamusia");
     Symbol(kMum).AddSynonym("mamusia");
     Symbol(kMum).SetNoun(9);
-    Data::SetLanguage(kEnglish);
+    Lang::SetLanguage("English");
     EXPECT_EQ(want.GetConjugation(3), "wants");
     EXPECT_THAT(Symbol(kMum).GetSynonyms(), ElementsAre("mamusia", "mother"));
     EXPECT_EQ(Symbol(kMum).GetNounIndex(), 9);
@@ -138,7 +139,7 @@ TEST_F(Symbols, TheUsersFormsWinOverThoseOfTheCurrentLanguage) {
     EXPECT_EQ(Symbol(kMum).GetNounIndex(), 4);
     EXPECT_EQ(Symbol(kYes).GetNounIndex(), 1);
 
-    Data::SetLanguage(8);
+    Lang::SetLanguage("Ukrainian");
     EXPECT_EQ(want.GetName(), "chcieć");
 }
 

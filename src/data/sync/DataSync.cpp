@@ -4,8 +4,8 @@
 #include "framework/Notices.h"
 #include "platform/Preferences.h"
 #include "settings/Config_OVRA.h"
-#include "settings/Lang.h"
 #include "settings/TextTranslationModule.h"
+#include "settings/language/Lang.h"
 
 namespace ovra {
 namespace {

@@ -56,7 +56,7 @@ void ForgetHash() {
 void RequestUpdate(const QObject* owner, const QString& deviceID, std::function<void(UpdateReply)> callback) {
     const Form form{{"hash", Preferences::GetString(kHashKey)},
                     {"version", ""},
-                    {"userID", QString::number(UserConfig::Identity().USER_ID)},
+                    {"userID", QString::number(UserConfig::Instance()->USER_ID)},
                     {"deviceID", deviceID}};
     const auto onReply = [owner, callback = std::move(callback)](bool success, const QString& text) {
         if (!success) {

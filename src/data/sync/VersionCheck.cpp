@@ -19,7 +19,7 @@ bool IsWebAddress(const QString& link) {
 }  // namespace
 
 void VersionCheck::Check(const ClientInfo& client) {
-    const Form form{{"user_id", QString::number(UserConfig::Identity().USER_ID)},
+    const Form form{{"user_id", QString::number(UserConfig::Instance()->USER_ID)},
                     {"device_id", client.deviceID},
                     {"apk_version", client.appVersion},
                     {"os_version", QString::number(client.osVersion)},

@@ -7,7 +7,7 @@
 #include "framework/IO.h"
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
-#include "platform/SceneHost.h"
+#include "settings/Config_OVRA.h"
 
 namespace ovra {
 namespace {
@@ -109,7 +109,7 @@ void CustomData::ClearCustoms() {
     PendingSaves::Instance()->DropAll();
     IO::Remove({Profile::DataPath(kFileName), ImageUtility::CustomImagesPath(), Profile::DataPath("GridsConfig"),
                 DataReferenceTree::ViewsPath()});
-    SceneHost::Instance()->Reload();
+    Config_OVRA::ReloadScene();
 }
 
 void CustomData::MergeCustomData() {

@@ -4,28 +4,21 @@
 #include "framework/IO.h"
 #include "framework/JsonRecords.h"
 #include "platform/Profile.h"
+#include "settings/UserConfig.h"
 
 namespace ovra::SymbolMarks {
 namespace {
 
-QString VisiblesPath() {
-    return Profile::DataPath("CONFIG/visibles.cfg");
-}
-
-QString SuggestionsPath() {
-    return Profile::DataPath("CONFIG/suggestions.cfg");
-}
-
-void SaveOnceLoaded(const QString& path, const Json& json) {
+void SaveOnceLoaded(const QString& name, const Json& json) {
     if (Data::IsLoaded()) {
-        IO::SaveJson(path, json);
+        IO::SaveJson(Profile::DataPath(name), json);
     }
 }
 
 }  // namespace
 
 void LoadVisibles() {
-    IO::LoadUserJson(VisiblesPath(), [](const Json& json) {
+    IO::LoadUserJson(Profile::DataPath(UserFiles::kVisibles), [](const Json& json) {
         for (const Json& element : Elements(json)) {
             if (const PictogramPtr symbol = Data::GetPictogram(AsInt(element).value_or(kNoSymbol))) {
                 symbol->visible = false;
@@ -42,11 +35,11 @@ void SaveVisibles() {
             hidden.push_back(id);
         }
     }
-    SaveOnceLoaded(VisiblesPath(), hidden);
+    SaveOnceLoaded(UserFiles::kVisibles, hidden);
 }
 
 void LoadSuggestions() {
-    IO::LoadUserJson(SuggestionsPath(), [](const Json& json) {
+    IO::LoadUserJson(Profile::DataPath(UserFiles::kSuggestions), [](const Json& json) {
         OrderedMap<int, OrderedMap<int, int>> stored;
         for (const Json& record : Elements(json)) {
             auto& counts = stored[RequireInt(Member(record, "ID"))];
@@ -77,7 +70,7 @@ void SaveSuggestions() {
             records.push_back({{"ID", id}, {"Array", std::move(counts)}});
         }
     }
-    SaveOnceLoaded(SuggestionsPath(), records);
+    SaveOnceLoaded(UserFiles::kSuggestions, records);
 }
 
 }  // namespace ovra::SymbolMarks

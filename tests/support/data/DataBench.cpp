@@ -18,7 +18,7 @@ void WritePictures(Pictogram& symbol) {
 }  // namespace
 
 void DataBench::Build(Scene& scene) {
-    FrameworkBench::Build(scene);
+    SettingsBench::Build(scene);
     scene.Add<ImageUtility>();
     scene.Add<ImageEditor>();
     scene.Add<Data>();

@@ -2,13 +2,13 @@
 
 #include "data/Data.h"
 #include "support/data/SampleDatabase.h"
-#include "support/framework/FrameworkBench.h"
+#include "support/settings/SettingsBench.h"
 
 namespace ovra::test {
 
 /// A scene whose model is loaded from `database`, without any network. Its pictures lie in the profile at the two
 /// smallest levels. `Restart` loads the user's layer from disk again.
-class DataBench : public FrameworkBench {
+class DataBench : public SettingsBench {
 protected:
     void Build(Scene& scene) override;
     /// The last step of `Build`. A test of starting up overrides it to leave the model empty.
