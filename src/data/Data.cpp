@@ -9,6 +9,7 @@ namespace ovra {
 namespace {
 
 constexpr int kFallbackLanguage = 1;
+constexpr std::array kBuiltInViewCategories{"Tablice informacyjne", "Kontrakty", "Panel boczny"};
 
 /// While the user's layer is merged, an own symbol may be linked to one that has not joined the model yet.
 PictogramPtr FindLinked(int id) {
@@ -20,6 +21,9 @@ PictogramPtr FindLinked(int id) {
 
 Data::Data() {
     customData_.PrepareViews();
+    for (const char* category : kBuiltInViewCategories) {
+        customData_.AddViewCategory(category);
+    }
     LangChange();
     Lang::AddListener(this, [this] { LangChange(); });
 }

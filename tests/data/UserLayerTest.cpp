@@ -30,7 +30,8 @@ TEST_F(UserLayer, FileHasItsKeysInOrderAndNullForEmptyTables) {
 
     const QByteArray file = ReadFile(path);
     EXPECT_EQ(file, R"({"Pictograms":null,"Changes":[{"newParents":[26],"newImage":"","id":300,"Synonyms":[]}],)"
-                    R"("Order":[{"children":[302,301,300],"id":3}],"ViewsCategories":["Views"],)"
+                    R"("Order":[{"children":[302,301,300],"id":3}],)"
+                    R"("ViewsCategories":["Views","Tablice informacyjne","Kontrakty","Panel boczny"],)"
                     R"("Verbs":[{"0":{"conjugation_index":"3","name":"a"},"1":{"conjugation_index":"1","name":"b"},)"
                     R"("id":"200"}],"Nouns":[{"nounID":2,"id":"101"}],"Adjectives":null,"Counter":-2})");
     Restart();
