@@ -1,0 +1,61 @@
+#pragma once
+
+#include <limits>
+
+#include "framework/SefuBehaviour.h"
+#include "platform/Published.h"
+#include "settings/records/CommandView.h"
+#include "settings/records/Task.h"
+
+namespace ovra {
+
+/// Where the user's small files lie, as names for `Profile::DataPath`. "CONFIG" is not the "Config" of the settings.
+namespace UserFiles {
+
+inline const QString kVisibles = "CONFIG/visibles.cfg";
+inline const QString kFavourites = "CONFIG/favourites.cfg";
+inline const QString kSuggestions = "CONFIG/suggestions.cfg";
+inline const QString kCommandsViews = "Commands/views";
+inline const QString kTaskTemplates = "Tasks/templates";
+inline const QString kAvatars = "Messanger/Contacts/";
+
+}  // namespace UserFiles
+
+/// Who the user is, the layout of the data folder, and the user's favourites, tables and task templates.
+class UserConfig : public SefuBehaviour, public Published<UserConfig> {
+    Q_OBJECT
+
+public:
+    using Sentence = QList<int>;
+
+    static constexpr int kNoPictogram = std::numeric_limits<int>::max();
+
+    void OnAppStart() override;
+
+    /// The base address of the web service's community methods.
+    [[nodiscard]] static QString ServerURL();
+
+    [[nodiscard]] static bool IsLastSet() { return Instance()->lastPictogram != kNoPictogram; }
+
+    static void LoadFavourites();
+    static void SaveFavourites();
+    /// Of several equal favourites, the last.
+    static void RemoveFromFavourites(const Sentence& sentence);
+
+    [[nodiscard]] static QList<CommandView> GetCommunicationTables();
+    static bool SaveCommunicationTables(const QList<CommandView>& tables);
+    [[nodiscard]] static QList<Task> GetTaskTemplates();
+
+    /// Creates an empty file when there is none.
+    static void CheckFile(const QString& path);
+
+    int USER_ID = 1;
+    QString USER_FRIEND_KEY;
+    QString USER_LOGIN;
+    QString USER_NAME;
+    /// The symbol that was tapped last on the board.
+    int lastPictogram = kNoPictogram;
+    QList<Sentence> favourites;
+};
+
+}  // namespace ovra

@@ -1,0 +1,151 @@
+#include "settings/Config_OVRA.h"
+#include "settings/SettingsCommand.h"
+#include "settings/UserConfig.h"
+#include "support/settings/SettingsBench.h"
+
+namespace ovra::test {
+namespace {
+
+using testing::ElementsAre;
+
+class SettingsTest : public SettingsBench {
+protected:
+    static QString Password() { return Settings::Get<InputFieldObj>("password")->GetValue(); }
+
+    /// Types a password into its row, and `repeated` into the prompt that follows.
+    void TypePassword(const QString& password, const QString& repeated) {
+        Settings::Instance()->BeforeValueChanged("password", password, [password] {
+            Settings::Get<InputFieldObj>("password")->SetValue(password);
+            Settings::Instance()->ValueChanged("password");
+        });
+        notices.prompts.takeLast().onAccept(repeated);
+    }
+};
+
+TEST_F(SettingsTest, TheFileHasItsKeysInOrder) {
+    Settings::Add(UnitObj("dwell", 1, 6, 2.5, "0.00", "s", {{"mode", {"a", "b"}}}), {"hidden"});
+    StepFrames();
+
+    const Json file = ParseJson(ReadFile(Settings::SettingsPath())).value();
+    EXPECT_EQ(WriteJson(file["Units"]),
+              R"([{"name":"dwell","type":3,"version":0,"getExternalTranslation":false,"externalName":"","min":1.0,)"
+              R"("max":6.0,"value":2.5,"format":"0.00","unit":"s",)"
+              R"("parents":[{"parentName":"mode","parentExpectedValues":["a","b"]}]}])");
+    EXPECT_THAT(WriteJson(file).toStdString(),
+                testing::MatchesRegex(
+                    R"(\{"Variants":.*"Integers":null,"Floats":.*"Units":.*"InputFields":.*"Categories":.*)"));
+    EXPECT_FALSE(file["InputFields"][0].contains("parents"));
+}
+
+TEST_F(SettingsTest, EveryChoiceSurvivesRestartsAndAnUpgrade) {
+    const QList<std::pair<QString, QString>> chosen{
+        {"switch_width", "broad"}, {"displayBookInMenu", "no"}, {"volume", "quiet"}, {"clickSound", "yes"}};
+    for (const auto& [name, variant] : chosen) {
+        Choose(name, variant);
+    }
+    for (const int version : {1, 1, 2, 2}) {
+        settingsVersion = version;
+        Restart();
+        for (const auto& [name, variant] : chosen) {
+            EXPECT_EQ(Settings::CheckVariant(name), variant);
+            EXPECT_TRUE(Settings::FindInCategories(name));
+        }
+    }
+}
+
+TEST_F(SettingsTest, RegisteringAgainKeepsTheValueWithinTheNewLimitsAndThePlace) {
+    Settings::Add(IntegerObj("count", 0, 100, 50), {"viewSettings", 3});
+    EXPECT_TRUE(Settings::Add(IntegerObj("count", 0, 10, 0), {"viewSettings"}));
+    EXPECT_FALSE(Settings::Add(IntegerObj("count", 0, 5, 0), {"viewSettings"}));
+
+    EXPECT_EQ(Settings::Check<IntegerObj>("count"), 10);
+    EXPECT_EQ(Settings::Categories()[1].PlaceOf("count"), 3);
+    EXPECT_TRUE(Settings::RemoveObj("count"));
+    EXPECT_FALSE(Settings::RemoveObj("count"));
+}
+
+TEST_F(SettingsTest, AnUnreadableFileIsKeptAsTheDumpAndTheDefaultsAreTaken) {
+    for (const QByteArray damaged : {"{\"Variants\": [", "[]", R"({"Variants":[{"name":"audio"}]})"}) {
+        scene.reset();
+        WriteFile(Settings::SettingsPath(), damaged);
+        Restart();
+        EXPECT_EQ(ReadFile(Settings::SettingsPathDump()), damaged);
+        EXPECT_EQ(Settings::GetVariantsObjCurrentID("audio"), 1);
+    }
+    EXPECT_EQ(notices.damagedFiles.size(), 3);
+}
+
+TEST_F(SettingsTest, TheConsoleCommandSetsWithinTheLimits) {
+    Settings::Add(IntegerObj("count", 0, 10, 0), {"hidden"});
+    int changes = 0;
+    Settings::AddChangedEventListener(
+        &owner, [&] { ++changes; }, "count");
+
+    for (const char* command : {"count 33%", "count x", "count", "switch_speed max", "switch_color 7", "absent 1"}) {
+        SetSettingFromCommand(command);
+    }
+
+    EXPECT_EQ(Settings::Check<IntegerObj>("count"), 3);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Settings::Check<FloatObj>("switch_speed"), 5);
+    EXPECT_EQ(Settings::CheckVariant("switch_color"), "white");
+}
+
+TEST_F(SettingsTest, TheLockNeedsAConfirmedPasswordAndSurvivesADeclinedPanel) {
+    Choose("authorization", "yes");
+    TypePassword("hasło", "haslo");
+    Settings::Instance()->ValueAccepted("authorization");
+    EXPECT_EQ(Preferences::GetInt("authorization"), 0);
+
+    Choose("authorization", "yes");
+    TypePassword("hasło", "hasło");
+    Restart();
+    EXPECT_FALSE(ReadFile(Settings::SettingsPath()).contains("hasło"));
+
+    emit Settings::Instance()->panelOpened();
+    Choose("authorization", "yes");
+    EXPECT_EQ(Password(), "hasło");
+    Choose("authorization", "no");
+    EXPECT_EQ(Password(), "");
+    Choose("authorization", "yes");
+    emit Settings::Instance()->panelDeclined();
+
+    EXPECT_EQ(Password(), "hasło");
+    EXPECT_EQ(Preferences::GetInt("authorization"), 1);
+}
+
+TEST_F(SettingsTest, ALostKeyOpensTheLockInsteadOfShuttingTheCarerOut) {
+    Choose("authorization", "yes");
+    TypePassword("hasło", "hasło");
+    Preferences::SetString("SK", "broken");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("authorization"), 0);
+}
+
+TEST_F(SettingsTest, RemovingAFavouriteComparesIdById) {
+    UserConfig::Instance()->favourites = {{1, 23}, {12, 3}, {}};
+    UserConfig::RemoveFromFavourites({1, 23});
+
+    EXPECT_EQ(ReadFile(Profile::DataPath(UserFiles::kFavourites)), R"([[{"ID":12},{"ID":3}],null])");
+    Restart();
+    EXPECT_THAT(UserConfig::Instance()->favourites, ElementsAre(ElementsAre(12, 3), ElementsAre()));
+}
+
+TEST_F(SettingsTest, ClearingDropsPendingSavesAndTheBackupHeaderLeavesTheUserAlone) {
+    Preferences::SetString("USER_ID", "7");
+    const Json header = Config_OVRA::WriteHeader();
+    WriteFile(Profile::DataPath("Images/50/P0001"), "picture");
+    Choose("volume", "quiet");
+
+    Config_OVRA::ClearAllWithoutImages();
+    scene.reset();
+    Config_OVRA::ReadHeader(header);
+
+    EXPECT_EQ(host.reloads, 1);
+    EXPECT_EQ(IO::CountFiles(Profile::Paths().data), 1);
+    EXPECT_EQ(Preferences::GetString("Lang"), "Polish");
+    EXPECT_FALSE(Preferences::HasKey("USER_ID"));
+}
+
+}  // namespace
+}  // namespace ovra::test

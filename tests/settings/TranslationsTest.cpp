@@ -1,0 +1,92 @@
+#include <QRegularExpression>
+
+#include "settings/TextTranslationModule.h"
+#include "settings/language/Lang.h"
+#include "support/platform/ProjectFiles.h"
+#include "support/settings/SettingsBench.h"
+
+namespace ovra::test {
+namespace {
+
+using testing::IsEmpty;
+
+QStringList Captures(const QString& pattern, const QString& text) {
+    QStringList found;
+    for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(text)) {
+        found.append(match.captured(1));
+    }
+    return found;
+}
+
+/// The string literals in the sources that stand between `before` and `after`; adjacent ones are joined.
+QStringList LiteralsInSources(const QString& before, const QString& after) {
+    const QString literal = R"re("(?:[^"\\\n]|\\.)*")re";
+    QStringList texts;
+    IO::ForeachFile(SourcePath("src"), [&](const QFileInfo& file) {
+        const QString code =
+            QString::fromUtf8(ReadFile(file.filePath())).remove(QRegularExpression(R"((?m)^\s*//.*$)"));
+        for (const QString& run : Captures(before + "((?:" + literal + R"(\s*)*)" + literal + ")" + after, code)) {
+            texts.append(
+                Captures(R"re("((?:[^"\\]|\\.)*)")re", run).join("").replace("\\n", "\n").replace("\\\"", "\""));
+        }
+    });
+    return texts;
+}
+
+using TranslationsTest = SettingsBench;
+
+TEST_F(TranslationsTest, EveryRowIsWholeAndKeepsItsPlaceholders) {
+    const auto placeholders = [](const QString& text) { return Captures(R"((\{\d\}|</?[bi]>))", text); };
+    QSet<QString> seen;
+    for (const QStringList& row : TextTranslationModule::ShippedRows()) {
+        SCOPED_TRACE(row.first().toStdString());
+        EXPECT_EQ(row.size(), TextTranslationModule::kLanguages.size());
+        EXPECT_FALSE(seen.contains(row.first().toLower())) << "has two rows";
+        seen.insert(row.first().toLower());
+        for (const QString& cell : row) {
+            EXPECT_FALSE(cell.trimmed().isEmpty());
+            EXPECT_THAT(placeholders(cell), testing::UnorderedElementsAreArray(placeholders(row.first())));
+        }
+    }
+}
+
+TEST_F(TranslationsTest, EveryTextOfTheAppHasARow) {
+    QMap<QString, QString> keys = Language::FromFile(Profile::DataPath("Languages/Polish")).value().GetAll();
+    keys.remove("langCode");
+    keys.remove("_DataLangID");
+    QStringList texts = LiteralsInSources("", "_pl") + LiteralsInSources(R"(Texts\.tr\()", "") + keys.values();
+    ASSERT_GT(texts.size(), keys.size());
+    texts.removeIf(TextTranslationModule::HasWord);
+    EXPECT_THAT(texts, IsEmpty());
+
+    QStringList usedKeys = LiteralsInSources(R"(Lang::Get\()", "[,)]");
+    usedKeys.removeIf([&](const QString& key) { return keys.contains(key); });
+    EXPECT_THAT(usedKeys, IsEmpty());
+}
+
+TEST_F(TranslationsTest, KeysAndTextsFollowTheChosenLanguage) {
+    EXPECT_EQ(TextTranslationModule::GetWord("TAK"), "Tak");
+    Choose("language", "Ukrainian");
+
+    EXPECT_EQ(Lang::Get("attention", Lang::CaseType::UPPERCASE), "УВАГА");
+    EXPECT_EQ(Lang::Get("attention", Lang::CaseType::lowercase, "German"), "achtung");
+    EXPECT_EQ(Lang::Get("no such key"), "no such key");
+    EXPECT_EQ(TextTranslationModule::GetWordInLanguage("tak", "Swedish"), "Yes");
+    Restart();
+    EXPECT_EQ(Lang::GetFromOldDictionary("_DataLangID"), "8");
+    EXPECT_EQ(Lang::GetAvailableLanguages(), TextTranslationModule::kLanguages);
+}
+
+TEST_F(TranslationsTest, ABadChoiceOrADamagedLanguageFileDoesNotBreakTheStart) {
+    Choose("language", "Czech");
+    WriteFile(Profile::DataPath("Languages/Polish"), "{\"warning\": 3");
+    Restart();
+    EXPECT_EQ(Lang::Get("warning"), "Varování");
+
+    Preferences::SetString("Lang", "Klingon");
+    Restart();
+    EXPECT_EQ(Preferences::GetString("Lang"), "English");
+}
+
+}  // namespace
+}  // namespace ovra::test
