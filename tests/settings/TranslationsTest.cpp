@@ -54,7 +54,8 @@ TEST_F(TranslationsTest, EveryTextOfTheAppHasARow) {
     QMap<QString, QString> keys = Language::FromFile(Profile::DataPath("Languages/Polish")).value().GetAll();
     keys.remove("langCode");
     keys.remove("_DataLangID");
-    QStringList texts = LiteralsInSources("", "_pl") + LiteralsInSources(R"(Texts\.tr\()", "") + keys.values();
+    QStringList texts =
+        LiteralsInSources("(?<!operator)", "_pl") + LiteralsInSources(R"(Texts\.tr\()", "") + keys.values();
     ASSERT_GT(texts.size(), keys.size());
     texts.removeIf(TextTranslationModule::HasWord);
     EXPECT_THAT(texts, IsEmpty());
