@@ -21,6 +21,7 @@ protected:
         scene.reset();
         QDir(Profile::Paths().data).removeRecursively();
         Preferences::DeleteAll();
+        Preferences::SetString("Lang", "Polish");
         Restart();
     }
 
