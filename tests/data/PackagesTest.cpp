@@ -1,6 +1,7 @@
 #include "data/images/ImageUtility.h"
 #include "data/images/Pictures.h"
 #include "data/packages/Packages.h"
+#include "settings/UserConfig.h"
 #include "settings/records/Recordings.h"
 #include "support/data/DataBench.h"
 
@@ -97,7 +98,7 @@ TEST_F(PackagesTest, ATableTravelsWithItsOwnSymbolsPicturesAndRecordings) {
     ASSERT_TRUE(Import());
     Restart();
 
-    const QList<CommandPictogram> entries = LoadTables(TablesPath()).value(0).commands;
+    const QList<CommandPictogram> entries = UserConfig::GetCommunicationTables().value(0).commands;
     ASSERT_EQ(entries.size(), 5);
     EXPECT_EQ(Symbol(resident).GetName(), "tutejszy");
     EXPECT_EQ(entries[0].GetName(), "bez obrazka");
@@ -138,7 +139,7 @@ TEST_F(PackagesTest, ABoardTravelsWithItsOwnSymbolsAndAvatar) {
     view = Data::GetView(Data::GetCustomData().ViewsCategories().Value("Moje").value(0));
     ASSERT_TRUE(view);
     EXPECT_EQ(view->GetName(), "Rodzina");
-    EXPECT_THAT(Names(view->ChangeCatalog(0)), ElementsAre("babcia", "mama"));
+    EXPECT_THAT(Names(view->ChangeCatalog(0)), ElementsAre("babcia", Symbol(sample::kMum).GetName()));
     EXPECT_TRUE(ShowsPictureOf(view->GetReference(reference)->pictogramID, granny));
     EXPECT_EQ(view->GetAvatar()->GetName(), "babcia");
 }
@@ -180,7 +181,7 @@ TEST_F(PackagesTest, ImportsAskedForTogetherEachGetTheirOwnFiles) {
     }
     ASSERT_TRUE(StepUntil([&] { return imported == 2; }));
 
-    const QList<CommandView> tables = LoadTables(TablesPath());
+    const QList<CommandView> tables = UserConfig::GetCommunicationTables();
     ASSERT_EQ(tables.size(), 2);
     EXPECT_NE(tables[0].commands[0].pictogramID, tables[1].commands[0].pictogramID);
     EXPECT_TRUE(ShowsPictureOf(tables[0].commands[0].pictogramID, granny));
@@ -204,7 +205,7 @@ TEST_F(PackagesTest, APackageCannotTakeFilesFromOutsideItself) {
     ASSERT_TRUE(Import());
     EXPECT_TRUE(QFileInfo::exists(photo));
     EXPECT_THAT(QDir(recordings::Folder()).entryList(QDir::Files), ElementsAre("private.wav"));
-    const QList<CommandPictogram> entries = LoadTables(TablesPath()).value(0).commands;
+    const QList<CommandPictogram> entries = UserConfig::GetCommunicationTables().value(0).commands;
     ASSERT_EQ(entries.size(), 2);
     for (const CommandPictogram& entry : entries) {
         EXPECT_EQ(entry.audioPath, "");

@@ -4,6 +4,7 @@
 #include "data/Data.h"
 #include "data/images/ImageEditor.h"
 #include "data/images/ImageUtility.h"
+#include "data/packages/Packages.h"
 #include "data/sync/DataSync.h"
 
 namespace ovra {
@@ -13,6 +14,7 @@ void AddData(const SceneContext& context) {
     scene.Add<ImageUtility>();
     scene.Add<ImageEditor>();
     scene.Add<Data>();
+    scene.Add<Packages>();
 
     auto& sync = scene.Add<DataSync>(
         ClientInfo{.deviceID = context.devices.info.identifier, .appVersion = QCoreApplication::applicationVersion()});

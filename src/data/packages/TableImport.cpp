@@ -3,6 +3,7 @@
 #include "data/packages/PackageKeys.h"
 #include "framework/IO.h"
 #include "framework/JsonRecords.h"
+#include "settings/UserConfig.h"
 #include "settings/records/Recordings.h"
 
 namespace ovra {
@@ -24,9 +25,9 @@ bool TableImport::AddContent(const QHash<int, int>& newIDs) {
         entry.audioPath = newPaths.value(IO::GetFileName(entry.audioPath));
     }
 
-    QList<CommandView> tables = LoadTables(TablesPath());
+    QList<CommandView> tables = UserConfig::GetCommunicationTables();
     tables.append(table_);
-    if (!SaveTables(TablesPath(), tables)) {
+    if (!UserConfig::SaveCommunicationTables(tables)) {
         IO::Remove(newPaths.values());
         return false;
     }

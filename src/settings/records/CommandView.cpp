@@ -5,7 +5,6 @@
 
 #include "framework/IO.h"
 #include "framework/JsonRecords.h"
-#include "platform/Profile.h"
 #include "settings/records/SymbolLookup.h"
 
 namespace ovra {
@@ -33,10 +32,6 @@ qint64 CommandView::GetSize() const {
         }
     }
     return size;
-}
-
-QString TablesPath() {
-    return Profile::DataPath("Commands/views");
 }
 
 QList<CommandView> LoadTables(const QString& path) {

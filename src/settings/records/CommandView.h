@@ -25,8 +25,6 @@ public:
     QList<CommandPictogram> commands;
 };
 
-/// The file that holds all the user's tables.
-[[nodiscard]] QString TablesPath();
 /// The tables of a file, without the entries of symbols that are gone. A damaged file is set aside and gives none.
 [[nodiscard]] QList<CommandView> LoadTables(const QString& path);
 bool SaveTables(const QString& path, const QList<CommandView>& tables);

@@ -3,11 +3,11 @@
 #include "framework/IO.h"
 #include "framework/JsonRecords.h"
 #include "platform/Profile.h"
+#include "settings/UserConfig.h"
 
 namespace ovra {
 namespace {
 
-constexpr auto kTemplatesFile = "Tasks/templates";
 constexpr auto kTasksFile = "Tasks/tasks";
 
 void SaveTasks(const QString& path, const QList<Task>& tasks) {
@@ -17,7 +17,7 @@ void SaveTasks(const QString& path, const QList<Task>& tasks) {
 }  // namespace
 
 void TaskLists::LoadFromFile(QDate today) {
-    templates = LoadTasks(Profile::DataPath(kTemplatesFile));
+    templates = LoadTasks(Profile::DataPath(UserFiles::kTaskTemplates));
     tasks = LoadTasks(Profile::DataPath(kTasksFile));
     for (Task& task : templates) {
         if (task.currentDay != today.day()) {
@@ -29,7 +29,7 @@ void TaskLists::LoadFromFile(QDate today) {
 }
 
 void TaskLists::SaveToFile() const {
-    SaveTasks(Profile::DataPath(kTemplatesFile), templates);
+    SaveTasks(Profile::DataPath(UserFiles::kTaskTemplates), templates);
     SaveTasks(Profile::DataPath(kTasksFile), tasks);
 }
 
