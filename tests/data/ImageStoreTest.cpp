@@ -3,6 +3,7 @@
 
 #include "data/images/ImageUtility.h"
 #include "data/images/Pictures.h"
+#include "settings/Settings.h"
 #include "support/data/DataBench.h"
 
 namespace ovra::test {
@@ -28,6 +29,11 @@ QByteArray Drawing(int side, const QColor& color, const char* format = "png") {
 /// The colour of the square in a `Drawing`.
 QColor ColorOf(const QImage& picture) {
     return picture.isNull() ? QColor() : picture.pixelColor(picture.width() * 3 / 10, picture.height() / 2);
+}
+
+void SetColorMode(MaterialType mode) {
+    Settings::Get<VariantsObj>("picsColors")->Set(static_cast<int>(mode));
+    Settings::Instance()->ValueChanged("picsColors");
 }
 
 /// Something on a screen that shows a symbol.
@@ -229,7 +235,7 @@ TEST_F(ImageStoreTest, BlackAndWhiteRedrawsServerPicturesOnly) {
     const Tile own(Drawn("-2.jpg"), _150);
     ASSERT_TRUE(server.Await() && own.Await());
 
-    ImageUtility::SetColorMode(MaterialType::BlackAndWhite);
+    SetColorMode(MaterialType::BlackAndWhite);
     const Tile late(dog, _150);
 
     ASSERT_TRUE(late.Await());
@@ -239,7 +245,7 @@ TEST_F(ImageStoreTest, BlackAndWhiteRedrawsServerPicturesOnly) {
     EXPECT_EQ(server.picture.pixelColor(75, 75), Qt::black) << "a dark part";
     EXPECT_EQ(ColorOf(own.picture), Qt::yellow);
 
-    ImageUtility::SetColorMode(MaterialType::Normal);
+    SetColorMode(MaterialType::Normal);
     EXPECT_TRUE(server.Turns(Qt::yellow));
 }
 

@@ -6,20 +6,27 @@
 #include "data/symbols/Pictogram.h"
 #include "framework/Async.h"
 #include "framework/Notices.h"
+#include "settings/Settings.h"
 #include "settings/language/Lang.h"
 
 namespace ovra {
 namespace {
 
+constexpr auto kColorSetting = "picsColors";
 /// A cell taller than this share of its canvas gets the bigger level.
 constexpr double kBigCellShare = 0.33;
 constexpr int kRenderedHeight = 1000;
 
 }  // namespace
 
-ImageUtility::ImageUtility() : textures_([this](const TextureCache::Key& key) { return SourceOf(key); }) {
+ImageUtility::ImageUtility() : textures_(SourceOf) {
     QDir().mkpath(ServerImagesPath());
     QDir().mkpath(CustomImagesPath());
+}
+
+void ImageUtility::OnAppStart() {
+    Settings::AddChangedEventListener(
+        this, [this] { textures_.Reload(ServerImagesReco); }, kColorSetting);
 }
 
 ImageHandle ImageUtility::AddImage(const Pictogram& pictogram, Texture2DMethod show, BoolMethod callback,
@@ -42,13 +49,8 @@ QImage ImageUtility::GetExistingTexture(const QString& name, ImageSize size) {
 }
 
 ImageUtility::MaterialType ImageUtility::GetColorMode() {
-    return Instance()->colorMode_;
-}
-
-void ImageUtility::SetColorMode(MaterialType mode) {
-    if (std::exchange(Instance()->colorMode_, mode) != mode) {
-        Instance()->textures_.Reload(ServerImagesReco);
-    }
+    const bool isOn = Settings::GetVariantsObjCurrentID(kColorSetting) == static_cast<int>(MaterialType::BlackAndWhite);
+    return isOn ? MaterialType::BlackAndWhite : MaterialType::Normal;
 }
 
 void ImageUtility::GetBlackAndWhiteTexture(const QObject* owner, const Pictogram& pictogram, Texture2DMethod callback) {
@@ -74,10 +76,10 @@ bool ImageUtility::GetTextureSeparated(const QObject* owner, const Pictogram& pi
     return AddRequest(owner, name, std::move(callback), size, tag, ServerImagesReco(name)).has_value();
 }
 
-TextureCache::Source ImageUtility::SourceOf(const TextureCache::Key& key) const {
+TextureCache::Source ImageUtility::SourceOf(const TextureCache::Key& key) {
     const bool fromServer = ServerImagesReco(key.name);
     TextureCache::Source source{.path = GetBestImagePath(key.name, key.size), .urgent = fromServer};
-    if (fromServer && colorMode_ == MaterialType::BlackAndWhite) {
+    if (fromServer && GetColorMode() == MaterialType::BlackAndWhite) {
         source.threshold = key.threshold;
     }
     return source;

@@ -8,6 +8,7 @@
 #include "data/images/ImageSize.h"
 #include "data/images/TextureCache.h"
 #include "framework/IO.h"
+#include "framework/SefuBehaviour.h"
 
 namespace ovra {
 
@@ -15,7 +16,7 @@ class Pictogram;
 
 /// The image store: where the symbols' pictures lie, and the way to show one. Server pictures and the user's own lie
 /// in two folder trees, and the name alone decides which.
-class ImageUtility : public Published<ImageUtility> {
+class ImageUtility : public SefuBehaviour, public Published<ImageUtility> {
 public:
     using ImageSize = ovra::ImageSize;
     /// In the order of the choices of the setting "picsColors".
@@ -28,6 +29,8 @@ public:
 
     /// Creates the two folders.
     ImageUtility();
+
+    void OnAppStart() override;
 
     [[nodiscard]] static QStringList ImageSizesPaths();
     [[nodiscard]] static QString ServerImagesPath();
@@ -65,9 +68,8 @@ public:
     /// Null when it is not cached.
     [[nodiscard]] static QImage GetExistingTexture(const QString& name, ImageSize size);
 
+    /// How server pictures are drawn. Own pictures always keep their colours.
     [[nodiscard]] static MaterialType GetColorMode();
-    /// Redraws the server pictures on show. Own pictures always keep their colours.
-    static void SetColorMode(MaterialType mode);
     /// 1000 pixels high. A failure is shown to the user and answers a null picture.
     static void GetBlackAndWhiteTexture(const QObject* owner, const Pictogram& pictogram, Texture2DMethod callback);
 
@@ -80,9 +82,8 @@ public:
                                                bool highPriority = false);
 
 private:
-    [[nodiscard]] TextureCache::Source SourceOf(const TextureCache::Key& key) const;
+    [[nodiscard]] static TextureCache::Source SourceOf(const TextureCache::Key& key);
 
-    MaterialType colorMode_ = MaterialType::Normal;
     QSet<QString> knownPictures_;
     TextureCache textures_;
 };
