@@ -1,0 +1,53 @@
+#include "ui/shell/AuthorizedEntry.h"
+
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "settings/Lang.h"
+#include "settings/Settings.h"
+#include "ui/dialogs/Information.h"
+#include "ui/dialogs/PopUpText.h"
+
+namespace ovra {
+namespace {
+
+constexpr int kLongestPassword = 20;
+
+QString Password() {
+    const InputFieldObj* setting = Settings::GetInputFieldObj("password");
+    return setting ? setting->GetValue() : QString();
+}
+
+}  // namespace
+
+void AuthorizedEntry::Knock(VoidMethod action) {
+    if (Preferences::GetInt("authorization") != 1 || Password().isEmpty()) {
+        action();
+        return;
+    }
+    const auto check = [action = std::move(action)](const QString& typed) {
+        if (typed == Password()) {
+            action();
+        } else {
+            Information::Create(Lang::Get("attention"), "Błędne hasło. Brak dostępu."_pl);
+        }
+    };
+    PopUpText::Create({.title = "Ograniczony dostęp"_pl,
+                       .placeholder = "Wpisz hasło"_pl,
+                       .onAccept = check,
+                       .characterLimit = kLongestPassword,
+                       .isPassword = true});
+}
+
+void AuthorizedEntry::Knock(VoidMethod action, const QString& keyName) {
+    const VariantsObj* setting = Settings::GetVariantsObj(keyName);
+    if (setting) {
+        Log::Info("Current key value: " + QString::number(setting->current));
+    }
+    if (setting && setting->current == 1) {
+        Knock(std::move(action));
+    } else {
+        action();
+    }
+}
+
+}  // namespace ovra

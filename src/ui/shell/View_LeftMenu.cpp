@@ -1,0 +1,132 @@
+#include "ui/shell/View_LeftMenu.h"
+
+#include "framework/CommonManager.h"
+#include "platform/Shielded.h"
+#include "ui/controls/ControlTree.h"
+#include "ui/dialogs/LoadBar.h"
+#include "ui/shell/View_Menu.h"
+
+namespace ovra {
+
+View_LeftMenu::View_LeftMenu() {
+    bar_ = Stage::Show(Layer::Navigation, "Ovra/Ui/shell/NavigationBar.qml", {{"bar", QVariant::fromValue(this)}});
+    Stage::Instance()->Window().installEventFilter(this);
+}
+
+void View_LeftMenu::Enable(View& view) {
+    if (!view.Info().title.isEmpty()) {
+        title_ = view.Info().title;
+    }
+    SetActiveMenu(&view);
+    SetReturnMethod({});
+}
+
+void View_LeftMenu::SetActiveMenu(View* view) {
+    DisableWideMenu();
+    menu_.clear();
+    if (view) {
+        actualView_ = view;
+        menu_ = view->Menu();
+        if (!view->Info().icon.isEmpty()) {
+            icon_ = view->Info().icon;
+        }
+    }
+    emit viewChanged();
+}
+
+void View_LeftMenu::SetReturnMethod(VoidMethod action, const QObject* holder) {
+    returnMethod_ = std::move(action);
+    returnHolder_ = holder;
+}
+
+void View_LeftMenu::ReleaseReturnMethod(const QObject* holder) {
+    if (returnHolder_ == holder) {
+        SetReturnMethod({});
+    }
+}
+
+void View_LeftMenu::Back() {
+    if (LoadBar::IsActive()) {
+        return;
+    }
+    emit backPressed();
+    // The menu lies over whatever held the slot when it opened, and under the password prompt of its own tools.
+    if (wideMenu_ && TopmostSurface(Stage::Instance()->Root()) == wideMenu_.Item()) {
+        DisableWideMenu();
+    } else if (const VoidMethod action = std::exchange(returnMethod_, {})) {
+        action();
+    } else {
+        GoHome();
+    }
+}
+
+void View_LeftMenu::GoHome() {
+    if (IsShown()) {
+        View* home = View_Menu::Instance();
+        if (actualView_ != home) {
+            actualView_->Disable();
+        }
+        home->Enable();
+    }
+    emit wentHome();
+}
+
+void View_LeftMenu::EditButton() {
+    if (actualView_) {
+        actualView_->EditMode();
+    }
+}
+
+void View_LeftMenu::FullscreenButton() {
+    if (actualView_) {
+        actualView_->ChangeView();
+    }
+}
+
+void View_LeftMenu::InfoButton() {
+    if (HasInfo()) {
+        CommonManager::OpenURL(actualView_->Info().tutorialLink);
+    }
+}
+
+void View_LeftMenu::EnableWideMenu() {
+    if (!menu_.isEmpty()) {
+        wideMenu_ = Stage::Show(Layer::Popup, "Ovra/Ui/shell/WideMenu.qml", {{"bar", QVariant::fromValue(this)}});
+    }
+}
+
+void View_LeftMenu::DisableWideMenu() {
+    wideMenu_.Reset();
+}
+
+void View_LeftMenu::Choose(MenuAction* action) {
+    DisableWideMenu();
+    action->Run();
+}
+
+void View_LeftMenu::EnableNewVersionButton() {
+    newVersion_ = true;
+    emit newVersionChanged();
+}
+
+void View_LeftMenu::NewVersionButton() {
+    newVersion_ = false;
+    emit newVersionChanged();
+    emit newVersionRequested();
+}
+
+bool View_LeftMenu::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if (press->key() != Qt::Key_Escape && press->key() != Qt::Key_Back) {
+        return false;
+    }
+    if (!press->isAutoRepeat()) {
+        RunShielded([this] { Back(); });
+    }
+    return true;
+}
+
+}  // namespace ovra

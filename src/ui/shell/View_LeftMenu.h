@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ui/shell/View.h"
+
+namespace ovra {
+
+/// The navigation bar and the navigation state: the current screen, and the one action that the back key runs.
+class View_LeftMenu : public QObject, public Published<View_LeftMenu> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A component of the scene")
+    Q_PROPERTY(ovra::View* view READ GetCurrentView NOTIFY viewChanged)
+    Q_PROPERTY(QString title MEMBER title_ NOTIFY viewChanged)
+    Q_PROPERTY(QString icon MEMBER icon_ NOTIFY viewChanged)
+    Q_PROPERTY(QList<ovra::MenuAction*> menu MEMBER menu_ NOTIFY viewChanged)
+    Q_PROPERTY(bool shown READ IsShown NOTIFY viewChanged)
+    Q_PROPERTY(bool editable READ IsEditable NOTIFY viewChanged)
+    Q_PROPERTY(bool hasTopBar READ HasTopBar NOTIFY viewChanged)
+    Q_PROPERTY(bool hasInfo READ HasInfo NOTIFY viewChanged)
+    Q_PROPERTY(bool newVersion MEMBER newVersion_ NOTIFY newVersionChanged)
+
+public:
+    View_LeftMenu();
+
+    /// Only `View::Enable` calls this.
+    void Enable(View& view);
+    /// Brings back a screen's icon, buttons and menu. None only takes the menu away.
+    void SetActiveMenu(View* view);
+    [[nodiscard]] View* GetCurrentView() const { return actualView_; }
+
+    /// Replaces what the back slot holds; an empty action empties it.
+    void SetReturnMethod(VoidMethod action, const QObject* holder = nullptr);
+    /// Empties the slot unless something else has taken it from `holder` since.
+    void ReleaseReturnMethod(const QObject* holder);
+
+    /// The back key and the back button. Does nothing under the busy bar.
+    Q_INVOKABLE void Back();
+    Q_INVOKABLE void GoHome();
+    Q_INVOKABLE void EditButton();
+    Q_INVOKABLE void FullscreenButton();
+    Q_INVOKABLE void InfoButton();
+
+    Q_INVOKABLE void EnableWideMenu();
+    Q_INVOKABLE void DisableWideMenu();
+    /// Closes the menu and runs one of its tools.
+    Q_INVOKABLE void Choose(ovra::MenuAction* action);
+
+    void EnableNewVersionButton();
+    Q_INVOKABLE void NewVersionButton();
+
+signals:
+    /// Before the back slot is looked at.
+    void backPressed();
+    /// Pickers, help panels and the keyboard close on this.
+    void wentHome();
+    void newVersionRequested();
+
+    void viewChanged();
+    void newVersionChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    [[nodiscard]] bool IsShown() const { return actualView_ && actualView_->Info().navigable; }
+    [[nodiscard]] bool IsEditable() const { return actualView_ && actualView_->Info().editable; }
+    [[nodiscard]] bool HasTopBar() const { return actualView_ && actualView_->Info().hasTopBar; }
+    [[nodiscard]] bool HasInfo() const { return actualView_ && !actualView_->Info().tutorialLink.isEmpty(); }
+
+    QPointer<View> actualView_;
+    QString title_;
+    QString icon_;
+    QList<MenuAction*> menu_;
+    bool newVersion_ = false;
+    VoidMethod returnMethod_;
+    QPointer<const QObject> returnHolder_;
+    StageItem bar_;
+    StageItem wideMenu_;
+};
+
+}  // namespace ovra
