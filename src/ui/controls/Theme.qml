@@ -14,6 +14,12 @@ QtObject {
 
     function px(designed: real): int { return Math.round(designed * scale) }
 
+    // The text colour that reads best on a ground that is not the theme's own.
+    function inkOn(ground: color): color {
+        const luminance = 0.2126 * ground.r ** 2.2 + 0.7152 * ground.g ** 2.2 + 0.0722 * ground.b ** 2.2
+        return luminance > 0.22 ? ink : inkOnAccent
+    }
+
     readonly property color ground: "#F6F3EC"
     readonly property color card: "#FFFFFF"
     readonly property color sunken: "#ECE8DE"
@@ -31,12 +37,18 @@ QtObject {
     readonly property color dangerSoft: "#FBE6E4"
     readonly property color warning: "#8A5300"
     readonly property color success: "#1E6B3A"
+    // For illustrations. Real tiles take the colour of their word type from ColorsController.
+    readonly property color people: "#F5CB3B"
+    readonly property color verbs: "#6DBF67"
+    readonly property color nouns: "#F5A04C"
     readonly property real disabledOpacity: 0.4
 
     readonly property int target: Math.max(48, px(56))
     readonly property int gapSmall: px(6)
     readonly property int gap: px(12)
     readonly property int gapLarge: px(24)
+    readonly property int barPadding: px(8)
+    readonly property int barThickness: target + 2 * barPadding
     readonly property int radius: px(14)
     readonly property int radiusLarge: px(22)
     readonly property int border: Math.max(1, px(1))

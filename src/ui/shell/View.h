@@ -9,7 +9,7 @@ namespace ovra {
 
 /// What is fixed about a screen.
 struct ViewInfo {
-    /// Its root is a `Screen` with a `required property <the class> view`.
+    /// Its root is a `ScreenPage` with a `required property <the class> view`.
     QString qml;
     /// A Polish source. An empty one leaves the bar's previous title.
     QString title;

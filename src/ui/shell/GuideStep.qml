@@ -1,0 +1,88 @@
+import QtQuick
+import Ovra.Ui
+
+Card {
+    id: step
+
+    required property int index
+    required property var modelData
+    readonly property var words: ({
+        person: { icon: Icons.face, color: Theme.people },
+        verb: { icon: Icons.eat, color: Theme.verbs },
+        noun: { icon: Icons.cake, color: Theme.nouns }
+    })
+    readonly property int cell: Math.min(Theme.px(88), (width - 2 * Theme.gap) / 3.9)
+
+    radius: Theme.radiusLarge
+    Accessible.role: Accessible.StaticText
+    Accessible.name: modelData.text
+
+    Label {
+        x: Theme.px(20)
+        y: Theme.gap
+        text: step.index + 1
+        color: Theme.accent
+        font.pixelSize: Theme.textTitle
+        font.bold: true
+    }
+
+    Card {
+        anchors.fill: picture
+        anchors.margins: -step.cell / 7
+        visible: step.modelData.inBar ?? false
+        color: Theme.sunken
+    }
+
+    Row {
+        id: picture
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: step.height * 0.42 - height / 2
+        spacing: step.cell / 7
+
+        Repeater {
+            model: step.modelData.picture
+
+            Card {
+                id: tile
+
+                required property int index
+                required property string modelData
+                readonly property var word: step.words[modelData]
+                readonly property bool tapped: index === step.modelData.tapped
+                readonly property bool button: tapped && !word && modelData !== "folder"
+
+                width: step.cell
+                height: width
+                color: button ? Theme.accent : Theme.card
+                border.color: word?.color ?? Theme.outline
+                border.width: word ? Theme.px(4) : button || modelData === "right" ? 0 : Theme.border
+
+                Icon {
+                    anchors.centerIn: parent
+                    name: tile.word?.icon ?? Icons[tile.modelData]
+                    size: step.cell * 0.6
+                    color: tile.button ? Theme.inkOnAccent : Theme.ink
+                }
+                Icon {
+                    x: step.cell * 0.3
+                    y: step.cell * 0.78
+                    visible: tile.tapped
+                    name: Icons.tap
+                    size: step.cell * 0.65
+                    color: Theme.warning
+                    style: Text.Outline
+                    styleColor: Theme.card
+                }
+            }
+        }
+    }
+
+    Label {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+        height: step.height * 0.26
+        text: step.modelData.text
+        fontSizeMode: Text.Fit
+        horizontalAlignment: Text.AlignHCenter
+    }
+}

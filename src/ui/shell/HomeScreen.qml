@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Layouts
+import Ovra.Ui
+
+ScreenPage {
+    id: page
+
+    required property View_Menu view
+
+    DragHandler {
+        property point distance
+
+        target: null
+        // A shorter slip of the hand is still a tap.
+        dragThreshold: Theme.viewport.width / 12
+        onCentroidChanged: {
+            if (centroid.pressedButtons !== Qt.NoButton || active)
+                distance = Qt.point(centroid.position.x - centroid.pressPosition.x,
+                                    centroid.position.y - centroid.pressPosition.y)
+        }
+        onActiveChanged: {
+            if (!active)
+                page.view.Swipe(distance)
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.compact ? Theme.px(16) : Theme.px(32)
+        spacing: Theme.compact ? Theme.gap : Theme.gapLarge
+
+        RowLayout {
+            spacing: Theme.px(16)
+
+            Item {
+                implicitWidth: Theme.px(64)
+                implicitHeight: implicitWidth
+
+                IconBadge { visible: avatar.empty; size: parent.width; icon: Icons.person }
+                ImageItem { id: avatar; anchors.fill: parent; image: page.view.avatar }
+            }
+            Label {
+                Layout.fillWidth: true
+                text: page.view.userName
+                font.pixelSize: Theme.textTitle
+                font.bold: true
+                wrapMode: Text.NoWrap
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.text
+                elide: Text.ElideRight
+            }
+            ActionButton {
+                visible: page.view.hasKeyboard
+                icon: Icons.keyboard
+                caption: Texts.tr("Klawiatura")
+                showCaption: page.width > Theme.px(720)
+                scanOrder: 1
+                onActivated: page.view.ShowKeyboard()
+            }
+            ActionButton { icon: Icons.exit; caption: Texts.tr("Wyjdź"); scanOrder: 2; onActivated: page.view.Exit() }
+        }
+
+        Item {
+            id: room
+
+            readonly property int count: Math.max(1, tiles.count)
+            readonly property int columns: Theme.portrait ? Math.ceil(count / 3) : count <= 3 ? count : Math.ceil(count / 2)
+            readonly property int rows: Math.ceil(count / columns)
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Grid {
+                id: grid
+
+                anchors.centerIn: parent
+                columns: room.columns
+                spacing: Theme.compact ? Theme.px(16) : Theme.gapLarge
+
+                Repeater {
+                    id: tiles
+
+                    model: page.view.tiles
+
+                    HomeTile {
+                        width: Math.min(Theme.px(620), Math.floor((room.width + grid.spacing) / room.columns) - grid.spacing)
+                        height: Math.min(Theme.px(440), Math.floor((room.height + grid.spacing) / room.rows) - grid.spacing)
+                        onActivated: page.view.Open(modelData.module)
+                    }
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: Theme.target
+            visible: page.view.hasSecondPage
+
+            Row {
+                anchors.centerIn: parent
+                spacing: Theme.gap
+
+                Repeater {
+                    model: [false, true]
+
+                    Rectangle {
+                        required property bool modelData
+
+                        width: Theme.px(14)
+                        height: width
+                        radius: width / 2
+                        color: modelData === page.view.secondPage ? Theme.accent : Theme.line
+                    }
+                }
+            }
+            ActionButton {
+                x: page.view.secondPage ? 0 : parent.width - width
+                icon: page.view.secondPage ? Icons.left : Icons.right
+                caption: page.view.secondPage ? Texts.tr("Początek") : Texts.tr("Więcej")
+                scanOrder: 1
+                onActivated: page.view.ShowPage(!page.view.secondPage)
+            }
+        }
+    }
+}

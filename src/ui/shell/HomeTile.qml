@@ -1,0 +1,46 @@
+import QtQuick
+import Ovra.Ui
+
+Selectable {
+    id: tile
+
+    required property var modelData
+
+    name: Texts.tr(modelData.caption)
+    guarded: modelData.guarded
+
+    Card {
+        anchors.fill: parent
+        radius: Theme.radiusLarge
+        color: tile.pressed ? Theme.accentSoftPressed : tile.hovered ? Theme.accentSoft : Theme.card
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: Math.min(Theme.gapLarge, tile.height * 0.04)
+
+        IconBadge {
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: Math.min(tile.width * 0.55, tile.height * 0.5)
+            icon: Icons[tile.modelData.icon]
+        }
+        Label {
+            width: tile.width - 2 * Theme.gap
+            height: Math.min(Theme.px(88), tile.height * 0.3)
+            text: tile.name
+            font.pixelSize: Theme.textTitle
+            font.bold: true
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    Label {
+        anchors { top: parent.top; right: parent.right; margins: Theme.px(16) }
+        text: tile.modelData.count
+        color: Theme.accent
+        font.pixelSize: Theme.textLarge
+        font.bold: true
+    }
+}
