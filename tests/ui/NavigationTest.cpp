@@ -1,0 +1,204 @@
+#include <QSignalSpy>
+
+#include "settings/Settings.h"
+#include "settings/UserConfig.h"
+#include "support/ui/ShellBench.h"
+#include "ui/shell/AuthorizedEntry.h"
+#include "ui/shell/InfoViews.h"
+
+namespace ovra::test {
+namespace {
+
+class EditableView : public View {
+public:
+    EditableView()
+        : View({.qml = "Ovra/Ui/shell/GuideScreen.qml",
+                .title = "Tablica próbna",
+                .icon = "book",
+                .editable = true,
+                .hasTopBar = true}) {}
+
+    void EditMode() override {
+        SetEditMode(!InEditMode());
+        View::EditMode();
+    }
+};
+
+class NavigationTest : public ShellBench {
+protected:
+    void Build(Scene& built) override {
+        ShellBench::Build(built);
+        board = &built.Add<EditableView>();
+        Home().Register(*board);
+        built.Add<View_Presentation>();
+        built.Add<View_ZORLIK>();
+    }
+    void SetUp() override {
+        ShellBench::SetUp();
+        Home().Enable();
+        screen.Settle();
+    }
+
+    [[nodiscard]] bool OnSecondPage() const { return screen.Find("O aplikacji") != nullptr; }
+
+    View* board = nullptr;
+};
+
+TEST_F(NavigationTest, TheBackKeyRunsTheSlotOnceAndThenGoesHome) {
+    const QSignalSpy wentHome(&Bar(), &View_LeftMenu::wentHome);
+    int closed = 0;
+    screen.Tap("Tablica próbna");
+    EXPECT_FALSE(Home().IsActive());
+    Bar().SetReturnMethod([&] { ++closed; });
+    sounds.silences = 0;
+
+    screen.Press(Qt::Key_Escape);
+    EXPECT_TRUE(board->IsActive());
+    screen.Tap("Wstecz");
+
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(board->IsActive());
+    EXPECT_EQ(Bar().GetCurrentView(), &Home());
+    EXPECT_EQ(sounds.silences, 1);
+    EXPECT_EQ(wentHome.size(), 1);
+}
+
+TEST_F(NavigationTest, OnlyALongSidewaysSwipeTurnsThePage) {
+    const std::vector<std::pair<QPointF, bool>> swipes{
+        {{-120, 0}, false}, {{-200, 200}, false}, {{200, 0}, false}, {{-200, 40}, true}, {{-200, 0}, true}, {{200, 0}, false}};
+    for (const auto& [distance, second] : swipes) {
+        screen.Drag({680, 400}, QPointF(680, 400) + distance);
+        EXPECT_EQ(OnSecondPage(), second) << distance.x() << ", " << distance.y();
+        EXPECT_TRUE(Home().IsActive());
+    }
+}
+
+TEST_F(NavigationTest, ThePageIsKeptOnReturnAndGoingHomeAgainShowsTheFirst) {
+    screen.Tap("Więcej");
+    screen.Tap("O aplikacji");
+    screen.Tap("Menu główne");
+    EXPECT_TRUE(OnSecondPage());
+    screen.Tap("Menu główne");
+    EXPECT_FALSE(OnSecondPage());
+}
+
+TEST_F(NavigationTest, TheHomeMenuOffersOnlyWhatExistsAndIsAllowed) {
+    Home().Register({.icon = "book", .caption = "Gry", .open = [] {}, .visibilitySetting = "displayGamesInMenu"});
+    for (const int allowed : {0, 1}) {
+        CHOOSE("displayGamesInMenu", allowed);
+        Home().Enable();
+        screen.Settle();
+        EXPECT_EQ(screen.Find("Gry") != nullptr, allowed == 1);
+    }
+
+    int toggles = 0;
+    EXPECT_EQ(screen.Find("Klawiatura"), nullptr);
+    Home().RegisterKeyboard([&] { ++toggles; });
+    screen.Tap("Klawiatura");
+    screen.Tap("Wyjdź");
+    EXPECT_EQ(host.quits, 0);
+    screen.Tap("Tak");
+
+    EXPECT_EQ(toggles, 1);
+    EXPECT_EQ(host.quits, 1);
+}
+
+TEST_F(NavigationTest, TheLockGuardsEnteringEditModeButNotLeavingIt) {
+    Lock("hasło");
+    screen.Tap("Tablica próbna");
+
+    screen.Tap("Tryb edycji");
+    screen.Type("Hasło");
+    EXPECT_FALSE(screen.Shows("Hasło"));
+    screen.Screenshot("lock");
+    screen.Tap("OK");
+    EXPECT_TRUE(screen.Shows("Błędne hasło. Brak dostępu."));
+    screen.Press(Qt::Key_Escape);
+    screen.Tap("Tryb edycji");
+    screen.Press(Qt::Key_Escape);
+    EXPECT_FALSE(board->InEditMode());
+
+    screen.Tap("Tryb edycji");
+    Answer("hasło");
+    EXPECT_TRUE(board->InEditMode());
+    EXPECT_TRUE(screen.Shows("Włączono tryb edycji"));
+    screen.Tap("Tryb edycji");
+    EXPECT_FALSE(board->InEditMode());
+}
+
+TEST_F(NavigationTest, ALockTiedToASettingAsksOnlyWhileThatIsOn) {
+    Lock("hasło");
+    AuthorizedEntry lock;
+    int runs = 0;
+    lock.Knock([&] { ++runs; }, "noSuchSetting");
+    lock.Knock([&] { ++runs; }, "authorization");
+
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(screen.Shows("Ograniczony dostęp"));
+}
+
+TEST_F(NavigationTest, AToolClosesTheMenuAndAGuardedOneWaitsForThePassword) {
+    QStringList ran;
+    board->AddMenuAction("printer", "Drukuj", [&] { ran += "print"; }).SetChecked(true);
+    board->AddMenuAction("remove", "Wyczyść", [&] { ran += "clear"; }).SetGuarded();
+    board->AddMenuAction("share", "Wyślij", [&] { ran += "send"; }).SetEnabled(false);
+    Lock("hasło");
+    EXPECT_EQ(screen.Find("Narzędzia"), nullptr);
+    screen.Tap("Tablica próbna");
+
+    screen.Tap("Narzędzia");
+    screen.Screenshot("tools");
+    EXPECT_EQ(screen.Find("Wyślij"), nullptr);
+    screen.Tap("Drukuj");
+    screen.Tap("Narzędzia");
+    screen.Tap("Wyczyść");
+    screen.Press(Qt::Key_Escape);
+    screen.Tap("Wyczyść");
+    Answer("hasło");
+    screen.Tap("Narzędzia");
+    screen.Press(Qt::Key_Escape);
+
+    EXPECT_THAT(ran, testing::ElementsAre("print", "clear"));
+    EXPECT_FALSE(screen.Shows("Drukuj"));
+    EXPECT_TRUE(board->IsActive());
+}
+
+TEST_F(NavigationTest, FullScreenIsKeptAcrossVisits) {
+    screen.Tap("Tablica próbna");
+    screen.Tap("Pełny ekran");
+    screen.Tap("Menu główne");
+    EXPECT_EQ(screen.Find("Pełny ekran"), nullptr);
+    screen.Tap("Tablica próbna");
+
+    EXPECT_TRUE(board->InFullscreenMode());
+}
+
+TEST_F(NavigationTest, EveryScreenKeepsItsControlsLargeAndInsideTheWindow) {
+    board->AddMenuAction("printer", "Drukuj", [] {});
+    Home().Register({.icon = "speak", .caption = "Tablice komunikacyjne"});
+    Home().Register({.icon = "settings", .caption = "Ustawienia"});
+    Home().RegisterKeyboard([] {});
+    const auto check = [&](const QString& name) {
+        screen.Settle();
+        screen.Screenshot(QString("%1-%2").arg(name).arg(window.width()));
+        for (const Selectable* control : ControlsOf(window.contentItem())) {
+            EXPECT_TRUE(window.contentItem()->boundingRect().contains(control->Rectangle())) << qPrintable(control->Name());
+            EXPECT_GE(std::min(control->width(), control->height()), 48) << qPrintable(control->Name());
+        }
+    };
+    for (const QSize size : {QSize(1280, 800), QSize(800, 480), QSize(480, 800)}) {
+        screen.Resize(size);
+        screen.Tap("Menu główne");
+        check("home");
+        screen.Tap("Tablica próbna");
+        check("guide");
+        screen.Tap("Menu główne");
+        screen.Tap("Więcej");
+        screen.Tap("O aplikacji");
+        check("about");
+        screen.Tap("Menu główne");
+    }
+}
+
+}  // namespace
+}  // namespace ovra::test

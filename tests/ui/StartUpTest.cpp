@@ -1,0 +1,98 @@
+#include <QSignalSpy>
+
+#include "framework/net/ServerManager.h"
+#include "framework/net/TransferStatus.h"
+#include "settings/UserConfig.h"
+#include "support/framework/ScriptedServer.h"
+#include "support/ui/ShellBench.h"
+#include "ui/dialogs/LoadBar.h"
+#include "ui/dialogs/TransferDisplay.h"
+#include "ui/shell/View_Login.h"
+
+namespace ovra::test {
+namespace {
+
+const QByteArray kAccount = R"({"Code":200,"Message":"","Data":{"id":"7","name":"Zosia","friend_key":"K7"}})";
+
+class StartUpTest : public ShellBench {
+protected:
+    void Build(Scene& built) override {
+        ShellBench::Build(built);
+        built.Add<ServerManager>(ServiceAccess{.url = server.Url(), .apiKey = "key"});
+        built.Add<DownloadUploadStatus>();
+        built.Add<SynchLoaderCtrl>();
+        built.Add<TransferDisplay>();
+        built.Add<View_Login>("device", [this](const QObject* /*owner*/, BoolMethod done) { loaded = std::move(done); });
+    }
+
+    void SignIn(const ScriptedServer::Reply& reply) {
+        server.otherwise = reply;
+        screen.Tap("Zaloguj się");
+        Answer("zosia");
+    }
+    [[nodiscard]] bool WaitForLoading() const {
+        return StepUntil([&] { return loaded != nullptr; });
+    }
+
+    ScriptedServer server;
+    BoolMethod loaded;
+};
+
+TEST_F(StartUpTest, TheNameIsAskedOnceAndTheHomeMenuWaitsForTheSymbols) {
+    const QSignalSpy started(View_Login::Instance(), &View_Login::started);
+    ASSERT_TRUE(screen.WaitFor("Zaloguj się"));
+    screen.Screenshot("login");
+    SignIn({.body = kAccount});
+    ASSERT_TRUE(WaitForLoading());
+    SynchLoaderCtrl::Log("Pobieranie obrazków", 5, 20);
+    screen.Screenshot("progress");
+    SynchLoaderCtrl::Stop();
+    EXPECT_TRUE(LoadBar::IsActive());
+    EXPECT_FALSE(Home().IsActive());
+    std::exchange(loaded, {})(true);
+    EXPECT_TRUE(Home().IsActive());
+    EXPECT_EQ(started.size(), 1);
+
+    Restart();
+    ASSERT_TRUE(WaitForLoading());
+    loaded(true);
+
+    EXPECT_TRUE(screen.Shows("Zosia"));
+    EXPECT_EQ(USER(USER_ID), 7);
+    EXPECT_EQ(USER(USER_FRIEND_KEY), "K7");
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(server.requests[0].target, "/api/get?method=GetMyInfo");
+    EXPECT_EQ(server.requests[0].form, (Form{{"apikey", "key"}, {"login", "zosia"}}));
+}
+
+TEST_F(StartUpTest, AFailedLoginSaysSoAndCannotBeLeftForTheHomeMenu) {
+    Preferences::SetString("USER_ID", "not a number");
+    const std::vector<std::pair<ScriptedServer::Reply, QString>> cases{
+        {{.body = R"({"Code":404,"Message":"Nie ma takiego konta"})"}, "Nie ma takiego konta"},
+        {{.status = 500}, "Nie udało się zalogować"},
+        {{.body = "<html>"}, "Nie udało się zalogować"},
+        {{.body = R"({"Code":200,"Message":"","Data":{"id":"x"}})"}, "Nie udało się zalogować"}};
+    for (const auto& [reply, message] : cases) {
+        SignIn(reply);
+        ASSERT_TRUE(screen.WaitFor("OK"));
+        EXPECT_TRUE(screen.Shows(message)) << reply.body.toStdString();
+        screen.Tap("OK");
+        screen.Press(Qt::Key_Escape);
+    }
+
+    EXPECT_FALSE(Home().IsActive());
+    EXPECT_EQ(loaded, nullptr);
+}
+
+TEST_F(StartUpTest, WithoutSymbolsTheAppRestarts) {
+    SignIn({.body = kAccount});
+    ASSERT_TRUE(WaitForLoading());
+    loaded(false);
+    screen.Tap("OK");
+
+    EXPECT_FALSE(Home().IsActive());
+    EXPECT_EQ(host.reloads, 1);
+}
+
+}  // namespace
+}  // namespace ovra::test
