@@ -14,7 +14,7 @@ TEST_F(ColorsTest, TheKeyFollowsTheSetting) {
         {0, 11, "people"}, {0, 10, "descriptions"},  {0, 4, "miscellaneous"},  {0, -1, "miscellaneous"},
         {1, 11, "nouns"},  {1, 3, "adjectives"},     {1, 12, "miscellaneous"}, {2, 7, "questions"}};
     for (const auto& [code, type, category] : cases) {
-        CHOOSE("colorCode", code);
+        Choose("colorCode", Settings::Get<VariantsObj>("colorCode")->variants.at(code));
         EXPECT_EQ(colors.GetMyTypeNamePlural(type), category);
         EXPECT_EQ(colors.HasBorders(), code != 2);
     }

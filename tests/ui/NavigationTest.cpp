@@ -1,7 +1,5 @@
 #include <QSignalSpy>
 
-#include "settings/Settings.h"
-#include "settings/UserConfig.h"
 #include "support/ui/ShellBench.h"
 #include "ui/shell/AuthorizedEntry.h"
 #include "ui/shell/InfoViews.h"
@@ -84,11 +82,11 @@ TEST_F(NavigationTest, ThePageIsKeptOnReturnAndGoingHomeAgainShowsTheFirst) {
 
 TEST_F(NavigationTest, TheHomeMenuOffersOnlyWhatExistsAndIsAllowed) {
     Home().Register({.icon = "book", .caption = "Gry", .open = [] {}, .visibilitySetting = "displayGamesInMenu"});
-    for (const int allowed : {0, 1}) {
-        CHOOSE("displayGamesInMenu", allowed);
+    for (const bool allowed : {false, true}) {
+        Choose("displayGamesInMenu", allowed ? "yes" : "no");
         Home().Enable();
         screen.Settle();
-        EXPECT_EQ(screen.Find("Gry") != nullptr, allowed == 1);
+        EXPECT_EQ(screen.Find("Gry") != nullptr, allowed);
     }
 
     int toggles = 0;

@@ -58,8 +58,8 @@ TEST_F(StartUpTest, TheNameIsAskedOnceAndTheHomeMenuWaitsForTheSymbols) {
     loaded(true);
 
     EXPECT_TRUE(screen.Shows("Zosia"));
-    EXPECT_EQ(USER(USER_ID), 7);
-    EXPECT_EQ(USER(USER_FRIEND_KEY), "K7");
+    EXPECT_EQ(UserConfig::Instance()->USER_ID, 7);
+    EXPECT_EQ(UserConfig::Instance()->USER_FRIEND_KEY, "K7");
     ASSERT_EQ(server.requests.size(), 1);
     EXPECT_EQ(server.requests[0].target, "/api/get?method=GetMyInfo");
     EXPECT_EQ(server.requests[0].form, (Form{{"apikey", "key"}, {"login", "zosia"}}));

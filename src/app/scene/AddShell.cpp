@@ -1,7 +1,29 @@
 #include "app/scene/SceneBuilders.h"
+#include "data/sync/DataSync.h"
+#include "ui/dialogs/TransferDisplay.h"
+#include "ui/shell/AuthorizedEntry.h"
+#include "ui/shell/InfoViews.h"
+#include "ui/shell/View_LeftMenu.h"
+#include "ui/shell/View_Login.h"
+#include "ui/shell/View_Menu.h"
+#include "ui/widgets/ColorsController.h"
 
 namespace ovra {
 
-void AddShell(const SceneContext& /*context*/) {}
+void AddShell(const SceneContext& context) {
+    Scene& scene = context.scene;
+    scene.Add<ColorsController>();
+    scene.Add<AuthorizedEntry>();
+    scene.Add<TransferDisplay>();
+
+    auto& bar = scene.Add<View_LeftMenu>();
+    QObject::connect(DataSync::Instance(), &DataSync::newVersionKnown, &bar, &View_LeftMenu::EnableNewVersionButton);
+    QObject::connect(&bar, &View_LeftMenu::newVersionRequested, DataSync::DownloadActualization);
+
+    scene.Add<View_Menu>();
+    scene.Add<View_Presentation>();
+    scene.Add<View_ZORLIK>();
+    scene.Add<View_Login>(context.devices.info.identifier, DataSync::AppStart);
+}
 
 }  // namespace ovra

@@ -1,12 +1,14 @@
 #include "app/scene/SceneBuilders.h"
 #include "ui/controls/AccessState.h"
 #include "ui/controls/Stage.h"
+#include "ui/dialogs/Dialogs.h"
 
 namespace ovra {
 
 void AddStage(const SceneContext& context) {
     context.scene.Add<AccessState>();
     context.scene.Add<Stage>(context.window);
+    context.scene.Add<Dialogs>();
 }
 
 }  // namespace ovra

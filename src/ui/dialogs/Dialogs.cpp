@@ -4,7 +4,7 @@
 
 #include "framework/CommonManager.h"
 #include "framework/TextFormat.h"
-#include "settings/Lang.h"
+#include "settings/language/Lang.h"
 #include "settings/TextTranslationModule.h"
 #include "ui/dialogs/FastInfo.h"
 #include "ui/dialogs/Information.h"

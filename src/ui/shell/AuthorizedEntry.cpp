@@ -2,7 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
-#include "settings/Lang.h"
+#include "settings/language/Lang.h"
 #include "settings/Settings.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/PopUpText.h"
@@ -13,7 +13,7 @@ namespace {
 constexpr int kLongestPassword = 20;
 
 QString Password() {
-    const InputFieldObj* setting = Settings::GetInputFieldObj("password");
+    const auto setting = Settings::Get<InputFieldObj>("password");
     return setting ? setting->GetValue() : QString();
 }
 
@@ -39,7 +39,7 @@ void AuthorizedEntry::Knock(VoidMethod action) {
 }
 
 void AuthorizedEntry::Knock(VoidMethod action, const QString& keyName) {
-    const VariantsObj* setting = Settings::GetVariantsObj(keyName);
+    const auto setting = Settings::Get<VariantsObj>(keyName);
     if (setting) {
         Log::Info("Current key value: " + QString::number(setting->current));
     }

@@ -29,23 +29,28 @@ std::optional<Identity> Identity::Stored() {
     if (!isNumber) {
         return std::nullopt;
     }
-    const InputFieldObj* name = Settings::GetInputFieldObj(kNameSetting);
+    const auto name = Settings::Get<InputFieldObj>(kNameSetting);
     return Identity{
         .id = id, .name = name ? name->GetValue() : QString(), .friendKey = Preferences::GetString(kFriendKey)};
 }
 
 bool Identity::HasStoredName() {
-    return Settings::GetInputFieldObj(kNameSetting) != nullptr;
+    return Settings::Get<InputFieldObj>(kNameSetting) != nullptr;
 }
 
 void Identity::Store() const {
     Preferences::SetString(kIdKey, QString::number(id));
     Preferences::SetString(kFriendKey, friendKey);
-    STORE_NAME
+    Settings::Add(InputFieldObj(kNameSetting, name, InputFieldObj::InputFieldType::Name),
+                  {.category = Settings::FindInCategories(kNameSetting).value_or("hidden"), .overrideIfExist = true});
 }
 
 void Identity::Use() const {
-    USE
+    UserConfig& user = *UserConfig::Instance();
+    user.USER_ID = id;
+    user.USER_NAME = name;
+    user.USER_FRIEND_KEY = friendKey;
+    user.USER_LOGIN = login;
 }
 
 }  // namespace ovra

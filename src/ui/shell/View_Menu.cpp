@@ -5,6 +5,7 @@
 
 #include "framework/CommonManager.h"
 #include "framework/IO.h"
+#include "platform/Profile.h"
 #include "settings/Settings.h"
 #include "settings/UserConfig.h"
 #include "ui/dialogs/PopUpYesNo.h"
@@ -18,8 +19,7 @@ constexpr double kShortestSwipe = 0.1;
 constexpr float kSteepestSwipe = 0.5F;
 
 bool IsAllowed(const HomeModule& module) {
-    const VariantsObj* setting = Settings::GetVariantsObj(module.visibilitySetting);
-    return !setting || setting->current != 0;
+    return Settings::GetVariantsObjCurrentID(module.visibilitySetting) != 0;
 }
 
 }  // namespace
@@ -112,13 +112,13 @@ QVariantList View_Menu::Tiles() const {
 }
 
 void View_Menu::LoadAvatar() {
-    const QString path = UserConfig::AvatarPath() + QString::number(UserConfig::Instance()->USER_ID) + ".png";
+    const QString path = Profile::DataPath(UserFiles::kAvatars + QString::number(UserConfig::Instance()->USER_ID) + ".png");
     if (!avatar_.isNull() || !QFile::exists(path)) {
         return;
     }
-    IO::AddRequest(this, path, [this](const QByteArray& bytes) {
-        if (IsActive()) {
-            SetAvatar(QImage::fromData(bytes));
+    IO::AddRequest(this, path, [this](const std::optional<QByteArray>& bytes, const auto& /*tag*/) {
+        if (bytes && IsActive()) {
+            SetAvatar(QImage::fromData(*bytes));
         }
     });
 }

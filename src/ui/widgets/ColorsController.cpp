@@ -65,7 +65,7 @@ void ColorsController::OnAppStart() {
 }
 
 void ColorsController::ChangeColorCode() {
-    if (const VariantsObj* setting = Settings::GetVariantsObj("colorCode")) {
+    if (const auto setting = Settings::Get<VariantsObj>("colorCode")) {
         colorCode_ = setting->current;
         emit colorCodeChanged();
     }
