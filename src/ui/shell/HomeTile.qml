@@ -25,7 +25,7 @@ Selectable {
             icon: Icons[tile.modelData.icon]
         }
         Label {
-            width: tile.width - 2 * Theme.gap
+            width: tile.width - 2 * Theme.px(20)
             height: Math.min(Theme.px(88), tile.height * 0.3)
             text: tile.name
             font.pixelSize: Theme.textTitle

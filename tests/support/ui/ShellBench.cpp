@@ -23,9 +23,9 @@ void ShellBench::TearDown() {
 }
 
 void ShellBench::Lock(const QString& password) {
+    Choose("authorization", "yes");
     Settings::Get<InputFieldObj>("password")->SetValue(password);
     Settings::Instance()->ValueChanged("password");
-    Choose("authorization", "yes");
 }
 
 void ShellBench::Answer(const QString& text) const {
