@@ -11,8 +11,8 @@ using ColorsTest = ShellBench;
 TEST_F(ColorsTest, TheKeyFollowsTheSetting) {
     const ColorsController& colors = *ColorsController::Instance();
     const std::vector<std::tuple<int, int, QString>> cases{
-        {0, 11, "people"}, {0, 10, "descriptions"},  {0, 4, "miscellaneous"},  {0, -1, "miscellaneous"},
-        {1, 11, "nouns"},  {1, 3, "adjectives"},     {1, 12, "miscellaneous"}, {2, 7, "questions"}};
+        {0, 11, "people"}, {0, 10, "descriptions"}, {0, 4, "miscellaneous"},  {0, -1, "miscellaneous"},
+        {1, 11, "nouns"},  {1, 3, "adjectives"},    {1, 12, "miscellaneous"}, {2, 7, "questions"}};
     for (const auto& [code, type, category] : cases) {
         Choose("colorCode", Settings::Get<VariantsObj>("colorCode")->variants.at(code));
         EXPECT_EQ(colors.GetMyTypeNamePlural(type), category);
@@ -23,7 +23,8 @@ TEST_F(ColorsTest, TheKeyFollowsTheSetting) {
 }
 
 TEST(ColorCalc, CountsHueInSixthsAndMixesTowardsWhiteOrBlack) {
-    for (const auto& [color, hue] : {std::pair{Qt::red, 6.0F}, {Qt::green, 2.0F}, {Qt::magenta, 5.0F}, {Qt::white, 0.0F}}) {
+    for (const auto& [color, hue] :
+         {std::pair{Qt::red, 6.0F}, {Qt::green, 2.0F}, {Qt::magenta, 5.0F}, {Qt::white, 0.0F}}) {
         EXPECT_FLOAT_EQ(ColorCalc::GetHSV(color).hue, hue);
     }
     const QColor blue(50, 100, 150, 128);

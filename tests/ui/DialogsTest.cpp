@@ -194,8 +194,9 @@ TEST_F(DialogsTest, ALongListOpensOnItsChoiceAndStaysThereWhenARowReplacesTheRow
 TEST(TimePickerRow, WrapsAndCorrectsWhatWasTypedBeforeUsingIt) {
     using Row = TimePickerUnitRow;
     const std::vector<std::tuple<QString, void (Row::*)(), QString>> cases{
-        {"59", &Row::Up, "00"},      {"0", &Row::Down, "59"},      {"", &Row::Up, "31"},        {"75", &Row::Down, "29"},
-        {"", &Row::OnEndEdit, "30"}, {"75", &Row::OnEndEdit, "30"}, {"7", &Row::OnEndEdit, "07"}};
+        {"59", &Row::Up, "00"},      {"0", &Row::Down, "59"},     {"", &Row::Up, "31"},
+        {"75", &Row::Down, "29"},    {"", &Row::OnEndEdit, "30"}, {"75", &Row::OnEndEdit, "30"},
+        {"7", &Row::OnEndEdit, "07"}};
     for (const auto& [typed, step, shown] : cases) {
         Row row({.current = 30, .min = 0, .max = 59}, nullptr);
         row.setProperty("digit", typed);
@@ -206,7 +207,8 @@ TEST(TimePickerRow, WrapsAndCorrectsWhatWasTypedBeforeUsingIt) {
 
 TEST_F(DialogsTest, TheTimePickerReportsValuesInRangeEvenWhileAFieldIsBeingTyped) {
     QList<int> reported;
-    TimePicker::Create({{7, 0, 23}, {45, 0, 59}}, [&](const QList<int>& values) { reported = values; }, "Godzina");
+    TimePicker::Create(
+        {{7, 0, 23}, {45, 0, 59}}, [&](const QList<int>& values) { reported = values; }, "Godzina");
     screen.Settle();
     const QRectF more = screen.Find("Więcej")->Rectangle();
     screen.Drag(more.center() + QPointF(150, 0), more.center() + QPointF(600, 0));

@@ -62,8 +62,8 @@ TEST_F(NavigationTest, TheBackKeyRunsTheSlotOnceAndThenGoesHome) {
 }
 
 TEST_F(NavigationTest, OnlyALongSidewaysSwipeTurnsThePage) {
-    const std::vector<std::pair<QPointF, bool>> swipes{
-        {{-120, 0}, false}, {{-200, 200}, false}, {{200, 0}, false}, {{-200, 40}, true}, {{-200, 0}, true}, {{200, 0}, false}};
+    const std::vector<std::pair<QPointF, bool>> swipes{{{-120, 0}, false}, {{-200, 200}, false}, {{200, 0}, false},
+                                                       {{-200, 40}, true}, {{-200, 0}, true},    {{200, 0}, false}};
     for (const auto& [distance, second] : swipes) {
         screen.Drag({680, 400}, QPointF(680, 400) + distance);
         EXPECT_EQ(OnSecondPage(), second) << distance.x() << ", " << distance.y();
@@ -180,7 +180,8 @@ TEST_F(NavigationTest, EveryScreenKeepsItsControlsLargeAndInsideTheWindow) {
         screen.Settle();
         screen.Screenshot(QString("%1-%2").arg(name).arg(window.width()));
         for (const Selectable* control : ControlsOf(window.contentItem())) {
-            EXPECT_TRUE(window.contentItem()->boundingRect().contains(control->Rectangle())) << qPrintable(control->Name());
+            EXPECT_TRUE(window.contentItem()->boundingRect().contains(control->Rectangle()))
+                << qPrintable(control->Name());
             EXPECT_GE(std::min(control->width(), control->height()), 48) << qPrintable(control->Name());
         }
     };

@@ -22,7 +22,8 @@ protected:
         built.Add<DownloadUploadStatus>();
         built.Add<SynchLoaderCtrl>();
         built.Add<TransferDisplay>();
-        built.Add<View_Login>("device", [this](const QObject* /*owner*/, BoolMethod done) { loaded = std::move(done); });
+        built.Add<View_Login>("device",
+                              [this](const QObject* /*owner*/, BoolMethod done) { loaded = std::move(done); });
     }
 
     void SignIn(const ScriptedServer::Reply& reply) {

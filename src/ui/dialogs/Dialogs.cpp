@@ -4,8 +4,8 @@
 
 #include "framework/CommonManager.h"
 #include "framework/TextFormat.h"
-#include "settings/language/Lang.h"
 #include "settings/TextTranslationModule.h"
+#include "settings/language/Lang.h"
 #include "ui/dialogs/FastInfo.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/PopUpText.h"
@@ -32,7 +32,8 @@ void Dialogs::Warn(const QString& message) {
 
 void Dialogs::ReportDamagedFile(const QString& path) {
     if (damagedFiles_.isEmpty()) {
-        CommonManager::Schedule(this, [this] { TellOfDamagedFiles(); }, kDamageGatheringTime);
+        CommonManager::Schedule(
+            this, [this] { TellOfDamagedFiles(); }, kDamageGatheringTime);
     }
     damagedFiles_.append(QDir::toNativeSeparators(path));
 }

@@ -12,7 +12,8 @@ FastInfo* FastInfo::Create(const QString& message, const QColor& color, Seconds 
     banner->onClick_ = std::move(onClick);
     banner->Open("Ovra/Ui/dialogs/Banner.qml", Dialogs::Current().Banners());
     if (!banner->lasting_) {
-        CommonManager::Schedule(banner, [banner] { banner->Disable(); }, time);
+        CommonManager::Schedule(
+            banner, [banner] { banner->Disable(); }, time);
     }
     return banner;
 }

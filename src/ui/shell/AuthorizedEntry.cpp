@@ -2,8 +2,8 @@
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
-#include "settings/language/Lang.h"
 #include "settings/Settings.h"
+#include "settings/language/Lang.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/PopUpText.h"
 

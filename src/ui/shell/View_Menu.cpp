@@ -112,7 +112,8 @@ QVariantList View_Menu::Tiles() const {
 }
 
 void View_Menu::LoadAvatar() {
-    const QString path = Profile::DataPath(UserFiles::kAvatars + QString::number(UserConfig::Instance()->USER_ID) + ".png");
+    const QString path =
+        Profile::DataPath(UserFiles::kAvatars + QString::number(UserConfig::Instance()->USER_ID) + ".png");
     if (!avatar_.isNull() || !QFile::exists(path)) {
         return;
     }

@@ -50,8 +50,8 @@ constexpr auto kExtended = std::to_array<Category>({{"adjectives", kBlue},
 constexpr std::array kSimpleOfType{5, 3, 1, 2, 5, 5, 4, 5, 2, 5, 2, 0};
 constexpr std::array kExtendedOfType{10, 3, 1, 0, 2, 4, 5, 6, 7, 8, 9, 3};
 
-constexpr auto kPalette = std::to_array<QRgb>(
-    {0x1B2333, 0xFFFFFF, 0xFFF0A8, 0xCDEBC5, 0xCFE4FA, 0xFFD9B0, 0xFBD3E5, 0xE2D3F7, 0xB3261E, 0x1E6B3A, 0x1D4A94, 0xD9D3C5});
+constexpr auto kPalette = std::to_array<QRgb>({0x1B2333, 0xFFFFFF, 0xFFF0A8, 0xCDEBC5, 0xCFE4FA, 0xFFD9B0, 0xFBD3E5,
+                                               0xE2D3F7, 0xB3261E, 0x1E6B3A, 0x1D4A94, 0xD9D3C5});
 
 std::span<const Category> Categories(int colorCode) {
     return colorCode == kSimpleCode ? std::span<const Category>(kSimple) : kExtended;
@@ -60,7 +60,8 @@ std::span<const Category> Categories(int colorCode) {
 }  // namespace
 
 void ColorsController::OnAppStart() {
-    Settings::AddChangedEventListener(this, [this] { ChangeColorCode(); }, "colorCode");
+    Settings::AddChangedEventListener(
+        this, [this] { ChangeColorCode(); }, "colorCode");
     ChangeColorCode();
 }
 
