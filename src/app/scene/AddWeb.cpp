@@ -1,7 +1,53 @@
 #include "app/scene/SceneBuilders.h"
+#include "data/Data.h"
+#include "data/sync/DataSync.h"
+#include "settings/UserConfig.h"
+#include "ui/shell/View_Login.h"
+#include "ui/shell/View_Menu.h"
+#include "web/ErrorReporting.h"
+#include "web/ServerStatistics.h"
+#include "web/StartupEvents.h"
+#include "web/StatisticTrigger.h"
 
 namespace ovra {
+namespace {
 
-void AddWeb(const SceneContext& /*context*/) {}
+ReportSource SourceOf(const SceneContext& context) {
+    // An error may come before there is a user.
+    return {.device = context.devices.info,
+            .userID = [] { return UserConfig::Instance() ? UserConfig::Instance()->USER_ID : 0; }};
+}
+
+UserInventory TakeInventory() {
+    UserInventory inventory{.viewIDs = Data::GetViewsIDs()};
+    for (const auto& [id, symbol] : Data::GetCustomData().customPictograms) {
+        inventory.ownSymbolNames.append(symbol->GetName());
+    }
+    for (const CommandView& table : UserConfig::GetCommunicationTables()) {
+        inventory.tableNames.append(table.name);
+    }
+    return inventory;
+}
+
+void ReportTimeOn(Scene& scene, const View& screen, const QString& action) {
+    auto& trigger = scene.Add<StatisticTrigger>(StatisticTrigger::Options{.action = action});
+    QObject::connect(&screen, &View::activeChanged, &trigger, [&] { trigger.SetEnabled(screen.IsActive()); });
+}
+
+}  // namespace
+
+void AddErrorReporting(const SceneContext& context) {
+    context.scene.Add<ErrorReporting>(SourceOf(context));
+}
+
+void AddWeb(const SceneContext& context) {
+    DataSync::AddSynchAction(ErrorReporting::Instance(), [] { ErrorReporting::Instance()->CkeckLogsToSend(); });
+
+    const ReportSource source = SourceOf(context);
+    auto& statistics = context.scene.Add<ServerStatistics>(source);
+    QObject::connect(View_Login::Instance(), &View_Login::started, &statistics,
+                     [source] { ReportStartup(source, TakeInventory()); });
+    ReportTimeOn(context.scene, *View_Menu::Instance(), "menu");
+}
 
 }  // namespace ovra

@@ -3,6 +3,7 @@
 namespace ovra {
 
 void BuildMainScene(const SceneContext& context) {
+    AddErrorReporting(context);
     AddStage(context);
     AddFramework(context);
     AddSettings(context);

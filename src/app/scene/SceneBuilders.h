@@ -19,7 +19,9 @@ struct SceneContext {
 /// Calls the functions below, in their order.
 void BuildMainScene(const SceneContext& context);
 
-/// The stage and the dialogs come first, so that whatever wakes later can tell the user of trouble.
+/// Before all else, so that a scene that cannot be built is reported too.
+void AddErrorReporting(const SceneContext& context);
+/// The stage and the dialogs come next, so that whatever wakes later can tell the user of trouble.
 void AddStage(const SceneContext& context);
 void AddFramework(const SceneContext& context);
 void AddSettings(const SceneContext& context);
