@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "settings/AccessLock.h"
 #include "settings/Settings.h"
 #include "settings/language/Lang.h"
 #include "ui/dialogs/Information.h"
@@ -9,8 +10,6 @@
 
 namespace ovra {
 namespace {
-
-constexpr int kLongestPassword = 20;
 
 QString Password() {
     const auto setting = Settings::Get<InputFieldObj>("password");
@@ -34,7 +33,7 @@ void AuthorizedEntry::Knock(VoidMethod action) {
     PopUpText::Create({.title = "Ograniczony dostęp"_pl,
                        .placeholder = "Wpisz hasło"_pl,
                        .onAccept = check,
-                       .characterLimit = kLongestPassword,
+                       .characterLimit = AccessLock::kLongestPassword,
                        .isPassword = true});
 }
 

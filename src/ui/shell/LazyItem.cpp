@@ -14,9 +14,14 @@ void LazyItem::Show() {
 
 void LazyItem::Hide() {
     shown_ = false;
-    if (item_) {
-        item_->setVisible(false);
+    if (!item_) {
+        return;
     }
+    // A hidden field would go on taking what a real keyboard types.
+    if (QQuickItem* focused = item_->window()->activeFocusItem(); item_->isAncestorOf(focused)) {
+        focused->setFocus(false);
+    }
+    item_->setVisible(false);
 }
 
 }  // namespace ovra
