@@ -37,7 +37,7 @@ ParsedOptions ParseOptions(const QStringList& arguments) {
         return Refuse(QString("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
     }
     if (parser.isSet(help)) {
-        return {.message = parser.helpText()};
+        return {.message = parser.helpText().replace("<executable_name>", "ovra")};
     }
     if (parser.isSet(version)) {
         return {.message = QString("Ovra %1\n").arg(AppVersion())};

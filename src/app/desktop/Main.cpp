@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdio>
+#include <span>
 
 #include <QDir>
 #include <QGuiApplication>
@@ -24,10 +25,14 @@ public:
     }
 };
 
-/// Needs no display, so that --help works anywhere.
+/// Needs no display, so that --help works anywhere. It must not make an application object of its own: when one is
+/// destroyed, Qt Quick's accessibility goes with it and screen readers find an empty window.
 ParsedOptions ReadCommandLine(int argc, char** argv) {
-    const QCoreApplication application(argc, argv);
-    return ParseOptions(QCoreApplication::arguments());
+    QStringList arguments;
+    for (const char* argument : std::span(argv, static_cast<std::size_t>(argc))) {
+        arguments.append(QString::fromLocal8Bit(argument));
+    }
+    return ParseOptions(arguments);
 }
 
 /// Without a graphics card, Qt's own rasteriser is several times faster than OpenGL emulated on the processor.

@@ -10,6 +10,7 @@ Surface {
 
     anchors.fill: parent
     Accessible.role: Accessible.ProgressBar
+    Accessible.ignored: !visible
 
     Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.ground, 0.85) }
 

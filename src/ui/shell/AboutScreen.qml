@@ -16,6 +16,9 @@ ScreenPage {
 
         width: parent.width
         height: row.implicitHeight + 2 * Theme.gap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: subject + ": " + source
+        Accessible.ignored: !visible
 
         RowLayout {
             id: row

@@ -16,6 +16,7 @@ Card {
     radius: Theme.radiusLarge
     Accessible.role: Accessible.StaticText
     Accessible.name: modelData.text
+    Accessible.ignored: !visible
 
     Label {
         x: Theme.px(20)

@@ -33,6 +33,9 @@ ScreenPage {
                 Layout.fillWidth: true
                 Layout.bottomMargin: Theme.gap
                 text: Texts.tr("Zaloguj się imieniem osoby, która będzie korzystać z aplikacji. Zapytamy o nie tylko raz.")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 color: Theme.inkSoft
                 horizontalAlignment: Text.AlignHCenter
             }

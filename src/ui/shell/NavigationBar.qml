@@ -26,6 +26,7 @@ Item {
         height: Theme.portrait ? root.thickness : root.height
         color: Theme.line
         Accessible.role: Accessible.ToolBar
+        Accessible.ignored: !visible
         Accessible.name: title.text
 
         Rectangle {
