@@ -14,7 +14,10 @@ constexpr QSize kSmallestWindow{480, 480};
 }  // namespace
 
 Application::Application(const Options& options, Devices devices)
-    : profile_(options.profile), preferences_(options.profile.preferences), devices_(std::move(devices)) {
+    : profile_(options.profile),
+      preferences_(options.profile.preferences),
+      devices_(std::move(devices)),
+      service_(options) {
     QCoreApplication::setApplicationName("Ovra");
     QCoreApplication::setApplicationVersion(AppVersion());
     OpenWindow(options);
@@ -61,7 +64,7 @@ void Application::BuildScene() {
     loop_.SetTimeScale(1);
     scene_.emplace();
 
-    const SceneContext context{.scene = *scene_, .window = window_, .devices = devices_, .service = service_};
+    const SceneContext context{.scene = *scene_, .window = window_, .devices = devices_, .service = service_.Access()};
     RunShielded([&] { BuildMainScene(context); });
     scene_->Start();
     Log::Info("Scene started");

@@ -5,8 +5,8 @@
 
 #include "app/Devices.h"
 #include "app/Options.h"
+#include "app/ServiceLink.h"
 #include "framework/Scene.h"
-#include "framework/net/ServerManager.h"
 #include "platform/Preferences.h"
 #include "platform/SceneHost.h"
 
@@ -38,7 +38,7 @@ private:
     Preferences preferences_;
     FrameLoop loop_;
     Devices devices_;
-    ServiceAccess service_;
+    ServiceLink service_;
     QQuickWindow window_;
     std::optional<Scene> scene_;
     bool reloadRequested_ = false;

@@ -1,7 +1,9 @@
 #include "app/Options.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QRegularExpression>
+#include <QSettings>
 
 namespace ovra {
 namespace {
@@ -26,10 +28,12 @@ ParsedOptions ParseOptions(const QStringList& arguments) {
     const QCommandLineOption profile("profile", "Keep all data, preferences and exports under <DIR>.", "DIR");
     const QCommandLineOption window("window", "Open a window of this size, such as 1280x800.", "WxH");
     const QCommandLineOption fullscreen("fullscreen", "Fill the screen.");
+    const QCommandLineOption serviceUrl("service-url", "Use the web service at <URL>, with the key in OVRA_API_KEY.",
+                                        "URL");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Ovra builds sentences from pictograms and says them aloud.");
-    parser.addOptions({help, version, profile, window, fullscreen});
+    parser.addOptions({help, version, profile, window, fullscreen, serviceUrl});
     if (!parser.parse(arguments)) {
         return Refuse(parser.errorText());
     }
@@ -52,6 +56,16 @@ ParsedOptions ParseOptions(const QStringList& arguments) {
             return Refuse("The window size must look like 1280x800.");
         }
         options.window = *size;
+    }
+
+    const QSettings configuration(QFileInfo(options.profile.preferences).dir().filePath("ovra.conf"),
+                                  QSettings::IniFormat);
+    const QString url =
+        parser.isSet(serviceUrl) ? parser.value(serviceUrl) : configuration.value("service-url").toString();
+    options.service = {url.endsWith(u'/') ? url.chopped(1) : url, qEnvironmentVariable("OVRA_API_KEY")};
+    if (!url.isEmpty() && (options.service.apiKey.isEmpty() || !HttpClient::IsAllowed(QUrl(url)))) {
+        return Refuse(
+            "Another web service needs an https address, or http on this machine, and its key in OVRA_API_KEY.");
     }
     return {.options = options};
 }

@@ -3,13 +3,18 @@
 #include <QSize>
 #include <QStringList>
 
+#include "framework/net/ServerManager.h"
 #include "platform/Profile.h"
+#include "service/Service.h"
 
 namespace ovra {
 
 /// What the command line asks for.
 struct Options {
     ProfilePaths profile;
+    /// Without an address the app runs its own service, which hands out `vocabulary`.
+    ServiceAccess service;
+    QString vocabulary = ovra::service::Service::ShippedVocabulary();
     QSize window{1280, 800};
     bool fullscreen = false;
 };

@@ -7,10 +7,6 @@
 namespace ovra {
 namespace {
 
-bool IsAllowed(const QUrl& url) {
-    return url.scheme() == "https" || (url.scheme() == "http" && HttpClient::IsLoopback(url));
-}
-
 /// The system's proxy, except for what is meant to stay on this machine.
 class ProxyChoice : public QNetworkProxyFactory {
 public:
@@ -38,7 +34,7 @@ HttpRequest::HttpRequest(QString url, QNetworkReply* reply, QString error)
                      [this](qint64 received, qint64 total) { download_ = Fraction(received, total); });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { received_ = reply_->bytesAvailable(); });
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
-        IsAllowed(target) ? emit reply->redirectAllowed() : reply->abort();
+        HttpClient::IsAllowed(target) ? emit reply->redirectAllowed() : reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::finished, reply, [this] { Finish(); });
 }
@@ -83,6 +79,10 @@ RequestHandle HttpClient::Post(const QString& url, const Form& form) {
 
 bool HttpClient::IsLoopback(const QUrl& url) {
     return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+}
+
+bool HttpClient::IsAllowed(const QUrl& url) {
+    return url.scheme() == "https" || (url.scheme() == "http" && IsLoopback(url));
 }
 
 bool HttpClient::IsReachable(const QString& url) {

@@ -57,6 +57,7 @@ public:
     [[nodiscard]] RequestHandle Post(const QString& url, const Form& form);
 
     [[nodiscard]] static bool IsLoopback(const QUrl& url);
+    [[nodiscard]] static bool IsAllowed(const QUrl& url);
     /// False only when the system knows that it has no network and the address needs one.
     [[nodiscard]] static bool IsReachable(const QString& url);
 

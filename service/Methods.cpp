@@ -1,0 +1,117 @@
+#include "service/Methods.h"
+
+#include <QFile>
+#include <QHash>
+#include <QUuid>
+
+#include <nlohmann/json.hpp>
+
+namespace ovra::service {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kDone = 100;
+constexpr int kFound = 200;
+constexpr int kUnavailable = 503;
+
+constexpr qsizetype kLongestLogin = 50;
+constexpr qsizetype kFriendKeyLength = 8;
+/// Of each kind of report; older ones give way.
+constexpr int kStoredBytes = 8 * 1024 * 1024;
+
+QByteArray Dump(const Json& json) {
+    return QByteArray::fromStdString(json.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+/// Answers the report's number.
+QString Store(Database& database, const QString& kind, const QString& body) {
+    const QString id = database.Run("INSERT INTO reports (kind, body) VALUES (?, ?) RETURNING id", {kind, body})[0][0];
+    database.Run(R"(DELETE FROM reports WHERE id IN (
+                        SELECT id FROM (SELECT id, SUM(LENGTH(CAST(body AS BLOB))) OVER (ORDER BY id DESC) AS total
+                                        FROM reports WHERE kind = ?)
+                        WHERE total > CAST(? AS INTEGER)))",
+                 {kind, QString::number(kStoredBytes)});
+    return id;
+}
+
+QByteArray GetMyInfo(const Call& call) {
+    const QString login = call.Field("login").trimmed();
+    if (login.isEmpty() || login.size() > kLongestLogin) {
+        throw Refusal{.message = "A login has 1 to 50 characters"};
+    }
+    const QString friendKey = QUuid::createUuid().toString(QUuid::Id128).first(kFriendKeyLength).toUpper();
+    call.database.Run(
+        "INSERT INTO accounts (login, name, friend_key) VALUES (?1, ?1, ?2) ON CONFLICT (login) DO NOTHING",
+        {login, friendKey});
+    const QStringList account =
+        call.database.Run("SELECT id, name, friend_key FROM accounts WHERE login = ?", {login})[0];
+    return Answer(kFound, "OK",
+                  Dump({{"id", account[0].toStdString()},
+                        {"name", account[1].toStdString()},
+                        {"friend_key", account[2].toStdString()}}));
+}
+
+QByteArray GetData(const Call& call) {
+    const QByteArray known = R"({"Hash":")" + call.Field("hash").toUtf8() + '"';
+    // Read at every call, so that a rebuilt vocabulary reaches a running app.
+    QFile file(call.vocabularyFolder + "/database.json");
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Refusal{kUnavailable, "There is no vocabulary in " + call.vocabularyFolder};
+    }
+    return file.peek(known.size()) == known ? Answer(kDone, "Up to date") : Answer(kFound, "OK", file.readAll());
+}
+
+/// This service comes with the app, so it knows of no other version.
+QByteArray CheckVersion(const Call& call) {
+    std::ignore = call.Field("apk_version");
+    return Answer(kDone, "OK", "[]");
+}
+
+QByteArray Statistics(const Call& call) {
+    const QString events = call.Field("statistics");
+    if (!events.startsWith(u'[') || !Json::accept(events.toStdString())) {
+        throw Refusal{.message = "The statistics must be a JSON array"};
+    }
+    Store(call.database, "statistics", events);
+    return Answer(kDone, "OK");
+}
+
+/// Its whole answer is shown to the user as the error's code.
+QByteArray AddErrorInfo(const Call& call) {
+    QString id;
+    for (const QString& report : call.Fields("forms[]")) {
+        id = Store(call.database, "error", report);
+    }
+    return id.toUtf8();
+}
+
+}  // namespace
+
+QStringList Call::Fields(const QString& name) const {
+    QStringList values;
+    for (const auto& [key, value] : fields) {
+        if (key == name) {
+            values.append(value);
+        }
+    }
+    if (values.isEmpty()) {
+        throw Refusal{.message = "The field " + name + " is missing"};
+    }
+    return values;
+}
+
+Method FindMethod(const QString& name) {
+    static const QHash<QString, Method> methods{
+        {"AddErrorInfo", AddErrorInfo}, {"CheckVersion", CheckVersion}, {"GetData", GetData},
+        {"GetMyInfo", GetMyInfo},       {"Statistics", Statistics},
+    };
+    return methods.value(name);
+}
+
+QByteArray Answer(int code, const QString& message, const QByteArray& data) {
+    return R"({"Code":)" + QByteArray::number(code) + R"(,"Message":)" + Dump(message.toStdString()) + R"(,"Data":)" +
+           data + '}';
+}
+
+}  // namespace ovra::service

@@ -1,0 +1,92 @@
+#include <QTcpSocket>
+
+#include "framework/net/ServerAnswer.h"
+#include "platform/HttpClient.h"
+#include "service/Service.h"
+#include "support/framework/FrameworkBench.h"
+
+namespace ovra::test {
+namespace {
+
+using service::Service;
+
+class ServiceTest : public FrameworkBench {
+protected:
+    QByteArray Post(const QString& method, Form form, const QString& key = "key") {
+        form.append({"apikey", key});
+        const RequestHandle request = http.Post(running->Url() + "/ruvo/api/get?method=" + method, form);
+        EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }));
+        return request->Bytes();
+    }
+
+    ServerAnswer Ask(const QString& method, const Form& form, const QString& key = "key") {
+        return ServerAnswer::Parse(Post(method, form, key)).value_or(ServerAnswer());
+    }
+
+    int Stored(const char* sql) {
+        return service::Database(options.stateFolder + "/service.sqlite").Run(sql)[0][0].toInt();
+    }
+
+    service::ServiceOptions options{folder.filePath("service"), folder.filePath("vocabulary"), "key"};
+    std::optional<Service> running{options};
+    HttpClient http;
+};
+
+TEST_F(ServiceTest, ALoginKeepsItsAccountWhateverItsLetters) {
+    const QString login = "Żaneta'); DROP TABLE accounts; --+";
+    const ServerAnswer first = Ask("GetMyInfo", {{"login", login}});
+    running.emplace(options);
+
+    EXPECT_EQ(first.code, 200);
+    EXPECT_EQ(AsText(first.data["name"]), login);
+    EXPECT_EQ(Ask("GetMyInfo", {{"login", login}}).data, first.data);
+    EXPECT_NE(Ask("GetMyInfo", {{"login", "Ola"}}).data["id"], first.data["id"]);
+}
+
+TEST_F(ServiceTest, TheDatabaseIsSentOnlyForAnotherHash) {
+    WriteFile(options.vocabularyFolder + "/database.json", R"({"Hash":"abc","Data":{}})");
+    for (const auto& [hash, code] : {std::pair{"", 200}, {"ab", 200}, {"abc", 100}}) {
+        EXPECT_EQ(Ask("GetData", {{"hash", hash}}).code, code) << hash;
+    }
+}
+
+TEST_F(ServiceTest, ABadRequestIsRefusedAndChangesNothing) {
+    EXPECT_EQ(Ask("GetMyInfo", {{"login", "Ola"}}, "wrong").code, 403);
+    EXPECT_EQ(Ask("Unknown", {}).code, 404);
+    EXPECT_EQ(Ask("GetMyInfo", {}).code, 400);
+    EXPECT_EQ(Ask("Statistics", {{"statistics", "[oops"}}).code, 400);
+    EXPECT_EQ(Ask("AddErrorInfo", {{"forms[]", QString(Service::kLargestBody, u'x')}}).code, 413);
+
+    EXPECT_EQ(Stored("SELECT (SELECT COUNT(*) FROM accounts) + (SELECT COUNT(*) FROM reports)"), 0);
+    EXPECT_THROW(Service({options.stateFolder, {}, ""}), std::runtime_error);
+}
+
+TEST_F(ServiceTest, ReportsAreStoredWithinTheirBound) {
+    EXPECT_EQ(Post("AddErrorInfo", {{"forms[]", "same"}, {"forms[]", "same"}}), "2");
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Ask("Statistics", {{"statistics", "[\"" + QString(3'000'000, u'x') + "\"]"}}).code, 100);
+    }
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM reports WHERE kind = 'statistics'"), 2);
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM reports WHERE kind = 'error'"), 2);
+}
+
+TEST_F(ServiceTest, NoRequestReadsOutsideThePictureFolder) {
+    WriteFile(options.vocabularyFolder + "/images/50/P1_a.png", "picture");
+    WriteFile(options.vocabularyFolder + "/secret.png", "secret");
+    const auto get = [&](const QByteArray& target) {
+        QTcpSocket socket;
+        socket.connectToHost("127.0.0.1", QUrl(running->Url()).port());
+        socket.write("GET " + target + " HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        socket.waitForDisconnected();
+        return socket.readAll();
+    };
+
+    EXPECT_TRUE(get("/images/50/P1_a.png").endsWith("picture"));
+    for (const char* target :
+         {"/images/50/../../secret.png", "/images/50/%2e%2e%2f%2e%2e%2fsecret.png", "/images/../secret.png"}) {
+        EXPECT_TRUE(get(target).startsWith("HTTP/1.1 404")) << target;
+    }
+}
+
+}  // namespace
+}  // namespace ovra::test
