@@ -3,10 +3,7 @@
 #include "data/images/ImageUtility.h"
 #include "data/sync/DataSync.h"
 #include "data/sync/InstallerWIN.h"
-#include "framework/net/DownloadQueue.h"
-#include "framework/net/ServerManager.h"
-#include "framework/net/TransferStatus.h"
-#include "support/data/DataBench.h"
+#include "support/data/SyncBench.h"
 #include "support/framework/ScriptedServer.h"
 
 namespace ovra::test {
@@ -20,38 +17,16 @@ constexpr auto kCheckVersion = "/api/get?method=CheckVersion";
 constexpr auto kCurrent = R"({"Code":100,"Message":"OK"})";
 constexpr int kBread = 303;
 
-class Sync : public DataBench {
+class Sync : public SyncBench {
 protected:
     Sync() {
+        webService = {server.Url(), "key"};
         server.otherwise = {Picture(0, 4)};
         server.replies[kCheckVersion] = {kCurrent};
         Offer(WriteJson(database));
     }
 
-    void Build(Scene& scene) override {
-        scene.Add<SynchLoaderCtrl>();
-        scene.Add<ServerManager>(ServiceAccess{server.Url(), "key"});
-        scene.Add<DownloadQueue>();
-        DataBench::Build(scene);
-        sync = &scene.Add<DataSync>(ClientInfo{.deviceID = "device", .appVersion = "1.0"});
-    }
-    void LoadDatabase() override {}
-
     void Offer(const QByteArray& reply) { server.replies[kGetData] = {reply}; }
-    void Settle() {
-        ASSERT_TRUE(StepUntil([&] { return !sync->IsActualizing(); }));
-    }
-
-    /// Restarts and answers what the start-up screen is told.
-    bool Start() {
-        Restart();
-        server.requests.clear();
-        answers.clear();
-        DataSync::AppStart(&owner, [&](bool success) { answers.append(success); });
-        EXPECT_TRUE(StepUntil([&] { return !answers.isEmpty() && !sync->IsActualizing(); }));
-        EXPECT_EQ(answers.size(), 1);
-        return answers.value(0);
-    }
 
     /// The sample with bread in place of the apple's picture.
     static Json ChangedDatabase() {
@@ -70,8 +45,6 @@ protected:
     }
 
     ScriptedServer server;
-    DataSync* sync = nullptr;
-    QList<bool> answers;
     const QString file = Profile::DataPath("AppStruct");
 };
 
@@ -86,6 +59,7 @@ TEST_F(Sync, AFirstStartFetchesEverythingAndASecondNothing) {
     EXPECT_FALSE(notices.IsBusy());
 
     Offer(kCurrent);
+    server.requests.clear();
     ASSERT_TRUE(Start());
     EXPECT_EQ(server.RequestsTo("GetData").value(0).form.value(0).second, "first");
     EXPECT_TRUE(server.RequestsTo("/images/").isEmpty());
@@ -116,6 +90,7 @@ TEST_F(Sync, AFirstStartAsksAgainUntilTheServiceAnswers) {
 TEST_F(Sync, ADamagedFileIsFetchedAnew) {
     ASSERT_TRUE(Start());
     WriteFile(file, ReadFile(file).chopped(9));
+    server.requests.clear();
     ASSERT_TRUE(Start());
     EXPECT_EQ(server.RequestsTo("GetData").value(0).form.value(0).second, "");
     EXPECT_EQ(ReadFile(file), WriteJson(database));
