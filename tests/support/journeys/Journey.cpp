@@ -2,9 +2,24 @@
 
 #include <QTest>
 
+#include "settings/TextTranslationModule.h"
 #include "support/ui/TestStage.h"
+#include "ui/shell/View_Menu.h"
 
 namespace ovra::test {
+namespace {
+
+/// Makes the profile look as if it had mirrored the vocabulary's pictures.
+void LinkPictures(const QDir& served, const QDir& mirror) {
+    for (const QString& level : served.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        mirror.mkpath(level);
+        for (const QFileInfo& picture : QDir(served.filePath(level)).entryInfoList(QDir::Files)) {
+            QFile::link(picture.absoluteFilePath(), mirror.filePath(level + u'/' + picture.completeBaseName()));
+        }
+    }
+}
+
+}  // namespace
 
 void Journey::TearDown() {
     Quit();
@@ -16,6 +31,44 @@ void Journey::Launch() {
     app.emplace(options, MakeDevices());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Window()));
     Screen().Settle();
+}
+
+void Journey::LaunchAtHome() {
+    Quit();
+    bool signedIn = false;
+    {
+        const Preferences stored(options.profile.preferences);
+        signedIn = Preferences::HasKey("USER_ID");
+        if (!Preferences::HasKey("Lang")) {
+            Preferences::SetString("Lang", "Polish");
+        }
+    }
+    if (!signedIn) {
+        LinkPictures(options.vocabulary + "/images", options.profile.data + "/Images");
+    }
+    Launch();
+    if (!signedIn) {
+        SignIn("Zosia");
+    }
+    ASSERT_TRUE(WaitForHome());
+    // Until the welcome banner is out of the way.
+    StepFor(Seconds{1.1});
+    Screen().Settle();
+}
+
+void Journey::Tap(const QString& polishName) {
+    Screen().Tap(TextTranslationModule::GetWord(polishName));
+}
+
+void Journey::SignIn(const QString& name) {
+    Tap("Zaloguj się");
+    Screen().Type(name);
+    Tap("OK");
+}
+
+bool Journey::WaitForHome() {
+    // A first start downloads thousands of pictures.
+    return StepUntil([] { return View_Menu::Instance()->IsActive(); }, Seconds{180});
 }
 
 void Journey::Quit() {

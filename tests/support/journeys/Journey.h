@@ -17,10 +17,17 @@ protected:
 
     /// Starts the app, quitting it first when it runs. The profile stays.
     void Launch();
+    /// The same, and on to the home menu. A fresh profile is signed in, in Polish, and spared the picture download.
+    void LaunchAtHome();
     void Quit();
     [[nodiscard]] virtual Devices MakeDevices();
 
     [[nodiscard]] ScreenDriver Screen() { return ScreenDriver(app->Window()); }
+    /// Taps the control with that Polish name, whatever the interface language.
+    void Tap(const QString& polishName);
+    void SignIn(const QString& name);
+    /// Also for after a restart from within the app.
+    [[nodiscard]] static bool WaitForHome();
 
     QTemporaryDir folder;
     LogWatcher log;
