@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/DeviceInfo.h"
+#include "platform/system/SystemDevices.h"
 
 namespace ovra {
 
@@ -10,6 +11,7 @@ namespace ovra {
 /// components that need it. The program fills them with the desktop's, the journeys with fakes.
 struct Devices {
     DeviceInfo info;
+    SystemDevices system;
 };
 
 }  // namespace ovra

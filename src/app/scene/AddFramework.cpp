@@ -1,5 +1,7 @@
 #include "app/scene/SceneBuilders.h"
+#include "framework/AndroidJavaUti.h"
 #include "framework/Garbage.h"
+#include "framework/Native.h"
 #include "framework/net/DownloadQueue.h"
 #include "framework/net/ServerManager.h"
 #include "framework/net/TransferStatus.h"
@@ -11,6 +13,9 @@ void AddFramework(const SceneContext& context) {
     Scene& scene = context.scene;
     QObject::connect(Preferences::Instance(), &Preferences::saveFailed, IO::Instance(), &IO::Report);
     scene.Add<Garbage>();
+    scene.Add<Native>(context.devices.system);
+    QObject::connect(CommonManager::Instance(), &CommonManager::openUrlRequested, Native::Instance(),
+                     AndroidJavaUti::URL::OpenAddress);
     scene.Add<DownloadUploadStatus>();
     scene.Add<SynchLoaderCtrl>();
     scene.Add<ServerManager>(context.service);

@@ -78,6 +78,7 @@ void Journey::Quit() {
 
 Devices Journey::MakeDevices() {
     Devices devices;
+    devices.system = system.Devices();
     return devices;
 }
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Application.h"
+#include "support/platform/FakeSystem.h"
 #include "support/platform/TestBasics.h"
 #include "support/ui/ScreenDriver.h"
 
@@ -31,6 +32,7 @@ protected:
 
     QTemporaryDir folder;
     LogWatcher log;
+    FakeSystem system;
     Options options{.profile = ProfilePaths::Under(folder.path())};
     std::optional<Application> app;
 };

@@ -1,0 +1,128 @@
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+#include "framework/Async.h"
+#include "framework/IO.h"
+#include "framework/Native.h"
+#include "framework/Notices.h"
+#include "platform/AtomicFile.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/Profile.h"
+
+namespace ovra {
+namespace {
+
+constexpr auto kAlbum = "OVRA";
+constexpr int kJpegQuality = 90;
+
+/// Photos are often stored on their side, with a note that says so.
+QImage ReadUpright(const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+QByteArray Encode(const QImage& image, const char* format, int quality = -1) {
+    QBuffer buffer;
+    return image.save(&buffer, format, quality) ? buffer.data() : QByteArray();
+}
+
+/// JPEG has no transparency, and would turn it black.
+QByteArray EncodeJpeg(const QImage& image) {
+    if (image.isNull()) {
+        return {};
+    }
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter(&opaque).drawImage(opaque.rect(), image);
+    return Encode(opaque, "JPEG", kJpegQuality);
+}
+
+QString FreeName(const QString& path) {
+    const QFileInfo wanted(path);
+    const QString extension = wanted.suffix().isEmpty() ? QString() : '.' + wanted.suffix();
+    QString name = path;
+    for (int number = 2; QFileInfo::exists(name); ++number) {
+        name = path.chopped(extension.size()) + QString(" (%1)").arg(number) + extension;
+    }
+    return name;
+}
+
+bool StoreInAlbum(const QImage& image, const QString& album, const QString& filename) {
+    const std::optional<QString> path = JoinInside(album, filename);
+    const QString extension = QFileInfo(filename).suffix().toLower();
+    const QByteArray bytes = extension == "jpg" || extension == "jpeg" ? EncodeJpeg(image) : Encode(image, "PNG");
+    return path && !bytes.isEmpty() && WriteAtomically(FreeName(*path), bytes);
+}
+
+}  // namespace
+
+void Native::LoadImage::FromCamera(const QObject* owner, Texture2DMethod callback) {
+    emit Instance()->photoRequested(WhileAlive(owner, [callback = std::move(callback)](const QImage& photo) {
+        Log::Info(QString("PICTURE FROM CAMERA %1x%2").arg(photo.width()).arg(photo.height()));
+        if (callback) {
+            callback(photo);
+        }
+    }));
+}
+
+void Native::LoadImage::FromGallery(const QObject* owner, Texture2DMethod callback) {
+    const auto picked = [owner, callback = std::move(callback)](const QStringList& paths) {
+        if (paths.isEmpty()) {
+            callback({});
+            return;
+        }
+        const auto read = [path = paths.first()] { return ReadUpright(path); };
+        Async::Promptly(owner, Async::Lane::Urgent, read, [callback](const QImage& image) {
+            if (image.isNull()) {
+                Notices::Instance()->ShowToast("Nie można odczytać tego obrazu"_pl);
+            }
+            callback(image);
+        });
+    };
+    System().gallery->Pick(Gallery::Choice::One, WhileAlive(owner, picked));
+}
+
+void Native::LoadImage::MultiFromGallery(const QObject* owner, PathsMethod callback) {
+    const auto picked = [callback = std::move(callback)](const QStringList& paths) {
+        callback(!paths.isEmpty(), paths);
+    };
+    System().gallery->Pick(Gallery::Choice::Several, WhileAlive(owner, picked));
+}
+
+void Native::SaveImage::Texture(const QObject* owner, const QImage& texture, const QString& filename,
+                                BoolMethod callback) {
+    Log::Info(QString("tex saved: %1 %2").arg(texture.width()).arg(filename));
+    const auto store = [texture, filename, album = JoinPath(Profile::Paths().gallery, kAlbum)] {
+        const bool stored = StoreInAlbum(texture, album, filename);
+        if (!stored) {
+            Log::Info("Problem z zapisem zdjęcia");
+        }
+        return stored;
+    };
+    // In turn, so that two pictures of one name do not both find it free.
+    Async::Promptly(owner, Async::Lane::InTurn, store, std::move(callback));
+}
+
+void Native::Share::Image(const QImage& texture, const QString& message, const QString& caption,
+                          const VoidMethod& callback) {
+    const QString path = Profile::DataPath(ScreenshotName);
+    // After a failed write the file still shows the sentence that was shared before.
+    const Sharing::Outcome outcome = IO::SaveToFile(path, EncodeJpeg(texture))
+                                         ? System().sharing->ShareImage(path, message, caption)
+                                         : Sharing::Outcome::Failed;
+    if (outcome == Sharing::Outcome::CopiedToClipboard) {
+        Notices::Instance()->ShowToast("Obraz i tekst skopiowano do schowka"_pl);
+    } else if (outcome == Sharing::Outcome::Failed) {
+        Notices::Instance()->ShowToast("Nie udało się udostępnić obrazu"_pl);
+    }
+    if (callback) {
+        callback();
+    }
+}
+
+}  // namespace ovra

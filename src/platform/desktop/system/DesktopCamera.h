@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/system/Camera.h"
+
+namespace ovra {
+
+/// The default camera of Qt Multimedia, which is not loaded before the first photo.
+class DesktopCamera : public Camera {
+public:
+    [[nodiscard]] std::unique_ptr<Stream> Start(FrameHandler onFrame, FailureHandler onFailure) override;
+};
+
+}  // namespace ovra

@@ -1,0 +1,29 @@
+#include "platform/desktop/system/DesktopSystem.h"
+
+#include "platform/desktop/system/ClipboardSharing.h"
+#include "platform/desktop/system/DesktopCamera.h"
+#include "platform/desktop/system/DesktopOpener.h"
+#include "platform/desktop/system/FileDialogGallery.h"
+#include "platform/desktop/system/SysfsBattery.h"
+
+namespace ovra {
+namespace {
+
+/// The level that describes a desktop: several pictures can be picked at once, and no permission is asked for.
+constexpr int kDesktopApiLevel = 22;
+
+}  // namespace
+
+SystemDevices MakeDesktopSystem() {
+    return {
+        .apiLevel = kDesktopApiLevel,
+        .opener = std::make_shared<DesktopOpener>(),
+        .gallery = std::make_shared<FileDialogGallery>(),
+        .camera = std::make_shared<DesktopCamera>(),
+        .sharing = std::make_shared<ClipboardSharing>(),
+        .permissions = std::make_shared<GrantingAuthority>(),
+        .battery = std::make_shared<SysfsBattery>("/sys/class/power_supply"),
+    };
+}
+
+}  // namespace ovra
