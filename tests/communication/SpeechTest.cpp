@@ -1,0 +1,97 @@
+#include "communication/speech/SpeakerController.h"
+#include "support/platform/FakeSound.h"
+#include "support/settings/SettingsBench.h"
+
+namespace ovra::test {
+namespace {
+
+using testing::ElementsAre;
+
+class SpeechTest : public SettingsBench {
+protected:
+    void Build(Scene& built) override {
+        SettingsBench::Build(built);
+        built.Add<SpeakerController>(speech);
+    }
+
+    QString VoiceInUse() {
+        SpeakerController::Silencio();
+        SpeakerController::Read("a", false);
+        StepFor(Seconds{1});
+        return speech.last.voice.name;
+    }
+
+    FakeSpeech speech;
+};
+
+TEST_F(SpeechTest, ATextReadWhileASlowEngineStartsIsStillHeard) {
+    speech.starting = true;
+    StepFor(Seconds{2});
+    SpeakerController::Read("ja chcę", false);
+    StepFor(Seconds{10});
+
+    speech.starting = false;
+    StepFor(Seconds{1});
+
+    EXPECT_THAT(speech.spoken, ElementsAre("ja chcę"));
+    EXPECT_TRUE(notices.dialogs.isEmpty());
+}
+
+TEST_F(SpeechTest, WithoutVoicesItGivesUpAfterSixChecksAndComplainsOnce) {
+    speech.voices.clear();
+    StepFor(Seconds{5.5});
+    EXPECT_TRUE(notices.dialogs.isEmpty());
+    StepFor(Seconds{1});
+    SpeakerController::Read("a", false);
+    SpeakerController::Read("b", false);
+
+    EXPECT_EQ(Settings::CheckVariant("voices"), "brak");
+    EXPECT_EQ(notices.dialogs.size(), 2);
+}
+
+TEST_F(SpeechTest, TheSameTextStopsOrGoesOnAndALateEndDoesNotEndTheNext) {
+    StepFor(Seconds{1});
+    SpeakerController::Read("one", false);
+    SpeakerController::Read("one", false);
+    const int first = speech.last.id;
+    SpeakerController::Read("two", false);
+    emit speech.completed(first);
+    EXPECT_TRUE(SpeakerController::IsReading());
+
+    SpeakerController::Read("two", true);
+
+    EXPECT_FALSE(SpeakerController::IsReading());
+    EXPECT_THAT(speech.spoken, ElementsAre("one", "two"));
+    EXPECT_EQ(speech.stops, 2);
+}
+
+TEST_F(SpeechTest, TheFallbackSpeaksWhenTheNativePathFails) {
+    StepFor(Seconds{1});
+    speech.nativeWorks = false;
+    SpeakerController::Read("one", false);
+    speech.fallbackWorks = false;
+    SpeakerController::Read("two", false);
+
+    EXPECT_THAT(speech.spoken, ElementsAre("one"));
+    EXPECT_EQ(notices.dialogs.size(), 1);
+    EXPECT_FALSE(SpeakerController::IsReading());
+}
+
+TEST_F(SpeechTest, TheVoiceFollowsTheLanguageUntilTheUserChoosesOne) {
+    EXPECT_EQ(VoiceInUse(), "Polish");
+    Choose("language", "English");
+    EXPECT_EQ(VoiceInUse(), "English");
+
+    Choose("voices", "German (de-DE)");
+    Choose("language", "Polish");
+    speech.voices.move(0, 2);
+    Restart();
+    EXPECT_EQ(VoiceInUse(), "German");
+
+    speech.voices.removeLast();
+    Restart();
+    EXPECT_EQ(VoiceInUse(), "Polish");
+}
+
+}  // namespace
+}  // namespace ovra::test
