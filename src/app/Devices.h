@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "platform/AudioDevices.h"
 #include "platform/DeviceInfo.h"
+#include "platform/InputDevices.h"
+#include "platform/SpeechEngine.h"
 #include "platform/system/SystemDevices.h"
 
 namespace ovra {
@@ -12,6 +15,12 @@ namespace ovra {
 struct Devices {
     DeviceInfo info;
     SystemDevices system;
+    std::unique_ptr<SpeechEngine> speech;
+    std::unique_ptr<AudioOutput> audio;
+    std::unique_ptr<Microphone> microphone;
+    std::unique_ptr<JoystickButtons> joystick;
+    std::unique_ptr<GazeSource> gaze;
+    std::unique_ptr<BleCentral> bluetooth;
 };
 
 }  // namespace ovra

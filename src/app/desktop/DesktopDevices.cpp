@@ -1,6 +1,11 @@
 #include "app/desktop/DesktopDevices.h"
 
 #include "platform/desktop/DesktopDeviceInfo.h"
+#include "platform/desktop/input/QtBleCentral.h"
+#include "platform/desktop/input/SdlJoystickButtons.h"
+#include "platform/desktop/input/SystemPointerGaze.h"
+#include "platform/desktop/sound/DesktopAudio.h"
+#include "platform/desktop/sound/DesktopSpeech.h"
 #include "platform/desktop/system/DesktopSystem.h"
 
 namespace ovra {
@@ -9,6 +14,12 @@ Devices MakeDesktopDevices() {
     Devices devices;
     devices.info = ReadDesktopDeviceInfo();
     devices.system = MakeDesktopSystem();
+    devices.speech = std::make_unique<DesktopSpeech>();
+    devices.audio = std::make_unique<DesktopAudioOutput>();
+    devices.microphone = std::make_unique<DesktopMicrophone>();
+    devices.joystick = std::make_unique<SdlJoystickButtons>();
+    devices.gaze = std::make_unique<SystemPointerGaze>();
+    devices.bluetooth = std::make_unique<QtBleCentral>();
     return devices;
 }
 

@@ -9,6 +9,7 @@ void BuildMainScene(const SceneContext& context) {
     AddSettings(context);
     AddData(context);
     AddShell(context);
+    AddSpeech(context);
     AddCommunication(context);
     AddAccess(context);
     AddWeb(context);

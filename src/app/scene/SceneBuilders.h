@@ -27,6 +27,7 @@ void AddFramework(const SceneContext& context);
 void AddSettings(const SceneContext& context);
 void AddData(const SceneContext& context);
 void AddShell(const SceneContext& context);
+void AddSpeech(const SceneContext& context);
 void AddCommunication(const SceneContext& context);
 void AddAccess(const SceneContext& context);
 void AddWeb(const SceneContext& context);

@@ -6,6 +6,10 @@ namespace {
 QList<QQuickItem*> PaintedChildren(const QQuickItem* item) {
     QList<QQuickItem*> children = item->childItems();
     children.removeIf([](const QQuickItem* child) { return !child->isVisible(); });
+    if (item->parentItem() && item->parentItem()->inherits("QQuickItemView")) {
+        // A list or grid makes and reuses its cells in any order.
+        std::ranges::stable_sort(children, {}, [](const QQuickItem* cell) { return std::pair(cell->y(), cell->x()); });
+    }
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     return children;
 }

@@ -36,7 +36,7 @@ void Selectable::mousePressEvent(QMouseEvent* /*event*/) {
             SetPressed(false);
             emit longPressed();
         };
-        timer_ = FrameLoop::Instance()->After(this, kHoldTime, hold, Clock::Real);
+        timer_ = FrameLoop::Instance()->After(this, Seconds{holdTime_}, hold, Clock::Real);
     }
 }
 

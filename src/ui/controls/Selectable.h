@@ -27,9 +27,11 @@ class Selectable : public QQuickItem {
     Q_PROPERTY(bool guarded MEMBER guarded_ NOTIFY guardedChanged)
     /// Whether holding it gives `longPressed` in place of `activated`.
     Q_PROPERTY(bool holdable MEMBER holdable_ NOTIFY holdableChanged)
+    /// In seconds.
+    Q_PROPERTY(double holdTime MEMBER holdTime_ NOTIFY holdableChanged)
     /// Lower values are scanned first; equal ones in the order of the item tree.
     Q_PROPERTY(int scanOrder MEMBER scanOrder_ NOTIFY scanOrderChanged)
-    /// Scanned together with every surface that does not cover it, like the navigation bar's buttons.
+    /// Scanned first on every surface, as the way out is.
     Q_PROPERTY(bool global MEMBER global_ NOTIFY globalChanged)
     Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
     Q_PROPERTY(bool hovered READ IsHovered NOTIFY hoveredChanged)
@@ -79,6 +81,7 @@ private:
     QString name_;
     bool guarded_ = false;
     bool holdable_ = false;
+    double holdTime_ = kHoldTime.count();
     int scanOrder_ = 0;
     bool global_ = false;
     bool pressed_ = false;

@@ -22,6 +22,7 @@ Rectangle {
     color: Theme.ground
 
     Binding { target: Theme; property: "viewport"; value: Qt.size(stage.width, stage.height) }
+    Binding { target: Theme; property: "contentArea"; value: stage.contentArea }
 
     ContentLayer { id: screens; area: stage.contentArea }
     ContentLayer { id: panels; area: stage.contentArea }

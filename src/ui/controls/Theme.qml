@@ -4,6 +4,8 @@ import QtQuick
 // Every colour, size and radius. Sizes are designed at 1280 x 800 and follow the window.
 QtObject {
     property size viewport: Qt.size(1280, 800)
+    // The part of the window that the navigation bar leaves free.
+    property rect contentArea
 
     readonly property bool portrait: viewport.height > viewport.width
     // Small windows keep readable text and full-size targets, so their layouts must give way instead.

@@ -15,7 +15,6 @@ Item {
 
     component BarButton: ActionButton {
         kind: ActionButton.Flat
-        global: true
     }
 
     anchors.fill: parent
@@ -43,8 +42,8 @@ Item {
             rowSpacing: Theme.barPadding
             columnSpacing: Theme.barPadding
 
-            BarButton { kind: ActionButton.Primary; icon: Icons.home; name: Texts.tr("Menu główne"); onActivated: root.bar.GoHome() }
-            BarButton { kind: ActionButton.Normal; icon: Icons.back; name: Texts.tr("Wstecz"); onActivated: root.bar.Back() }
+            BarButton { kind: ActionButton.Primary; global: true; icon: Icons.home; name: Texts.tr("Menu główne"); onActivated: root.bar.GoHome() }
+            BarButton { kind: ActionButton.Normal; global: true; icon: Icons.back; name: Texts.tr("Wstecz"); onActivated: root.bar.Back() }
 
             Item {
                 id: spine

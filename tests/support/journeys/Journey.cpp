@@ -19,6 +19,14 @@ void LinkPictures(const QDir& served, const QDir& mirror) {
     }
 }
 
+/// A new fake for the app to own, which the test can reach through `seen`.
+template <typename Fake>
+std::unique_ptr<Fake> Lend(Fake*& seen) {
+    auto fake = std::make_unique<Fake>();
+    seen = fake.get();
+    return fake;
+}
+
 }  // namespace
 
 void Journey::TearDown() {
@@ -79,6 +87,12 @@ void Journey::Quit() {
 Devices Journey::MakeDevices() {
     Devices devices;
     devices.system = system.Devices();
+    devices.speech = Lend(speech);
+    devices.audio = Lend(audio);
+    devices.microphone = Lend(microphone);
+    devices.joystick = Lend(joystick);
+    devices.gaze = Lend(gaze);
+    devices.bluetooth = Lend(bluetooth);
     return devices;
 }
 

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "app/Application.h"
+#include "support/platform/FakeInput.h"
+#include "support/platform/FakeSound.h"
 #include "support/platform/FakeSystem.h"
 #include "support/platform/TestBasics.h"
 #include "support/ui/ScreenDriver.h"
@@ -35,6 +37,14 @@ protected:
     FakeSystem system;
     Options options{.profile = ProfilePaths::Under(folder.path())};
     std::optional<Application> app;
+
+    // The devices of the running app.
+    FakeSpeech* speech = nullptr;
+    FakeAudioOutput* audio = nullptr;
+    FakeMicrophone* microphone = nullptr;
+    FakeJoystick* joystick = nullptr;
+    FakeGaze* gaze = nullptr;
+    ScriptedBle* bluetooth = nullptr;
 };
 
 }  // namespace ovra::test

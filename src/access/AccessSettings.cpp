@@ -1,0 +1,64 @@
+#include "access/AccessSettings.h"
+
+#include "settings/Settings.h"
+
+namespace ovra {
+namespace {
+
+const QString kCategory = "control";
+
+int Index(const QString& name) {
+    return Settings::GetVariantsObjCurrentID(name);
+}
+
+int StoredMethod() {
+    const auto stored = Settings::Get<VariantsObj>("virtualMouse");
+    // It was once a choice of yes and no to the pointer.
+    return !stored ? 0 : stored->variants.size() == 2 ? 1 - stored->current : stored->current;
+}
+
+}  // namespace
+
+void RegisterAccessSettings() {
+    const QStringList yesNo{"yes", "no"};
+    const SettingObj::Parents pointerOnly{{"virtualMouse", {"pointerCtrl"}}};
+
+    Settings::Add(VariantsObj("virtualMouse", {"touch", "pointerCtrl", "switchCtrl", "eyesCtrl"}, StoredMethod()),
+                  {kCategory, 0, true});
+    Settings::Add(FloatObj("mouseSense", 1, 10, 5, "0.00", pointerOnly), {kCategory, 1});
+    Settings::Add(VariantsObj("mouseSTenabled", yesNo, 0, pointerOnly), {kCategory, 2});
+    Settings::Add(UnitObj("mouseSelectTime", 1, 6, 5, "0.00", "s", {{"mouseSTenabled", {"yes"}}}), {kCategory, 3});
+    Settings::Add(VariantsObj("mouseAutoReturn", {"none", "center", "down"}, 0, pointerOnly), {kCategory, 4});
+    Settings::Add(UnitObj("mouseAutoReturnTime", 0, 10, 5, "0.00", "s", {{"mouseAutoReturn", {"center", "down"}}}),
+                  {kCategory, 5});
+    Settings::Add(VariantsObj("mouseRotation", {"0°", "90°", "180°", "270°"}, 0, pointerOnly), {kCategory, 6});
+    Settings::Add(VariantsObj("ctrlWith", {"joystick", "ble"}, 0, pointerOnly), {kCategory, 2});
+    for (const char* obsolete :
+         {"markerVertSense", "flipCameraHorizontal", "flipCameraVertical", "markerAcMoEdHor", "markerAcMoEdVer"}) {
+        Settings::RemoveObj(obsolete);
+    }
+    Settings::Add(VariantsObj("ovraKeyboard", yesNo, 1), {kCategory, 22});
+}
+
+PointerTuning ReadPointerTuning() {
+    constexpr double kPixelsPerSense = 30;
+    return {.speed = Settings::Check<FloatObj>("mouseSense").value() * kPixelsPerSense,
+            .joyUsbCtrl = Index("ctrlWith") == 0,
+            .rotationID = Index("mouseRotation"),
+            .timeSelect = Index("mouseSTenabled") == 0,
+            .selectTime = Seconds{Settings::Check<UnitObj>("mouseSelectTime").value()},
+            .home = static_cast<PointerTuning::Home>(Index("mouseAutoReturn")),
+            .autoReturnTime = Seconds{Settings::Check<UnitObj>("mouseAutoReturnTime").value()}};
+}
+
+ScanTuning ReadScanTuning() {
+    constexpr int kLetterKeysType = 3;
+    const double speed = Settings::Check<FloatObj>("switch_speed").value_or(0);
+    return {.timeBetween = Seconds{speed > 0 ? speed : 1},
+            .reversedSwitch = Index("reversed_switch") > 0,
+            .letterKeys = Index("switch_type") == kLetterKeysType,
+            .color = QList<QColor>{Qt::red, Qt::green, Qt::white}.value(Index("switch_color"), Qt::red),
+            .width = std::clamp(Index("switch_width") + 1, 1, 3)};
+}
+
+}  // namespace ovra

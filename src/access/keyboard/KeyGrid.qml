@@ -1,0 +1,80 @@
+import QtQuick
+import Ovra.Ui
+import Ovra.Access
+
+// The rows of a Keyboard, as large as fits, and the additional keys that a long press opens.
+Item {
+    id: area
+
+    required property Keyboard grid
+    // The contents of the keys that are switched on.
+    property var checkedKeys: []
+
+    readonly property int side: Math.min(width / Math.max(1, grid.widestRow), height / Math.max(1, grid.rows.length))
+    property Item heldKey: null
+
+    function press(content) {
+        heldKey = null
+        grid.InvokeClick(content)
+    }
+
+    Column {
+        anchors.centerIn: parent
+
+        Repeater {
+            model: area.grid.rows
+
+            Row {
+                id: row
+
+                required property var modelData
+
+                anchors.horizontalCenter: parent?.horizontalCenter
+
+                Repeater {
+                    model: row.modelData
+
+                    KeyButton {
+                        id: key
+
+                        required property var modelData
+
+                        width: area.side * modelData.aspect
+                        height: area.side
+                        content: modelData.content
+                        hasMore: modelData.additionalKeys.length > 0
+                        checked: area.checkedKeys.includes(content)
+                        holdable: true
+                        holdTime: 2
+                        onActivated: area.press(content)
+                        onLongPressed: area.heldKey = hasMore ? key : null
+                    }
+                }
+            }
+        }
+    }
+
+    // They extend away from the nearer edge of the window.
+    Row {
+        readonly property point origin: area.heldKey?.mapToItem(area, 0, 0) ?? Qt.point(0, 0)
+        readonly property bool toTheRight: origin.x + area.side / 2 < area.width / 2
+
+        x: toTheRight ? origin.x + area.side : origin.x - width
+        y: origin.y
+        layoutDirection: toTheRight ? Qt.LeftToRight : Qt.RightToLeft
+
+        Repeater {
+            model: area.heldKey?.modelData.additionalKeys ?? []
+
+            KeyButton {
+                required property string modelData
+
+                width: area.side
+                height: area.side
+                content: modelData
+                checked: true
+                onActivated: area.press(content)
+            }
+        }
+    }
+}

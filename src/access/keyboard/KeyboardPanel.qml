@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Layouts
+import Ovra.Ui
+import Ovra.Access
+
+// The app keyboard. It leaves the navigation bar in sight.
+Surface {
+    id: panel
+
+    required property KeyboardOvra keyboard
+    required property int suggestionCount
+
+    function showText() {
+        input.following = true
+        input.text = keyboard.text
+        input.cursorPosition = keyboard.caret
+        input.following = false
+    }
+
+    x: Theme.contentArea.x
+    y: Theme.contentArea.y
+    width: Theme.contentArea.width
+    height: Theme.contentArea.height
+    Component.onCompleted: showText()
+
+    Connections {
+        target: panel.keyboard
+        function onTextChanged() { panel.showText() }
+    }
+
+    Rectangle { anchors.fill: parent; color: Theme.ground }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.gap
+        spacing: Theme.gap
+
+        RowLayout {
+            spacing: Theme.gap
+            Layout.fillHeight: false
+            Layout.preferredHeight: Theme.px(76)
+
+            ActionButton {
+                icon: Icons.close
+                caption: Texts.tr("Zamknij")
+                showCaption: !Theme.portrait
+                Layout.fillHeight: true
+                onActivated: { panel.keyboard.anyClicked(); panel.keyboard.Cancel() }
+            }
+
+            Card {
+                border.color: Theme.outline
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                TextInput {
+                    id: input
+
+                    property bool following: false
+
+                    function report() {
+                        if (!following)
+                            panel.keyboard.SetCaretFromInput(cursorPosition === selectionStart ? selectionEnd : selectionStart, cursorPosition)
+                    }
+
+                    anchors { fill: parent; leftMargin: Theme.px(16); rightMargin: Theme.px(16) }
+                    clip: true
+                    color: Theme.ink
+                    font { family: Theme.font; pixelSize: Theme.textTitle }
+                    verticalAlignment: TextInput.AlignVCenter
+                    echoMode: panel.keyboard.isPassword ? TextInput.Password : TextInput.Normal
+                    passwordCharacter: "•"
+                    // The keys that steer the pointer must not end up in the text.
+                    readOnly: true
+                    selectByMouse: true
+                    selectionColor: Theme.accent
+                    selectedTextColor: Theme.inkOnAccent
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: displayText
+                    onCursorPositionChanged: report()
+                    onSelectedTextChanged: report()
+
+                    Rectangle {
+                        x: Math.min(input.cursorRectangle.x, input.width - width)
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Theme.borderStrong
+                        height: Theme.textTitle * 1.2
+                        color: Theme.accent
+                    }
+                }
+            }
+
+            ActionButton {
+                icon: Icons.speak
+                caption: Texts.tr("Czytaj")
+                showCaption: !Theme.portrait
+                kind: ActionButton.Primary
+                visible: !panel.keyboard.isPassword
+                Layout.fillHeight: true
+                onActivated: { panel.keyboard.anyClicked(); panel.keyboard.Read() }
+            }
+        }
+
+        Row {
+            id: suggestions
+
+            spacing: Theme.gap
+            visible: !panel.keyboard.isPassword
+            Layout.fillWidth: true
+            Layout.preferredHeight: Theme.px(64)
+            Layout.preferredWidth: 0
+
+            Repeater {
+                model: panel.suggestionCount
+
+                ActionButton {
+                    required property int index
+
+                    width: (suggestions.width + suggestions.spacing) / panel.suggestionCount - suggestions.spacing
+                    height: suggestions.height
+                    caption: panel.keyboard.suggestions[index] ?? ""
+                    enabled: caption !== ""
+                    Accessible.ignored: !enabled
+                    onActivated: { panel.keyboard.anyClicked(); panel.keyboard.SetWord(index) }
+                }
+            }
+        }
+
+        KeyGrid {
+            grid: panel.keyboard.grid
+            checkedKeys: [panel.keyboard.isShiftOn ? "shift" : "", panel.keyboard.isAltOn ? "alt" : ""]
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+}

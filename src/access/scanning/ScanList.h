@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/controls/ControlTree.h"
+
+namespace ovra {
+
+/// What a switch steps through at one moment.
+struct ScanList {
+    /// The topmost screen, panel or dialog.
+    Surface* surface = nullptr;
+    /// The global controls, then the surface's own, then those that lie in front of it, such as a banner.
+    QList<Selectable*> controls;
+
+    [[nodiscard]] static ScanList Of(QQuickItem* root);
+};
+
+}  // namespace ovra

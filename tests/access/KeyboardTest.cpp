@@ -1,0 +1,96 @@
+#include <QTest>
+
+#include "support/access/AccessBench.h"
+
+namespace ovra::test {
+namespace {
+
+using testing::ElementsAre;
+
+class KeyboardTest : public AccessBench {
+protected:
+    static KeyboardOvra& Open(const QString& text = {}) {
+        MyKeyboard::Create({text});
+        return *MyKeyboard::CurrentKeyboard();
+    }
+
+    static void Type(const QString& text) {
+        for (const QChar letter : text) {
+            MyKeyboard::CurrentKeyboard()->Incoming(letter);
+        }
+    }
+
+    QString wordFile = Profile::DataPath("Config/keyboard_ditionary");
+};
+
+TEST_F(KeyboardTest, KeysEditAtTheCaret) {
+    for (const auto& [text, anchor, caret, key, result] : {std::tuple{"ac", 1, 1, "b", "abc"},
+                                                           {"abcd", 3, 1, "x", "axd"},
+                                                           {"abcd", 1, 3, "remove", "ad"},
+                                                           {"ab", 0, 0, "remove", "ab"},
+                                                           {"a😀", 3, 3, "remove", "a"}}) {
+        KeyboardOvra& keyboard = Open(text);
+        keyboard.SetCaretFromInput(anchor, caret);
+        keyboard.Incoming(key);
+        EXPECT_EQ(keyboard.Text(), result);
+    }
+}
+
+TEST_F(KeyboardTest, ANewKeyboardOffersWhatTheOldOneLearnedNewestFirst) {
+    WriteFile(wordFile, "noise");
+    Open();
+    Type("domek dach Dym d,dom domek.");
+
+    KeyboardOvra& keyboard = Open("d");
+    EXPECT_THAT(keyboard.Suggestions(), ElementsAre("domek", "dom", "dach"));
+    keyboard.SetWord(3);
+    EXPECT_EQ(keyboard.Text(), "d");
+    EXPECT_EQ(ReadFile(wordFile + ".damaged"), "noise");
+}
+
+TEST_F(KeyboardTest, APasswordIsMaskedAndNeitherLearnedNorCompletedNorRead) {
+    Open();
+    Type("hasłowy ");
+    Choose("ovraKeyboard", "yes");
+    QString entered;
+    Notices::Instance()->AskText({.title = "Hasło",
+                                  .placeholder = "Wpisz hasło",
+                                  .onAccept = [&](const QString& text) { entered = text; },
+                                  .isPassword = true});
+    MyKeyboard::CurrentKeyboard()->Cancel();
+    screen.Tap("Wpisz hasło");
+    Type("hasło");
+
+    EXPECT_FALSE(screen.Shows("hasłowy") || screen.Texts().contains("hasło") || screen.Find("Czytaj"));
+    screen.Tap("Gotowe");
+    screen.Tap("OK");
+    EXPECT_EQ(entered, "hasło");
+    EXPECT_EQ(nrbf::Decode<QStringList>(ReadFile(wordFile)), QStringList{"hasłowy"});
+}
+
+TEST_F(KeyboardTest, ALongPressOffersAccentsAndShiftStaysOn) {
+    const KeyboardOvra& keyboard = Open();
+    const auto holdZ = [&] {
+        ASSERT_TRUE(screen.WaitFor("z"));
+        screen.Settle();
+        const QPoint key = screen.Find("z")->Rectangle().center().toPoint();
+        QTest::mousePress(&window, Qt::LeftButton, {}, key);
+        StepFor(Seconds{2.1});
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, key);
+    };
+    holdZ();
+    screen.Screenshot("keyboard");
+    screen.Tap("ź");
+    holdZ();
+    for (const char* name : {"Wielkie litery", "A", "alt", "Ł", "?123", "7", "ABC", "Ó", "Czytaj"}) {
+        screen.Tap(name);
+    }
+
+    EXPECT_EQ(keyboard.Text(), "źAŁ7Ó");
+    EXPECT_THAT(sounds.read, ElementsAre("źAŁ7Ó"));
+    screen.Press(Qt::Key_Escape);
+    EXPECT_EQ(MyKeyboard::CurrentKeyboard(), nullptr);
+}
+
+}  // namespace
+}  // namespace ovra::test

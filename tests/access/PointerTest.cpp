@@ -1,0 +1,151 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include "support/access/AccessBench.h"
+#include "support/access/HandsFree.h"
+#include "ui/controls/AccessState.h"
+
+namespace ovra::test {
+namespace {
+
+using testing::ElementsAre;
+
+class PointerTest : public AccessBench {
+protected:
+    void SetUp() override {
+        AccessBench::SetUp();
+        button =
+            Stage::Show(Layer::Panel, "Ovra/Ui/controls/ActionButton.qml", {{"caption", "Cel"}, {"x", 300}, {"y", 2}});
+        QObject::connect(screen.Find("Cel"), &Selectable::activated, [this] { ++clicks; });
+    }
+
+    static void Use(const QString& method) {
+        Choose("virtualMouse", method);
+        StepFrames();
+    }
+
+    StageItem button;
+    int clicks = 0;
+};
+
+TEST_F(PointerTest, KeysSteerAsTheJoysticksAreWiredAndTurnWithTheSetting) {
+    Choose("mouseAutoReturn", "center");
+    Use("pointerCtrl");
+    for (const auto& [rotation, key, way] : {std::tuple{"0°", Qt::Key_W, QPointF(0, -150)},
+                                             {"0°", Qt::Key_S, {-150, 0}},
+                                             {"0°", Qt::Key_A, {0, 150}},
+                                             {"0°", Qt::Key_D, {150, 0}},
+                                             {"90°", Qt::Key_W, {-150, 0}},
+                                             {"90°", Qt::Key_D, {0, -150}},
+                                             {"180°", Qt::Key_W, {0, 150}}}) {
+        Choose("mouseRotation", rotation);
+        const QPointF from = VirtualMouse::Position();
+        HoldKey(key, Seconds{1});
+        EXPECT_EQ(VirtualMouse::Position() - from, way) << rotation << ' ' << static_cast<char>(key);
+    }
+}
+
+TEST_F(PointerTest, ADwellClicksOnceForEachStopAndThePointerThenGoesHome) {
+    Choose("mouseAutoReturn", "center");
+    Use("pointerCtrl");
+    SteerTo(screen, "Cel");
+    StepFor(Seconds{4.5});
+    EXPECT_EQ(clicks, 0);
+
+    StepFor(Seconds{20});
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(VirtualMouse::Position(), QPointF(640, 400));
+}
+
+TEST_F(PointerTest, AButtonClicksUnlessThePointerLeavesMeanwhile) {
+    Choose("mouseSTenabled", "no");
+    Use("pointerCtrl");
+    SteerTo(screen, "Cel");
+    HoldKey(Qt::Key_1, FrameLoop::kFrameTime);
+    StepFrames();
+    EXPECT_EQ(clicks, 1);
+
+    joystick.held = true;
+    StepFrames();
+    HoldKey(Qt::Key_D, Seconds{2});
+    joystick.held = false;
+    StepFrames();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, PushingAgainstAnEdgeIsReportedInEveryFrame) {
+    Use("pointerCtrl");
+    const QSignalSpy edges(AccessState::Instance(), &AccessState::pointerAtEdge);
+    QList<PointerEvent> events;
+    QObject::connect(VirtualMouse::Instance(), &VirtualMouse::pointerEvent, &owner,
+                     [&](PointerEvent event) { events.append(event); });
+
+    QTest::keyPress(&window, Qt::Key_W);
+    StepFrames(2);
+    QTest::keyRelease(&window, Qt::Key_W);
+    StepFrames();
+
+    using enum PointerEvent;
+    EXPECT_THAT(events, ElementsAre(BoundUp, UpStart, KeyStart, BoundUp, Up, AnyKey, UpStop, KeyStop));
+    EXPECT_EQ(edges.size(), 2);
+}
+
+TEST_F(PointerTest, AGazeClicksAgainAndAgain) {
+    Use("eyesCtrl");
+    gaze.point = window.mapToGlobal(screen.Find("Cel")->Rectangle().center());
+    StepFor(Seconds{6.5});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(AccessState::Instance()->IsPaginationOnly());
+}
+
+TEST_F(PointerTest, TheBluetoothJoystickSteersUntilItIsLost) {
+    Choose("ctrlWith", "ble");
+    Use("pointerCtrl");
+    bluetooth.initialized();
+    StepFor(Seconds{3});
+    bluetooth.found({"AA", "ovra2"});
+    bluetooth.found({"BB", "Ovra2"});
+    bluetooth.characteristic("BB", "0000ffe0-0000-1000-8000-00805f9b34fb", "ffe1");
+    StepFor(Seconds{1});
+    EXPECT_THAT(bluetooth.calls,
+                ElementsAre("initialize", "connect BB", "subscribe 0000FFE1-0000-1000-8000-00805F9B34FB"));
+
+    const qreal from = VirtualMouse::Position().x();
+    for (const auto& [address, packet] : {std::pair{"BB", "B-2"}, {"BB", "B"}, {"BB", "B-9"}, {"AA", "stop"}}) {
+        bluetooth.received(address, packet);
+    }
+    StepFor(Seconds{1});
+    bluetooth.disconnected();
+    StepFrames(5);
+
+    EXPECT_NEAR(VirtualMouse::Position().x() - from, 150, 1);
+}
+
+TEST_F(PointerTest, TheLastBluetoothRequestAlwaysRuns) {
+    BleManager::On();
+    BleManager::Off();
+    BleManager::On();
+    bluetooth.initialized();
+    BleManager::Off();
+    BleManager::On();
+    StepFor(Seconds{10});
+    BleManager::Off();
+    EXPECT_THAT(std::exchange(bluetooth.calls, {}), ElementsAre("initialize", "deinitialize"));
+
+    BleManager::On();
+    StepFor(Seconds{3});
+    bluetooth.failed(BleCentral::kNotEnabled);
+    StepFor(Seconds{6});
+    bluetooth.failed(BleCentral::kNotEnabled);
+    BleManager::Off();
+    StepFor(Seconds{30});
+    EXPECT_THAT(bluetooth.calls, ElementsAre("initialize", "enable", "initialize", "enable"));
+
+    bluetooth.present = false;
+    BleManager::On();
+    EXPECT_TRUE(screen.Shows("bluetooth low energy"));
+}
+
+}  // namespace
+}  // namespace ovra::test

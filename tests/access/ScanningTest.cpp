@@ -1,0 +1,77 @@
+#include <QTest>
+
+#include "support/access/AccessBench.h"
+#include "support/access/HandsFree.h"
+
+namespace ovra::test {
+namespace {
+
+class ScanningTest : public AccessBench {
+protected:
+    void SetUp() override {
+        AccessBench::SetUp();
+        Choose("virtualMouse", "switchCtrl");
+        screen.Settle();
+    }
+
+    void Ask() {
+        Notices::Instance()->AskYesNo(
+            "Czy?", [this] { answers += "no "; }, [this] { answers += "yes "; });
+        screen.Settle();
+    }
+
+    QString answers;
+};
+
+TEST_F(ScanningTest, EachKindOfSwitchAnswersADialogAndAnOrdinaryTapIsNoSwitch) {
+    const QList<VoidMethod> switches{[&] { screen.Press(Qt::Key_Enter, Qt::KeypadModifier); },
+                                     [&] {
+                                         QTest::mouseClick(&window, Qt::RightButton, {}, {5, 400});
+                                     },
+                                     [&] {
+                                         screen.TapAt({1275, 400});
+                                     }};
+    for (const VoidMethod& press : switches) {
+        Ask();
+        ASSERT_TRUE(StepUntil([] { return FrameLoop::Instance()->Step(Seconds{1}), Highlighted() == "Tak"; }));
+        screen.Screenshot("scanning");
+        screen.TapAt({1265, 400});
+        press();
+    }
+    EXPECT_EQ(answers, "yes yes yes ");
+}
+
+TEST_F(ScanningTest, InReversedModeAPressMovesOnAndWaitingClicks) {
+    Choose("reversed_switch", "yes");
+    Ask();
+    for (int presses = 0; presses < 10 && Highlighted() != "Tak"; ++presses) {
+        screen.Press(Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    EXPECT_EQ(answers, "");
+    StepFor(Seconds{1.1});
+    EXPECT_EQ(answers, "yes ");
+}
+
+TEST_F(ScanningTest, AScannedClickMeetsTheLock) {
+    Lock("hasło");
+    bool opened = false;
+    Home().Register({.icon = "lock", .caption = "Opiekun", .open = [&] { opened = true; }, .guarded = true});
+    Home().Enable();
+
+    SelectBySwitch(screen, "Opiekun");
+
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(screen.Shows("Ograniczony dostęp"));
+}
+
+TEST_F(ScanningTest, ASwitchAloneTypesAWordWithCompletion) {
+    QString typed;
+    MyKeyboard::Create({.initvalue = "domek", .callback = [&](const QString& text) { typed = text; }});
+    for (const char* name : {"Spacja", "d", "domek", "Gotowe"}) {
+        SelectBySwitch(screen, name);
+    }
+    EXPECT_EQ(typed, "domek domek");
+}
+
+}  // namespace
+}  // namespace ovra::test

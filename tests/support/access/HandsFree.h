@@ -1,0 +1,21 @@
+#pragma once
+
+#include "support/ui/ScreenDriver.h"
+
+// Using the app as someone does who cannot tap.
+namespace ovra::test {
+
+/// The name of the highlighted control; empty when there is none.
+[[nodiscard]] QString Highlighted();
+
+/// Waits until the control of that name is highlighted, and presses the switch.
+void SelectBySwitch(const ScreenDriver& screen, const QString& name);
+
+/// Holds a key down for that long.
+void HoldKey(Qt::Key key, Seconds time);
+/// Steers the pointer onto the control with the direction keys.
+void SteerTo(const ScreenDriver& screen, const QString& name);
+/// Steers there and rests until the dwell has clicked.
+void SelectByDwell(const ScreenDriver& screen, const QString& name);
+
+}  // namespace ovra::test
