@@ -1,6 +1,7 @@
 #include "support/platform/NullSoundCard.h"
 
 #include <QTest>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
