@@ -11,10 +11,12 @@ function(ovra_add_layer name)
     endif()
 
     add_library(${target} STATIC ${sources})
-    # moc does not notice a new header by itself, only a changed list of them.
-    set(source_list ${CMAKE_CURRENT_BINARY_DIR}/sources.txt)
-    file(CONFIGURE OUTPUT ${source_list} CONTENT "${sources}")
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS ${source_list})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # moc does not notice a new header by itself.
+    if(NOT "${sources}" STREQUAL "${OVRA_SOURCES_OF_${name}}")
+        set(OVRA_SOURCES_OF_${name} "${sources}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${arg_LINKS})
 
