@@ -14,7 +14,8 @@ struct Options {
     ProfilePaths profile;
     /// Without an address the app runs its own service, which hands out `vocabulary`.
     ServiceAccess service;
-    QString vocabulary = ovra::service::Service::ShippedVocabulary();
+    /// Empty for the one that came with the program, whose place is not known before the application object exists.
+    QString vocabulary;
     QSize window{1280, 800};
     bool fullscreen = false;
 };

@@ -15,7 +15,9 @@ ServiceLink::ServiceLink(const Options& options) : access_(options.service) {
     access_.apiKey =
         QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(secret.data()), sizeof secret).toHex());
     try {
-        own_.emplace(service::ServiceOptions{options.profile.service, options.vocabulary, access_.apiKey});
+        const QString vocabulary =
+            options.vocabulary.isEmpty() ? service::Service::ShippedVocabulary() : options.vocabulary;
+        own_.emplace(service::ServiceOptions{options.profile.service, vocabulary, access_.apiKey});
         access_.url = own_->Url();
     } catch (const std::runtime_error& error) {
         // A profile that has its symbols speaks without the service.

@@ -35,7 +35,7 @@ protected:
     QTemporaryDir folder;
     LogWatcher log;
     FakeSystem system;
-    Options options{.profile = ProfilePaths::Under(folder.path())};
+    Options options{.profile = ProfilePaths::Under(folder.path()), .vocabulary = service::Service::ShippedVocabulary()};
     std::optional<Application> app;
 
     // The devices of the running app.
