@@ -1,6 +1,7 @@
 #include "app/scene/SceneBuilders.h"
 #include "data/sync/DataSync.h"
 #include "ui/dialogs/TransferDisplay.h"
+#include "ui/grid/GCScrollHelper.h"
 #include "ui/shell/AuthorizedEntry.h"
 #include "ui/shell/InfoViews.h"
 #include "ui/shell/View_LeftMenu.h"
@@ -15,6 +16,7 @@ void AddShell(const SceneContext& context) {
     scene.Add<ColorsController>();
     scene.Add<AuthorizedEntry>();
     scene.Add<TransferDisplay>();
+    scene.Add<GCScrollHelper>();
 
     auto& bar = scene.Add<View_LeftMenu>();
     QObject::connect(DataSync::Instance(), &DataSync::newVersionKnown, &bar, &View_LeftMenu::EnableNewVersionButton);

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QQmlEngine>
 
 #include "framework/Callbacks.h"
-#include "platform/Published.h"
+#include "platform/FrameLoop.h"
 
 namespace ovra {
 
@@ -23,6 +24,12 @@ public:
     [[nodiscard]] bool UsesAppKeyboard() const { return appKeyboard_; }
     void SetAppKeyboard(bool appKeyboard);
 
+    /// The virtual pointer's place in the window, and how long it must rest to choose. Set them before `pointerAtEdge`.
+    [[nodiscard]] QPointF PointerPosition() const { return pointerPosition_; }
+    void SetPointerPosition(QPointF position) { pointerPosition_ = position; }
+    [[nodiscard]] Seconds SelectTime() const { return selectTime_; }
+    void SetSelectTime(Seconds time) { selectTime_ = time; }
+
     /// Opens the app keyboard for an InputField, which gets the result through its `commit`.
     Q_INVOKABLE void EditField(QObject* field, const QString& text, bool isPassword);
 
@@ -36,6 +43,8 @@ signals:
 private:
     bool paginationOnly_ = false;
     bool appKeyboard_ = false;
+    QPointF pointerPosition_;
+    Seconds selectTime_{1};
 };
 
 /// Hands a component of the scene to QML as a singleton, without handing over its ownership.

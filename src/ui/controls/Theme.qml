@@ -43,6 +43,10 @@ QtObject {
     readonly property color people: "#F5CB3B"
     readonly property color verbs: "#6DBF67"
     readonly property color nouns: "#F5A04C"
+    readonly property color folder: "#6F86AE"
+    // Laid over a tile that is pressed, and over one that is hidden.
+    readonly property color pressTint: "#401D4A94"
+    readonly property color veil: "#A6ECE8DE"
     readonly property real disabledOpacity: 0.4
 
     readonly property int target: Math.max(48, px(56))

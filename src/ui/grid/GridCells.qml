@@ -1,0 +1,56 @@
+import QtQuick
+import Ovra.Ui
+
+// The cells of a grid. Only the lines on show exist, and their slots are used again as it scrolls.
+GridView {
+    id: cells
+
+    required property GridContainer container
+
+    readonly property GridLayoutModel layout: container.layout
+    readonly property bool horizontal: layout.horizontal
+
+    function goToFirstLine() {
+        const line = layout.firstLine
+        cancelFlick()
+        positionViewAtIndex(line * (horizontal ? layout.rows : layout.cols), GridView.Beginning)
+        layout.firstLine = line
+    }
+
+    width: cellWidth * layout.cols
+    height: cellHeight * layout.rows
+    cellWidth: layout.pitch.width
+    cellHeight: layout.pitch.height
+    flow: horizontal ? GridView.FlowTopToBottom : GridView.FlowLeftToRight
+    model: layout
+    currentIndex: -1
+    cacheBuffer: 0
+    reuseItems: true
+    interactive: layout.overflows
+    clip: layout.overflows
+    pixelAligned: true
+    boundsBehavior: Flickable.StopAtBounds
+    onContentXChanged: layout.firstLine = Math.round((contentX - originX) / cellWidth)
+    onContentYChanged: layout.firstLine = Math.round((contentY - originY) / cellHeight)
+    Component.onCompleted: goToFirstLine()
+
+    delegate: GridSlot {
+        required property int index
+        property bool pooled: false
+
+        // Controls are scanned in the order they are stacked in.
+        z: index + 1
+        width: cells.cellWidth
+        height: cells.cellHeight
+        container: cells.container
+        place: pooled ? -1 : index
+        GridView.onPooled: pooled = true
+        GridView.onReused: pooled = false
+    }
+
+    Connections {
+        target: cells.layout
+
+        function onScrollRequested() { cells.goToFirstLine() }
+    }
+}

@@ -1,0 +1,54 @@
+#include "ui/grid/GridGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace ovra {
+namespace {
+
+/// A rectangle without room gives infinities and no numbers at all; they end at a limit too.
+int Within(double count, CountRange limits) {
+    return count > limits.lowest ? static_cast<int>(std::min<double>(count, limits.highest)) : limits.lowest;
+}
+
+CountRange Between(double fewest, double most, CountRange limits) {
+    const int lowest = Within(std::ceil(fewest), limits);
+    return {lowest, std::max(lowest, Within(std::floor(most), limits))};
+}
+
+}  // namespace
+
+int GridGeometry::GetRowsForCols(int cols) const {
+    const double rowHeight = (size.width() - spacing) / cols / std::midpoint(narrowest, widest);
+    return Within(std::ceil((size.height() - spacing) / rowHeight), kRows);
+}
+
+int GridGeometry::GetColsForRows(int rows) const {
+    const double columnWidth = (size.height() - spacing) / rows * std::midpoint(narrowest, widest);
+    return Within(std::ceil((size.width() - spacing) / columnWidth), kCols);
+}
+
+CountRange GridGeometry::GetRowsForColsMinMax(int cols) const {
+    const double squares = (size.height() - 2 * spacing) / ((size.width() - 2 * spacing) / cols);
+    return Between(squares * narrowest, squares * widest, kRows);
+}
+
+CountRange GridGeometry::GetColsForRowsMinMax(int rows) const {
+    const double squares = (size.width() - 2 * spacing) / ((size.height() - 2 * spacing) / rows);
+    return Between(squares / widest, squares / narrowest, kCols);
+}
+
+QSizeF GridGeometry::GetWH(int rows, int cols) const {
+    return {(size.width() - spacing) / cols - spacing, (size.height() - spacing) / rows - spacing};
+}
+
+int GridGeometry::SpacingFor(int percent, int cols) const {
+    return std::max(0, static_cast<int>(size.width() / cols * percent / 100));
+}
+
+int GridGeometry::GetSpacingPercentage(int cols) const {
+    return size.width() < 1 ? 0 : static_cast<int>(spacing * 100 / (size.width() / cols));
+}
+
+}  // namespace ovra

@@ -1,0 +1,34 @@
+import QtQuick
+import Ovra.Ui
+
+// A sketch of a grid with those columns and rows.
+Rectangle {
+    id: preview
+
+    required property int cols
+    required property int rows
+    // In percent of a column's width.
+    required property int spacing
+
+    readonly property real gap: Math.max(1, width / cols * spacing / 100)
+
+    color: Theme.sunken
+    radius: Theme.px(4)
+
+    Grid {
+        anchors.centerIn: parent
+        columns: preview.cols
+        spacing: preview.gap
+
+        Repeater {
+            model: preview.cols * preview.rows
+
+            Rectangle {
+                width: (preview.width - preview.gap) / preview.cols - preview.gap
+                height: (preview.height - preview.gap) / preview.rows - preview.gap
+                radius: Theme.px(2)
+                color: Theme.folder
+            }
+        }
+    }
+}
