@@ -92,8 +92,8 @@ void VirtualMouse::StartPointer() {
                                                         {PointerEvent::BoundLeft, Qt::LeftEdge},
                                                         {PointerEvent::BoundRight, Qt::RightEdge}};
         if (edges.contains(event)) {
-            AccessState::Instance()->SetPointerPosition(VirtualPosition());
-            AccessState::Instance()->SetSelectTime(SelectTime());
+            AccessState::Instance()->SetPointerPosition(pointer->Position());
+            AccessState::Instance()->SetSelectTime(pointer->SelectTime());
             emit AccessState::Instance()->pointerAtEdge(edges[event]);
         }
     });

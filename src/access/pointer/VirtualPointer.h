@@ -38,6 +38,7 @@ public:
     void PointerModificator(QPoint direction) { added_ = direction; }
 
     [[nodiscard]] QPointF Position() const { return position_; }
+    [[nodiscard]] Seconds SelectTime() const { return tuning_.selectTime; }
     [[nodiscard]] bool IsTargetClickable() const { return target_.IsClickable(); }
 
 signals:
