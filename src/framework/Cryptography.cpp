@@ -1,5 +1,7 @@
 #include "framework/Cryptography.h"
 
+#include <QStringDecoder>
+
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -10,6 +12,7 @@ namespace {
 
 constexpr int kKeySize = 32;
 constexpr int kBlockSize = 16;
+constexpr int kDesKeySize = 8;
 constexpr int kBitsPerByte = 8;
 
 enum class Direction { Decrypt, Encrypt };
@@ -37,9 +40,8 @@ QByteArray Secret(const QString& preference, int size) {
     return secret;
 }
 
-QByteArray Transform(const QByteArray& input, Direction direction) {
-    const QByteArray key = Secret("SK", kKeySize);
-    const QByteArray iv = Secret("S4", kBlockSize);
+QByteArray Transform(const QByteArray& input, Direction direction, const EVP_CIPHER* method, const QByteArray& key,
+                     const QByteArray& iv) {
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
                                                                                  EVP_CIPHER_CTX_free);
 
@@ -47,26 +49,49 @@ QByteArray Transform(const QByteArray& input, Direction direction) {
     auto* out = reinterpret_cast<unsigned char*>(output.data());
     int written = 0;
     int tail = 0;
-    Require(cipher &&
-                EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), Bytes(iv),
-                                  direction == Direction::Encrypt) &&
-                EVP_CipherUpdate(cipher.get(), out, &written, Bytes(input), static_cast<int>(input.size())) &&
-                EVP_CipherFinal_ex(cipher.get(), out + written, &tail),
-            "The text does not fit the key");
+    Require(
+        cipher &&
+            EVP_CipherInit_ex(cipher.get(), method, nullptr, Bytes(key), Bytes(iv), direction == Direction::Encrypt) &&
+            EVP_CipherUpdate(cipher.get(), out, &written, Bytes(input), static_cast<int>(input.size())) &&
+            EVP_CipherFinal_ex(cipher.get(), out + written, &tail),
+        "The text does not fit the key");
     return output.first(written + tail);
+}
+
+QByteArray Aes(const QByteArray& input, Direction direction) {
+    return Transform(input, direction, EVP_aes_256_cbc(), Secret("SK", kKeySize), Secret("S4", kBlockSize));
+}
+
+/// Triple DES with three equal keys is DES, which OpenSSL itself no longer offers by default.
+QByteArray Des(const QByteArray& input, Direction direction, const QByteArray& key) {
+    Require(key.size() == kDesKeySize, "A DES key has eight bytes");
+    return Transform(input, direction, EVP_des_ede3_cbc(), key.repeated(3), key);
+}
+
+QByteArray FromBase64(const QString& text) {
+    const auto bytes = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    Require(static_cast<bool>(bytes), "The text is not Base64");
+    return *bytes;
 }
 
 }  // namespace
 
 QString Cryptography::Encrypt(const QString& text) {
-    return QString::fromLatin1(Transform(text.toUtf8(), Direction::Encrypt).toBase64());
+    return QString::fromLatin1(Aes(text.toUtf8(), Direction::Encrypt).toBase64());
 }
 
 QString Cryptography::Decrypt(const QString& text) {
-    const auto cipher = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    Require(static_cast<bool>(cipher), "The text is not Base64");
-    QString plain = QString::fromUtf8(Transform(*cipher, Direction::Decrypt));
+    QString plain = QString::fromUtf8(Aes(FromBase64(text), Direction::Decrypt));
     return plain.removeIf([](QChar character) { return character < u' ' || character == u'\x7F'; });
+}
+
+QString Cryptography::CryptDes(const QString& text, const QByteArray& key) {
+    return QString::fromLatin1(
+        Des(QStringEncoder(QStringConverter::Utf16LE)(text), Direction::Encrypt, key).toBase64());
+}
+
+QString Cryptography::DecryptDes(const QString& text, const QByteArray& key) {
+    return QStringDecoder(QStringConverter::Utf16LE)(Des(FromBase64(text), Direction::Decrypt, key));
 }
 
 QString Cryptography::GetString(const QByteArray& bytes) {

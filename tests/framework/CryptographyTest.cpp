@@ -22,6 +22,15 @@ TEST_F(CryptographyTest, AgreesWithOpensslAndKeepsEveryLetter) {
     EXPECT_EQ(Cryptography::GetString("\x05\x80"), "0000010110000000");
 }
 
+TEST_F(CryptographyTest, DesAgreesWithOpenssl) {
+    const QByteArray key = "8 bytes!";
+    const QString cipher = Cryptography::CryptDes("ż", key);
+    const QStringList des{"enc", "-provider", "legacy", "-des-cbc", "-a", "-A", "-K", key.toHex(), "-iv", key.toHex()};
+
+    EXPECT_EQ(cipher.toLatin1(), RunTool("openssl", des, QByteArray::fromHex("7c01")).trimmed());
+    EXPECT_EQ(Cryptography::DecryptDes(cipher, key), "ż");
+}
+
 TEST_F(CryptographyTest, RefusesWhatItCannotHaveWritten) {
     EXPECT_THROW(std::ignore = Cryptography::Decrypt("not base64!"), std::runtime_error);
     EXPECT_THROW(std::ignore = Cryptography::Decrypt("AAAA"), std::runtime_error);

@@ -22,7 +22,8 @@ protected:
         }
         ASSERT_TRUE(SpeakerController::IsReading());
 
-        EXPECT_TRUE(StepUntil([&] { return !SpeakerController::IsReading() && card.LoudTime() > 0.1; }, Seconds{90})) << card.LoudTime();
+        EXPECT_TRUE(StepUntil([&] { return !SpeakerController::IsReading() && card.LoudTime() > 0.1; }, Seconds{90}))
+            << card.LoudTime();
         EXPECT_EQ(Settings::CheckVariant("voices"), "Polish (pl-PL)");
         EXPECT_LT(Settings::Get<VariantsObj>("voices")->variants.size(), 200);
     }

@@ -12,8 +12,10 @@ constexpr int kRate = 8000;
 constexpr int kPatienceMs = 60'000;
 
 void StartServer(QProcess& process, const QString& program, const QStringList& arguments, const QString& socket) {
+    QFile::remove(socket);
     process.start(program, arguments);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket) || process.state() == QProcess::NotRunning; }, kPatienceMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QFile::exists(socket) || process.state() == QProcess::NotRunning; }, kPatienceMs));
     EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
 }
 
@@ -26,14 +28,16 @@ NullSoundCard::NullSoundCard() {
     qputenv("PULSE_SERVER", "unix:" + folder.toUtf8() + "/pulse.socket");
     qputenv("SPEECHD_ADDRESS", "unix_socket:" + folder.toUtf8() + "/speech.socket");
 
-    StartServer(server_, "pulseaudio",
-                {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm", "--load=module-null-sink sink_name=nothing",
-                 "--load=module-native-protocol-unix auth-anonymous=1 socket=" + folder + "/pulse.socket"},
-                folder + "/pulse.socket");
+    StartServer(
+        server_, "pulseaudio",
+        {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm", "--load=module-null-sink sink_name=nothing",
+         "--load=module-native-protocol-unix auth-anonymous=1 socket=" + folder + "/pulse.socket"},
+        folder + "/pulse.socket");
     recorder_.start("parec", {"--device=nothing.monitor", "--format=s16le", "--channels=1", "--latency-msec=50",
                               "--rate=" + QString::number(kRate)});
     StartServer(dispatcher_, "speech-dispatcher",
-                {"--run-single", "--timeout", "0", "--socket-path", folder + "/speech.socket"}, folder + "/speech.socket");
+                {"--run-single", "--timeout", "0", "--socket-path", folder + "/speech.socket"},
+                folder + "/speech.socket");
 }
 
 NullSoundCard::~NullSoundCard() {
@@ -55,7 +59,9 @@ AudioClip NullSoundCard::Heard() {
 }
 
 double NullSoundCard::LoudTime() {
-    return static_cast<double>(std::ranges::count_if(Heard().samples, [](float value) { return std::abs(value) > 0.02F; })) / kRate;
+    return static_cast<double>(
+               std::ranges::count_if(Heard().samples, [](float value) { return std::abs(value) > 0.02F; })) /
+           kRate;
 }
 
 }  // namespace ovra::test
