@@ -72,7 +72,7 @@ void UserConfig::LoadFavourites() {
     });
 }
 
-void UserConfig::SaveFavourites() {
+bool UserConfig::SaveFavourites() {
     Json json;
     for (const Sentence& sentence : std::as_const(Instance()->favourites)) {
         Json words;
@@ -81,7 +81,7 @@ void UserConfig::SaveFavourites() {
         }
         json.push_back(words);
     }
-    IO::SaveJson(Profile::DataPath(UserFiles::kFavourites), json);
+    return IO::SaveJson(Profile::DataPath(UserFiles::kFavourites), json);
 }
 
 void UserConfig::RemoveFromFavourites(const Sentence& sentence) {

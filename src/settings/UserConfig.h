@@ -38,7 +38,7 @@ public:
     [[nodiscard]] static bool IsLastSet() { return Instance()->lastPictogram != kNoPictogram; }
 
     static void LoadFavourites();
-    static void SaveFavourites();
+    static bool SaveFavourites();
     /// Of several equal favourites, the last.
     static void RemoveFromFavourites(const Sentence& sentence);
 

@@ -1,4 +1,5 @@
 #include "app/scene/SceneBuilders.h"
+#include "communication/sentence/SentenceController.h"
 #include "data/Data.h"
 #include "data/sync/DataSync.h"
 #include "settings/UserConfig.h"
@@ -47,6 +48,8 @@ void AddWeb(const SceneContext& context) {
     auto& statistics = context.scene.Add<ServerStatistics>(source);
     QObject::connect(View_Login::Instance(), &View_Login::started, &statistics,
                      [source] { ReportStartup(source, TakeInventory()); });
+    QObject::connect(SentenceController::Instance(), &SentenceController::sentenceRead, &statistics,
+                     [](const Json& words) { ServerStatistics::AddStatistic("read", words); });
     ReportTimeOn(context.scene, *View_Menu::Instance(), "menu");
 }
 

@@ -5,7 +5,7 @@ import Ovra.Ui
 Item {
     id: marks
 
-    required property SymbolTile cell
+    required property GridElement cell
     required property rect pictureArea
 
     readonly property int markSize: Math.max(Theme.px(28), Math.min(Theme.px(44), cell.side * 0.26))

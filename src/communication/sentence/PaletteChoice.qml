@@ -1,0 +1,35 @@
+import QtQuick
+import Ovra.Ui
+
+// A captioned choice of one colour of a palette.
+Column {
+    id: choice
+
+    required property string caption
+    required property var colors
+    required property int current
+
+    signal chosen(int id)
+
+    spacing: Theme.gapSmall
+
+    Label { text: choice.caption; color: Theme.inkSoft }
+
+    Flow {
+        width: choice.width
+        spacing: Theme.gapSmall
+
+        Repeater {
+            model: choice.colors.length
+
+            ColorSwatch {
+                required property int index
+
+                name: choice.caption + ": " + Texts.fill(Texts.tr("Kolor {0}"), [index + 1])
+                color: choice.colors[index]
+                checked: index === choice.current
+                onActivated: choice.chosen(index)
+            }
+        }
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import Ovra.Ui
+import Ovra.Communication
+
+// The texts and colours of the display editor.
+ScrollArea {
+    id: fields
+
+    required property View_PictogramReferenceEditor dialog
+
+    component CaptionedField: Column {
+        property alias caption: field.name
+        property alias text: field.text
+
+        signal edited
+
+        width: (parent.width - parent.spacing) / 2
+        spacing: Theme.gapSmall
+
+        Label { width: parent.width; text: field.name; color: Theme.inkSoft }
+        InputField { id: field; width: parent.width; onEdited: parent.edited() }
+    }
+
+    Row {
+        width: parent.width
+        spacing: Theme.gap
+
+        CaptionedField { caption: Texts.tr("Podpis"); text: fields.dialog.name; onEdited: fields.dialog.name = text }
+        CaptionedField {
+            caption: Texts.tr("Dodatkowy tekst")
+            text: fields.dialog.extraString
+            onEdited: fields.dialog.extraString = text
+        }
+    }
+
+    PaletteChoice {
+        width: parent.width
+        caption: Texts.tr("Kolor tła")
+        colors: fields.dialog.palette
+        current: fields.dialog.bgColor
+        onChosen: id => fields.dialog.bgColor = id
+    }
+
+    PaletteChoice {
+        width: parent.width
+        caption: Texts.tr("Kolor podpisu")
+        colors: fields.dialog.palette
+        current: fields.dialog.fontColor
+        onChosen: id => fields.dialog.fontColor = id
+    }
+}

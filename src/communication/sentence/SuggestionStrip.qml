@@ -1,0 +1,31 @@
+import QtQuick
+import Ovra.Ui
+import Ovra.Communication
+
+// The symbols that have followed the last word before. They stand in two rows where that leaves them large enough.
+Grid {
+    id: strip
+
+    required property int room
+    readonly property int side: (room - (rows - 1) * spacing) / rows
+
+    rows: room >= 2 * Theme.target + spacing ? 2 : 1
+    flow: Grid.TopToBottom
+    spacing: Theme.gapSmall
+
+    Repeater {
+        model: SuggestionsController.content
+
+        ContainerElement {
+            required property int modelData
+
+            width: strip.side
+            height: strip.side
+            symbolId: modelData
+            name: Texts.fill(Texts.tr("Podpowiedź: {0}"), [look.text])
+            respectHierarchy: false
+            textIsHidden: true
+            onActivated: SuggestionsController.Choose(symbolId)
+        }
+    }
+}
