@@ -11,6 +11,7 @@ void BuildMainScene(const SceneContext& context) {
     AddShell(context);
     AddSpeech(context);
     AddCommunication(context);
+    AddPickers(context);
     AddAccess(context);
     AddWeb(context);
 }

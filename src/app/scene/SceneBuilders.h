@@ -29,6 +29,7 @@ void AddData(const SceneContext& context);
 void AddShell(const SceneContext& context);
 void AddSpeech(const SceneContext& context);
 void AddCommunication(const SceneContext& context);
+void AddPickers(const SceneContext& context);
 void AddAccess(const SceneContext& context);
 void AddWeb(const SceneContext& context);
 

@@ -13,6 +13,7 @@ Selectable {
     // The caption under the icon instead of beside it.
     property bool stacked: false
     property bool checked: false
+    property color checkedColor: Theme.accent
     property int kind: ActionButton.Normal
     property int iconSize: Theme.icon
 
@@ -32,7 +33,7 @@ Selectable {
 
     Card {
         anchors.fill: parent
-        color: button.filled ? (button.pressed ? Theme.accentPressed : Theme.accent)
+        color: button.filled ? (button.pressed ? Theme.accentPressed : button.checkedColor)
              : button.pressed ? Theme.accentSoftPressed
              : button.hovered ? Theme.accentSoft
              : button.kind === ActionButton.Flat ? "transparent" : Theme.card

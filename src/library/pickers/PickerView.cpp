@@ -1,0 +1,58 @@
+#include "library/pickers/PickerView.h"
+
+#include "data/Data.h"
+#include "ui/shell/View_LeftMenu.h"
+
+namespace ovra {
+
+PickerView::PickerView(const QString& qml) : ViewContainer({.qml = qml, .layer = Layer::Panel}) {}
+
+void PickerView::OnAppStart() {
+    connect(View_LeftMenu::Instance(), &View_LeftMenu::wentHome, this, [this] {
+        if (IsActive()) {
+            Disable();
+        }
+    });
+}
+
+void PickerView::Search(const QString& text) {
+    if (std::exchange(searchText_, text) != text) {
+        emit searchTextChanged();
+        Container().Init(Container().Setup());
+    }
+}
+
+void PickerView::Open(const QString& title, GridSetup setup) {
+    ++openings_;
+    title_ = title;
+    searchText_.clear();
+    emit searchTextChanged();
+    emit opened();
+    Show();
+    setup.gridName = "pickGrid";
+    Container().Init(std::move(setup));
+}
+
+void PickerView::Answer(const VoidMethod& callback) {
+    const int opening = openings_;
+    callback();
+    if (opening == openings_) {
+        Disable();
+    }
+}
+
+InitEntries PickerView::Matching(InitEntries entries) const {
+    entries.removeIf(
+        [this](const EntryPtr& entry) { return !entry->GetName().contains(searchText_, Qt::CaseInsensitive); });
+    return entries;
+}
+
+InitEntries PickerView::ChildrenOf(int folderID, bool ofSymbols) {
+    if (ofSymbols) {
+        return Data::ChangeCatalog(folderID);
+    }
+    const ViewPtr book = Data::GetCurrentView();
+    return book ? book->ChangeCatalog(folderID) : InitEntries();
+}
+
+}  // namespace ovra

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "library/pickers/PickerView.h"
+#include "ui/grid/Pickers.h"
+
+namespace ovra {
+
+/// The symbol picker: tabs, a search and a grid, and a strip of what was chosen so far.
+class View_PickElements : public PickerView, public SymbolPicker {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A component of the scene")
+    /// Each has a `name`, a `count` and a `color`.
+    Q_PROPERTY(QVariantList tabs READ Tabs NOTIFY opened)
+    Q_PROPERTY(int currentCategory MEMBER currentCategory_ NOTIFY categoryChanged)
+    Q_PROPERTY(QVariantList chosen READ Chosen NOTIFY chosenChanged)
+
+public:
+    View_PickElements();
+
+    void Pick(PickRequest request) override;
+    /// After `Pick`: accepting then also hands over a picture of the strip, null when it is empty.
+    void ReturnTextureOnAccept(Texture2DMethod callback) { textureCallback_ = std::move(callback); }
+
+    void Complete() override;
+    void Decline() override;
+    void Disable() override;
+
+    Q_INVOKABLE void SwitchCategory(int index);
+    Q_INVOKABLE void DeleteElement(int index);
+    Q_INVOKABLE void ClearChosen();
+    void AddPictogramToTopBar(const EntryPtr& entry);
+
+signals:
+    void categoryChanged();
+    void chosenChanged();
+
+private:
+    [[nodiscard]] InitEntries EntriesOf(int folderID) const;
+    void OnElementClick(const EntryPtr& entry);
+    void RenderStrip();
+    [[nodiscard]] QVariantList Tabs() const;
+    [[nodiscard]] QVariantList Chosen() const;
+
+    PickRequest request_;
+    Texture2DMethod textureCallback_;
+    int currentCategory_ = 0;
+    InitEntries chosen_;
+};
+
+}  // namespace ovra
