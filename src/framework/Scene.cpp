@@ -1,9 +1,14 @@
 #include "framework/Scene.h"
 
+#include "framework/Curtain.h"
+
 namespace ovra {
 
 Scene::~Scene() {
     saves_.FlushAll();
+    if (Curtain* curtain = Curtain::Instance()) {
+        curtain->Fall();
+    }
     while (!components_.empty()) {
         components_.pop_back();
     }

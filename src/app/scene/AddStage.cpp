@@ -1,6 +1,6 @@
 #include "app/scene/SceneBuilders.h"
 #include "ui/controls/AccessState.h"
-#include "ui/controls/Stage.h"
+#include "ui/controls/StageCurtain.h"
 #include "ui/dialogs/Dialogs.h"
 
 namespace ovra {
@@ -8,6 +8,7 @@ namespace ovra {
 void AddStage(const SceneContext& context) {
     context.scene.Add<AccessState>();
     context.scene.Add<Stage>(context.window);
+    context.scene.Add<StageCurtain>();
     context.scene.Add<Dialogs>();
 }
 

@@ -17,18 +17,9 @@ ScreenPage {
 
         PickerHeader { view: page.view; acceptCaption: Texts.tr("Gotowe"); Layout.columnSpan: 2 }
 
-        ChosenStrip {
-            view: page.view
-            Layout.columnSpan: 2
-            Layout.fillWidth: true
-            Layout.preferredHeight: Theme.px(Theme.compact ? 84 : 108)
-        }
-
         ScrollArea {
-            Layout.columnSpan: Theme.portrait ? 2 : 1
-            Layout.fillWidth: Theme.portrait
-            Layout.fillHeight: !Theme.portrait
-            Layout.preferredWidth: Theme.px(230)
+            Layout.preferredWidth: Theme.px(240)
+            Layout.maximumHeight: strip.Layout.preferredHeight
 
             Repeater {
                 model: page.view.tabs
@@ -47,11 +38,19 @@ ScreenPage {
             }
         }
 
+        ChosenStrip {
+            id: strip
+
+            view: page.view
+            Layout.fillWidth: true
+            Layout.preferredHeight: Theme.px(Theme.compact ? 84 : 108)
+        }
+
         SymbolGrid {
             container: page.view.container
             order: 1
             emptyHint: Texts.tr("Nic nie pasuje. Spróbuj wpisać coś innego.")
-            Layout.columnSpan: Theme.portrait ? 2 : 1
+            Layout.columnSpan: 2
             Layout.fillWidth: true
             Layout.fillHeight: true
         }

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "ui/controls/AccessState.h"
-#include "ui/controls/Stage.h"
+#include "ui/controls/StageCurtain.h"
 
 namespace ovra::test {
 
@@ -18,6 +18,7 @@ TestStage::TestStage() {
 void TestStage::AddTo(Scene& scene) {
     scene.Add<AccessState>();
     scene.Add<Stage>(window);
+    scene.Add<StageCurtain>();
 }
 
 void ExpectNoQmlWarnings(LogWatcher& log) {
