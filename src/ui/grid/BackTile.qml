@@ -6,6 +6,5 @@ ActionButton {
     icon: Icons.folderUp
     caption: Texts.tr("Wróć")
     stacked: true
-    showCaption: width >= Theme.px(96)
-    iconSize: Math.max(Theme.icon, Math.min(width, height) * 0.45)
+    iconSize: Math.max(Theme.icon, Math.min(width, height) * 0.55)
 }

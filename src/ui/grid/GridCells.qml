@@ -1,4 +1,5 @@
 import QtQuick
+import QtQml.Models
 import Ovra.Ui
 
 // The cells of a grid. Only the lines on show exist, and their slots are used again as it scrolls.
@@ -22,7 +23,6 @@ GridView {
     cellWidth: layout.pitch.width
     cellHeight: layout.pitch.height
     flow: horizontal ? GridView.FlowTopToBottom : GridView.FlowLeftToRight
-    model: layout
     currentIndex: -1
     cacheBuffer: 0
     reuseItems: true
@@ -34,18 +34,23 @@ GridView {
     onContentYChanged: layout.firstLine = Math.round((contentY - originY) / cellHeight)
     Component.onCompleted: goToFirstLine()
 
-    delegate: GridSlot {
-        required property int index
-        property bool pooled: false
+    // Spelled out because Qt 6.4's GridView does not tell a delegate that it has been put in reserve.
+    model: DelegateModel {
+        model: cells.layout
+        onItemPooled: (index, slot) => slot.pooled = true
+        onItemReused: (index, slot) => slot.pooled = false
 
-        // Controls are scanned in the order they are stacked in.
-        z: index + 1
-        width: cells.cellWidth
-        height: cells.cellHeight
-        container: cells.container
-        place: pooled ? -1 : index
-        GridView.onPooled: pooled = true
-        GridView.onReused: pooled = false
+        delegate: GridSlot {
+            required property int index
+            property bool pooled: false
+
+            // Controls are scanned in the order they are stacked in.
+            z: index + 1
+            width: cells.cellWidth
+            height: cells.cellHeight
+            container: cells.container
+            place: pooled ? -1 : index
+        }
     }
 
     Connections {

@@ -35,6 +35,7 @@ GridContainerSettings::GridContainerSettings(GridContainer& container)
       sortingKeys_(container.Setup().sortingFunctions.Keys()),
       currentSortingKey_(container.Parameters().Sorting()) {
     sortingKeys_.append(GridParameters::kNoSorting);
+    connect(container.Layout(), &GridLayout::roomChanged, this, &GridContainerSettings::changed);
     connect(&container, &GridContainer::cleared, this, &GridContainerSettings::Decline);
 }
 

@@ -10,7 +10,7 @@ Rectangle {
     // In percent of a column's width.
     required property int spacing
 
-    readonly property real gap: Math.max(1, width / cols * spacing / 100)
+    readonly property int gap: spacing === 0 ? 1 : 1 + Math.ceil(width / cols * spacing / 100)
 
     color: Theme.sunken
     radius: Theme.px(4)
@@ -24,8 +24,8 @@ Rectangle {
             model: preview.cols * preview.rows
 
             Rectangle {
-                width: (preview.width - preview.gap) / preview.cols - preview.gap
-                height: (preview.height - preview.gap) / preview.rows - preview.gap
+                width: Math.floor((preview.width - preview.gap) / preview.cols) - preview.gap
+                height: Math.floor((preview.height - preview.gap) / preview.rows) - preview.gap
                 radius: Theme.px(2)
                 color: Theme.folder
             }

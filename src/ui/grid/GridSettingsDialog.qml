@@ -68,7 +68,8 @@ DialogFrame {
     BtnsGroup {
         width: parent.width
         visible: !frame.dialog.styleBlocked
-        current: frame.dialog.style
+        // The styles with page numbers are pages too.
+        current: frame.dialog.style < 3 ? 4 : frame.dialog.style
         choices: [{ value: 4, icon: Icons.pages, caption: Texts.tr("Strony") },
                   { value: 5, icon: Icons.scrollbar, caption: Texts.tr("Pasek przewijania") },
                   { value: 3, icon: Icons.swipe, caption: Texts.tr("Przesuwanie palcem") }]

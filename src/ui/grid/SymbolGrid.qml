@@ -12,21 +12,23 @@ Item {
     property alias order: dwell.level
 
     readonly property GridLayoutModel layout: container.layout
-    readonly property int gap: layout.spacing
+    // Around the controls. The gap between the cells follows from the room that these leave, so it cannot serve.
+    readonly property int gap: Theme.gapSmall
     // Those who cannot swipe get the bar in either scroll style.
     readonly property bool barred: layout.overflows && (layout.hasScrollbar || AccessState.paginationOnly)
-    readonly property int backRoom: layout.hasBackButton ? Theme.px(72) + gap : 0
+    readonly property int backRoom: layout.hasBackButton ? Theme.px(80) + gap : 0
 
     Binding { target: grid.layout; property: "room"; value: Qt.size(grid.width, grid.height); restoreMode: Binding.RestoreNone }
     Binding { target: grid.layout; property: "viewport"; value: Qt.size(area.width, area.height); restoreMode: Binding.RestoreNone }
 
     BackTile {
         readonly property bool asCell: grid.layout.hasBackCell
+        readonly property int cellGap: grid.layout.spacing
 
-        x: asCell ? area.x + cells.x + Math.floor(grid.gap / 2) : grid.gap
-        y: cells.y + Math.floor(grid.gap / 2)
-        width: asCell ? cells.cellWidth - grid.gap : grid.backRoom - grid.gap
-        height: (asCell ? cells.cellHeight : cells.height) - grid.gap
+        x: asCell ? area.x + cells.x + Math.floor(cellGap / 2) : grid.gap
+        y: cells.y + Math.floor(cellGap / 2)
+        width: asCell ? cells.cellWidth - cellGap : grid.backRoom - grid.gap
+        height: (asCell ? cells.cellHeight : cells.height) - cellGap
         visible: asCell || grid.layout.hasBackButton
         onActivated: grid.container.ChangeBack()
     }

@@ -16,9 +16,11 @@ GridElement {
     readonly property int tabHeight: folder ? Math.round(height * 0.09) : 0
     readonly property int inset: edge + Math.max(1, Math.round(side / 50))
     readonly property int innerHeight: height - tabHeight - 2 * inset
+    // A phrase takes room from the picture, so that it wraps instead of shrinking.
+    readonly property real labelShare: label.text.length > 21 ? 0.45 : label.text.length > 13 && label.text.includes(" ") ? 0.36 : 0.27
     readonly property int labelHeight: !look.showsText ? 0
                                      : !look.showsPicture ? innerHeight
-                                     : Math.round(innerHeight * (label.text.length > 21 ? 0.45 : 0.27))
+                                     : Math.round(innerHeight * labelShare)
 
     name: look.text
     implicitWidth: Theme.px(120)
@@ -75,7 +77,7 @@ GridElement {
         font.pixelSize: Math.max(minimumPixelSize, Math.min(tile.height * 0.155, tile.width * 0.2))
         font.bold: true
         fontSizeMode: Text.Fit
-        minimumPixelSize: 6
+        minimumPixelSize: 4
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
     }
