@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/settings/CatPanel.h"
+
+namespace ovra {
+
+/// Mirrors the registry as categories of rows, and confirms or takes back what the user did in them.
+class SettingsPanel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Part of the settings screen")
+    /// In the alphabetical order of the language in which each was added.
+    Q_PROPERTY(QList<ovra::CatPanel*> categories READ Categories NOTIFY categoriesChanged)
+    Q_PROPERTY(ovra::CatPanel* current READ Current NOTIFY currentChanged)
+
+public:
+    /// Makes the rows and from then on follows the registry. Only the first call counts.
+    void Build();
+
+    void Open();
+    void Cancel();
+    void SaveAndClose();
+
+    Q_INVOKABLE void ShowCategory(const QString& categoryName);
+    void SetActiveMenuElement(const QString& name, bool active);
+    /// Gives a category, which need not be in the registry, a page of its own such as "qrc:/Ovra/Ui/Page.qml".
+    void SetCustomCategory(const QString& categoryName, const QString& qml);
+
+    [[nodiscard]] const QList<CatPanel*>& Categories() const { return categories_; }
+    [[nodiscard]] CatPanel* Current() const { return current_; }
+    /// Null when the setting has none.
+    [[nodiscard]] InstanceSet* Row(const QString& name) const { return instances_.value(name); }
+
+signals:
+    void categoriesChanged();
+    void currentChanged();
+
+private:
+    /// False when a category lists a setting that does not exist.
+    bool Synchronize();
+    [[nodiscard]] InstanceSet* RowFor(const std::shared_ptr<SettingObj>& setting);
+    CatPanel& InstantiateCategory(const QString& categoryName);
+    void DropEmptyCategories();
+    [[nodiscard]] CatPanel* FindCategory(const QString& categoryName) const;
+    void Refresh();
+    void ShowFirstCategory();
+
+    QMap<QString, InstanceSet*> instances_;
+    /// The names in `instances_`, in the order of the registry.
+    QStringList order_;
+    QList<CatPanel*> categories_;
+    CatPanel* current_ = nullptr;
+    bool initialized_ = false;
+};
+
+}  // namespace ovra

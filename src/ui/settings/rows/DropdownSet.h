@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/settings/rows/InstanceSet.h"
+
+namespace ovra {
+
+/// The row of a choice: a button for each variant, or one that opens a list when there are many.
+class DropdownSet : public InstanceSet {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the settings panel")
+    Q_PROPERTY(QStringList variantsNames READ VariantsNames NOTIFY changed)
+    Q_PROPERTY(int currentValue READ CurrentValue NOTIFY changed)
+
+public:
+    explicit DropdownSet(std::shared_ptr<SettingObj> setting, QString qml = "ChoiceRow.qml")
+        : InstanceSet(std::move(setting), std::move(qml)) {}
+
+    [[nodiscard]] QStringList VariantsNames() const;
+    [[nodiscard]] int CurrentValue() const { return Setting<VariantsObj>().current; }
+
+    Q_INVOKABLE void OnValueChange(int index);
+    Q_INVOKABLE void OpenList();
+
+protected:
+    /// The variant's text, which keeps its meaning when the list is replaced.
+    [[nodiscard]] QVariant Value() const override { return Setting<VariantsObj>().GetCurrentVariant(); }
+    void Store(const QVariant& value) override;
+};
+
+/// The row of a choice between "yes" and "no".
+class SwitchSet : public DropdownSet {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the settings panel")
+    Q_PROPERTY(bool on READ IsOn NOTIFY changed)
+
+public:
+    explicit SwitchSet(std::shared_ptr<SettingObj> setting) : DropdownSet(std::move(setting), "SwitchRow.qml") {}
+
+    [[nodiscard]] static bool Suits(const VariantsObj& choice);
+
+    [[nodiscard]] bool IsOn() const { return Value() != "no"; }
+    Q_INVOKABLE void OnClick() { OnValueChange(1 - CurrentValue()); }
+};
+
+}  // namespace ovra

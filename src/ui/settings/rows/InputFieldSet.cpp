@@ -1,0 +1,72 @@
+#include "ui/settings/rows/InputFieldSet.h"
+
+#include <QRegularExpression>
+
+#include "settings/AccessLock.h"
+#include "settings/language/Lang.h"
+#include "ui/dialogs/PopUpText.h"
+#include "ui/dialogs/Toast.h"
+
+namespace ovra {
+namespace {
+
+using Content = InputFieldObj::InputFieldType;
+
+QString PatternOf(Content content) {
+    switch (content) {
+        case Content::Email:
+            return R"([^@\s]+@[^@\s]+)";
+        case Content::Integer:
+            return R"(-?\d+)";
+        case Content::Float:
+            return R"(-?\d*[.,]?\d+)";
+        default:
+            return ".*";
+    }
+}
+
+}  // namespace
+
+QString InputFieldSet::ShownText() const {
+    const QString& stored = Setting<InputFieldObj>().value;
+    return IsPassword() && !stored.isEmpty() ? "••••••••" : stored;
+}
+
+QString InputFieldSet::Placeholder() const {
+    return Lang::Get(Setting<InputFieldObj>().placeholder);
+}
+
+bool InputFieldSet::IsPassword() const {
+    return Setting<InputFieldObj>().inputFieldType == Content::Password;
+}
+
+void InputFieldSet::Edit() {
+    TextPrompt prompt{.title = Label(),
+                      .placeholder = Placeholder(),
+                      .onAccept = WhileAlive(this, [this](const QString& text) { OnValueChange(text); })};
+    if (IsPassword()) {
+        prompt.isPassword = true;
+        prompt.characterLimit = AccessLock::kLongestPassword;
+    } else {
+        prompt.initialText = ShownText();
+    }
+    PopUpText::Create(std::move(prompt));
+}
+
+void InputFieldSet::Store(const QVariant& value) {
+    // A password that cannot be decrypted reads as empty, and must not be wiped by putting that back.
+    if (value != Value()) {
+        Setting<InputFieldObj>().SetValue(value.toString());
+    }
+}
+
+void InputFieldSet::OnValueChange(const QString& text) {
+    const QString pattern = PatternOf(Setting<InputFieldObj>().inputFieldType);
+    if (QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch()) {
+        Request(text, text);
+    } else {
+        Toast::Create("Nieprawidłowa wartość"_pl);
+    }
+}
+
+}  // namespace ovra
