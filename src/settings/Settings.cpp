@@ -142,6 +142,7 @@ void Settings::BeforeValueChanged(const QString& name, const QVariant& value, Vo
 
 void Settings::ValueChanged(const QString& name) {
     Raise(afterChangeEvents_, name);
+    emit valueChanged(name);
     Save();
 }
 

@@ -33,7 +33,10 @@ public:
     /// Null when there is no setting of that kind and name.
     template <typename Kind>
     [[nodiscard]] static std::shared_ptr<Kind> Get(const QString& name) {
-        return std::static_pointer_cast<Kind>(Instance()->document_.Find(Kind::kType, name));
+        return std::static_pointer_cast<Kind>(Get(Kind::kType, name));
+    }
+    [[nodiscard]] static std::shared_ptr<SettingObj> Get(SettingType type, const QString& name) {
+        return Instance()->document_.Find(type, name);
     }
     [[nodiscard]] static SettingType GetType(const QString& name);
     /// Of any kind. A name that is not registered is an error.
@@ -90,6 +93,8 @@ signals:
     /// The setting was added, or its object replaced.
     void registered(const QString& name);
     void removed(const QString& name);
+    /// After the setting's own listeners have run.
+    void valueChanged(const QString& name);
     /// The panel raises these: for a row that it showed or hid, when it opens, and after it has restored its rows.
     void visibilityChanged(const QString& name, bool isActive);
     void panelOpened();

@@ -2,6 +2,7 @@
 #include "data/sync/DataSync.h"
 #include "ui/dialogs/TransferDisplay.h"
 #include "ui/grid/GCScrollHelper.h"
+#include "ui/settings/View_Settings.h"
 #include "ui/shell/AuthorizedEntry.h"
 #include "ui/shell/InfoViews.h"
 #include "ui/shell/View_LeftMenu.h"
@@ -23,6 +24,7 @@ void AddShell(const SceneContext& context) {
     QObject::connect(&bar, &View_LeftMenu::newVersionRequested, DataSync::DownloadActualization);
 
     scene.Add<View_Menu>();
+    scene.Add<View_Settings>();
     scene.Add<View_Presentation>();
     scene.Add<View_ZORLIK>();
     scene.Add<View_Login>(context.devices.info.identifier, DataSync::AppStart);

@@ -26,7 +26,7 @@ Selectable {
         id: glyph
 
         x: Theme.portrait ? Math.round((tab.width - width) / 2) : tab.padding
-        y: Theme.portrait ? Theme.gap : Math.round((tab.height - height) / 2)
+        y: Theme.portrait ? Theme.px(14) : Math.round((tab.height - height) / 2)
         name: tab.icons[tab.category.category] ?? Icons.tune
         color: tab.checked ? Theme.inkOnAccent : Theme.accent
     }

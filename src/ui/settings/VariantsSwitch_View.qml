@@ -1,7 +1,7 @@
 import QtQuick
 import Ovra.Ui
 
-// A choice as equally wide buttons, in as many even lines as its width asks for. The owner keeps `currentValue`.
+// A choice as buttons, in as many even lines as its width asks for. The owner keeps `currentValue`.
 Item {
     id: choice
 
@@ -15,6 +15,7 @@ Item {
     readonly property int buttonWidth: Math.max(Theme.px(120), widest.implicitWidth + Theme.px(36))
     readonly property int fitting: Math.max(1, Math.floor((width + spacing) / (buttonWidth + spacing)))
     readonly property int lines: Math.max(1, Math.ceil(count / fitting))
+    readonly property int columns: Math.max(1, Math.ceil(count / lines))
 
     signal chosen(var value)
 
@@ -23,10 +24,10 @@ Item {
 
     Label { id: widest; visible: false; text: choice.captions.join("\n"); wrapMode: Text.NoWrap }
 
-    Grid {
+    Flow {
         id: grid
 
-        columns: Math.max(1, Math.ceil(choice.count / choice.lines))
+        width: choice.width
         spacing: choice.spacing
 
         Repeater {
@@ -34,8 +35,10 @@ Item {
 
             ActionButton {
                 required property int index
+                // A shorter last line is filled as well.
+                readonly property int inLine: Math.max(1, Math.min(choice.columns, choice.count - index + index % choice.columns))
 
-                width: Math.floor((choice.width + choice.spacing) / grid.columns) - choice.spacing
+                width: Math.floor((choice.width + choice.spacing) / inLine) - choice.spacing
                 caption: choice.captions[index] ?? ""
                 checked: choice.values[index] === choice.currentValue
                 Accessible.role: Accessible.RadioButton

@@ -44,6 +44,10 @@ void View_Menu::RegisterKeyboard(VoidMethod toggle) {
     emit changed();
 }
 
+bool View_Menu::HasModuleShownBy(const QString& setting) const {
+    return std::ranges::find(modules_, setting, &HomeModule::visibilitySetting) != modules_.end();
+}
+
 void View_Menu::Enable() {
     if (IsActive() || !HasSecondPage()) {
         secondPage_ = false;

@@ -46,6 +46,8 @@ public:
     void Register(View& view, HomeModule module = {});
     /// Shows the keyboard button. `toggle` opens a free keyboard, or cancels the open one.
     void RegisterKeyboard(VoidMethod toggle);
+    /// Whether some module names this as its `visibilitySetting`.
+    [[nodiscard]] bool HasModuleShownBy(const QString& setting) const;
 
     void Enable() override;
     void Disable() override;

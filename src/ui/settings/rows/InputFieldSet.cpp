@@ -48,7 +48,7 @@ void InputFieldSet::Edit() {
         prompt.isPassword = true;
         prompt.characterLimit = AccessLock::kLongestPassword;
     } else {
-        prompt.initialText = ShownText();
+        prompt.text = ShownText();
     }
     PopUpText::Create(std::move(prompt));
 }
