@@ -14,7 +14,7 @@ ScrollArea {
 
         signal edited
 
-        width: (parent.width - parent.spacing) / 2
+        width: Math.floor((parent.width - parent.spacing) / 2)
         spacing: Theme.gapSmall
 
         Label { width: parent.width; text: field.name; color: Theme.inkSoft }

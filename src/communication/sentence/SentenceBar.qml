@@ -80,7 +80,7 @@ Item {
         width: bar.keyWidth
         height: bar.narrow ? Theme.target : bar.big ? bar.height : read.height
         iconSize: bar.big && !bar.narrow ? Theme.px(44) : Theme.icon
-        showCaption: !bar.narrow
+        showCaption: !bar.narrow && (bar.big || !Theme.compact)
     }
 
     DropPlace {

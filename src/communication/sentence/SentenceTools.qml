@@ -11,6 +11,11 @@ Row {
 
     Tool { icon: Icons.clear; name: Texts.tr("Wyczyść zdanie"); onActivated: SentenceController.Clear() }
     Tool { icon: Icons.favouriteAdd; name: Texts.tr("Dodaj do ulubionych"); onActivated: SentenceController.AddToFavourites() }
-    Tool { icon: Icons.favouriteList; name: Texts.tr("Ulubione"); onActivated: FavouritesController.Enable() }
+    Tool {
+        icon: Icons.favouriteList
+        caption: Texts.tr("Ulubione")
+        showCaption: !Theme.compact && !Theme.portrait
+        onActivated: FavouritesController.Enable()
+    }
     Tool { icon: Icons.share; name: Texts.tr("Udostępnij zdanie"); onActivated: ShareSentence.Share() }
 }

@@ -7,8 +7,9 @@ Grid {
     id: strip
 
     required property int room
-    readonly property int side: (room - (rows - 1) * spacing) / rows
+    readonly property int side: Math.max(Theme.target, (room - spacing) / 2)
 
+    topPadding: rows === 1 ? Math.round((room - side) / 2) : 0
     rows: room >= 2 * Theme.target + spacing ? 2 : 1
     flow: Grid.TopToBottom
     spacing: Theme.gapSmall

@@ -11,7 +11,7 @@ QtObject {
     readonly property string book: "menu_book"
     readonly property string cake: "cake"
     readonly property string capitals: "keyboard_capslock"
-    readonly property string clear: "clear_all"
+    readonly property string clear: "delete_sweep"
     readonly property string clock: "schedule"
     readonly property string close: "close"
     readonly property string down: "keyboard_arrow_down"
