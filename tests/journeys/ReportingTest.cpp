@@ -1,3 +1,5 @@
+#include "communication/sentence/SentenceController.h"
+#include "data/Data.h"
 #include "settings/TextTranslationModule.h"
 #include "support/journeys/Journey.h"
 #include "ui/shell/View_Login.h"
@@ -29,6 +31,16 @@ TEST_F(ReportingJourney, AFinishedStartupIsCounted) {
     const Json events = ServerStatistics::Instance()->GetJson();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back()["action"], "application_start");
+}
+
+TEST_F(ReportingJourney, ASentenceThatIsReadIsCounted) {
+    LaunchAtHome();
+    SentenceController::Instance()->AddToBar(Data::GetPictogram(1071));
+    SentenceController::Instance()->Read();
+    const Json events = ServerStatistics::Instance()->GetJson();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back()["action"], "read");
+    EXPECT_THAT(events.back().dump(), testing::HasSubstr("1071"));
 }
 
 }  // namespace

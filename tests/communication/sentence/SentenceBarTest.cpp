@@ -1,3 +1,5 @@
+#include <QAccessible>
+
 #include "communication/sentence/SentenceController.h"
 #include "communication/sentence/SuggestionsController.h"
 #include "settings/language/Lang.h"
@@ -16,6 +18,16 @@ protected:
         return screen.WaitFor(name) ? screen.Find(name)->Rectangle() : QRectF();
     }
     [[nodiscard]] QPointF Middle(const QString& name) const { return Place(name).center(); }
+    [[nodiscard]] QStringList TextsForScreenReaders() const {
+        QStringList texts;
+        for (QQuickItem* item : VisibleItems(window.contentItem())) {
+            const QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item);
+            if (node && node->role() == QAccessible::StaticText) {
+                texts.append(node->text(QAccessible::Name));
+            }
+        }
+        return texts;
+    }
     static QList<int> Suggested() { return SuggestionsController::Instance()->Content(); }
 };
 
@@ -32,6 +44,7 @@ TEST_F(SentenceBarTest, TheSentenceIsShownAndReadInItsForms) {
     Say({kI});
     Sentence().AddToBar(want);
     EXPECT_TRUE(screen.Shows(" ja chcę"));
+    EXPECT_THAT(TextsForScreenReaders(), testing::Contains(" ja chcę"));
     EXPECT_FALSE(screen.Shows("Wybierz symbole"));
 
     screen.Tap("Czytaj");
