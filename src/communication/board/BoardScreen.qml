@@ -1,0 +1,78 @@
+import QtQuick
+import Ovra.Ui
+import Ovra.Communication
+
+// The sentence on top, the symbols in the middle, and one slim bar below.
+ScreenPage {
+    id: page
+
+    required property View_Main view
+
+    // What a saved picture of the board shows.
+    readonly property alias pictureArea: content
+    readonly property int margin: Theme.compact ? Theme.gapSmall : Theme.gap
+
+    Item {
+        id: content
+
+        width: page.width
+        height: foot.y
+
+        SentenceBar {
+            id: sentence
+
+            // Nothing is said in edit mode, and a small window needs the room for the symbols.
+            readonly property bool wanted: page.view.sentenceBarVisible && !(page.view.inEditMode && Theme.compact)
+
+            x: page.margin
+            y: page.margin
+            width: content.width - 2 * page.margin
+            visible: wanted
+        }
+
+        Item {
+            id: symbols
+
+            x: page.margin / 2
+            y: (sentence.wanted ? sentence.y + sentence.height : 0) + page.margin / 2
+            width: content.width - 2 * x - (sideBook.visible ? sideBook.width + x : 0)
+            height: content.height - y - page.margin / 2
+
+            SymbolGrid {
+                anchors.fill: parent
+                visible: !page.view.cascade.opened
+                container: page.view.container
+                emptyHint: page.view.inEditMode ? Texts.tr("Ta książka jest pusta. Naciśnij „Dodaj”, aby wybrać symbole.")
+                                                : Texts.tr("Ta książka jest pusta. Włącz tryb edycji, aby dodać symbole.")
+            }
+
+            Loader {
+                anchors.fill: parent
+                anchors.margins: page.margin / 2
+                active: page.view.cascade.opened
+                sourceComponent: CategoryPanels { cascade: page.view.cascade }
+            }
+        }
+
+        SideBook {
+            id: sideBook
+
+            x: content.width - width - page.margin
+            y: symbols.y + page.margin / 2
+            width: Math.max(Theme.px(150), Math.round(content.width * 0.15))
+            height: symbols.height - page.margin
+        }
+    }
+
+    Item {
+        id: foot
+
+        x: page.margin
+        y: page.height - height - page.margin
+        width: page.width - 2 * page.margin
+        height: page.view.inEditMode ? editBar.implicitHeight : Theme.target
+
+        BoardFoot { anchors.fill: parent; visible: !page.view.inEditMode; view: page.view }
+        EditBar { id: editBar; anchors.fill: parent; visible: page.view.inEditMode; view: page.view }
+    }
+}
