@@ -1,0 +1,60 @@
+#include "support/communication/BoardBench.h"
+
+namespace ovra::test {
+namespace {
+
+class ContainerCascadeTest : public BoardBench {
+protected:
+    [[nodiscard]] static QString File() { return Profile::DataPath("Config/cascade_container0"); }
+
+    void Open() const {
+        UseTool("Symbole według kolorów");
+        StepFrames(10);
+    }
+
+    /// Null when the book has no word of that category.
+    [[nodiscard]] static CategoryStrip* Strip(const QString& name) {
+        const QList<CategoryStrip*>& strips = Board().Cascade()->Strips();
+        const auto found = std::ranges::find(strips, name, &CategoryStrip::Name);
+        return found == strips.end() ? nullptr : *found;
+    }
+};
+
+TEST_F(ContainerCascadeTest, StripsHoldTheCurrentBooksWordsAndAddThem) {
+    Open();
+    ASSERT_TRUE(Strip("verbs"));
+    EXPECT_THAT(Names(Strip("verbs")->Container()->InitList()), testing::ElementsAre("chcieć", "pić"));
+    Tap({"pić"});
+    EXPECT_EQ(Sentence().GetSentence(), " pić");
+    EXPECT_FALSE(QFile::exists(File()));
+
+    Data::AddView("Dom", kDefaultViewCategory)->AddChild(0, Symbol(sample::kWater), false);
+    Tap({"Następna książka"});
+    EXPECT_FALSE(Strip("verbs"));
+    EXPECT_TRUE(Strip("nouns"));
+}
+
+TEST_F(ContainerCascadeTest, AHiddenStripStaysHiddenAndOtherKeysAreKept) {
+    IO::SaveToFile(File(), QByteArray(R"({"elsewhere":false,"nouns":false})"));
+    Open();
+    EXPECT_FALSE(Strip("nouns")->IsShown() || Strip("nouns")->Container()->IsActive());
+    Board().Cascade()->Toggle(Strip("nouns"));
+    Board().Cascade()->Toggle(Strip("verbs"));
+
+    Reopen();
+    Open();
+    EXPECT_TRUE(Strip("nouns")->IsShown());
+    EXPECT_FALSE(Strip("verbs")->IsShown());
+    EXPECT_TRUE(IO::ReadFromFile(File())->contains("elsewhere"));
+}
+
+TEST_F(ContainerCascadeTest, AMalformedFileCountsAsAbsent) {
+    for (const QByteArray content : {"{\"verbs\":fal", "[false]", "{\"verbs\":\"no\"}"}) {
+        IO::SaveToFile(File(), content);
+        Board().Cascade()->Open();
+        EXPECT_TRUE(Strip("verbs")->IsShown()) << content.constData();
+    }
+}
+
+}  // namespace
+}  // namespace ovra::test
