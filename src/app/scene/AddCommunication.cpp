@@ -1,10 +1,13 @@
 #include "app/scene/SceneBuilders.h"
+#include "communication/board/View_Main.h"
+#include "communication/board/View_OneElement.h"
 #include "communication/sentence/AdditionalContMW.h"
 #include "communication/sentence/Controller_PictogramReferenceEditor.h"
 #include "communication/sentence/FavouritesController.h"
 #include "communication/sentence/SentenceController.h"
 #include "communication/sentence/ShareSentence.h"
 #include "communication/sentence/SuggestionsController.h"
+#include "ui/shell/View_Menu.h"
 
 namespace ovra {
 namespace {
@@ -18,10 +21,16 @@ void AddSentence(Scene& scene) {
     scene.Add<Controller_PictogramReferenceEditor>();
 }
 
+void AddBoard(Scene& scene) {
+    scene.Add<View_OneElement>();
+    View_Menu::Instance()->Register(scene.Add<View_Main>(), {.visibilitySetting = "displayBookInMenu"});
+}
+
 }  // namespace
 
 void AddCommunication(const SceneContext& context) {
     AddSentence(context.scene);
+    AddBoard(context.scene);
 }
 
 }  // namespace ovra

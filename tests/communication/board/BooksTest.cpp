@@ -1,5 +1,6 @@
 #include "communication/board/BookTile.h"
 #include "support/communication/BoardBench.h"
+#include "ui/dialogs/Dialogs.h"
 
 namespace ovra::test {
 namespace {
@@ -17,7 +18,7 @@ protected:
     }
 
     static void PressOnRow(int row, ListController::Button button) {
-        const auto lists = Stage::Instance()->findChildren<ListController*>();
+        const auto lists = Dialogs::Current().findChildren<ListController*>();
         (*std::ranges::find_if(lists, &Dialog::IsOpen))->Press(row, button);
     }
 
