@@ -58,7 +58,8 @@ void BookSwitcher::ShowAllViews() {
     PlacePicker& picker = *PlacePicker::Instance();
     picker.PickEntry(
         {.title = "Książka komunikacyjna"_pl, .entries = books, .cellTemplate = BookTile(), .callback = choose});
-    picker.AdditionalButtonInitialize("edit", "Edytuj książki"_pl, [manage] { AccessGuard::Instance()->Knock(manage); });
+    picker.AdditionalButtonInitialize("edit", "Edytuj książki"_pl,
+                                      [manage] { AccessGuard::Instance()->Knock(manage); });
 }
 
 void BookSwitcher::Step(int direction) {

@@ -79,7 +79,8 @@ void ContainerCascade::SetActive(CategoryStrip& strip, bool shown) {
     strip.SetShown(shown);
     waiting_.append(&strip);
     if (!std::exchange(initializing_, true)) {
-        CommonManager::Schedule(this, [this] { BuildNextStrip(); }, Frames{1});
+        CommonManager::Schedule(
+            this, [this] { BuildNextStrip(); }, Frames{1});
     }
 }
 
@@ -89,7 +90,8 @@ void ContainerCascade::BuildNextStrip() {
     }
     initializing_ = !waiting_.isEmpty();
     if (initializing_) {
-        CommonManager::Schedule(this, [this] { BuildNextStrip(); }, Frames{1});
+        CommonManager::Schedule(
+            this, [this] { BuildNextStrip(); }, Frames{1});
     }
 }
 

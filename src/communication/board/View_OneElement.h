@@ -31,7 +31,9 @@ signals:
 
 private:
     [[nodiscard]] int SymbolID() const { return currentPictogram_ ? currentPictogram_->id : kNoSymbol; }
-    [[nodiscard]] QString Text() const { return currentPictogram_ ? currentPictogram_->GetName().toUpper() : QString(); }
+    [[nodiscard]] QString Text() const {
+        return currentPictogram_ ? currentPictogram_->GetName().toUpper() : QString();
+    }
     void Show(const PictogramPtr& symbol);
 
     PictogramPtr currentPictogram_;

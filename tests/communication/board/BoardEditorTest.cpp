@@ -22,7 +22,9 @@ protected:
     }
 
     [[nodiscard]] static QList<int> Selection() { return Board().Editor()->SelectedReferences(); }
-    [[nodiscard]] static QStringList Inside(const QString& name) { return Names(Book().ChangeCatalog(Element(name).id)); }
+    [[nodiscard]] static QStringList Inside(const QString& name) {
+        return Names(Book().ChangeCatalog(Element(name).id));
+    }
 };
 
 TEST_F(BoardEditorTest, TheToolsFollowTheSelection) {

@@ -13,7 +13,6 @@ using testing::Not;
 using BoardTest = BoardBench;
 
 TEST_F(BoardTest, FoldersOpenAndSymbolsMakeASentenceThatOutlivesTheScreen) {
-    Choose("show_hints", "no");
     Tap({"ja", "czynności"});
     EXPECT_THAT(Shown(), ElementsAre("chcieć", "pić"));
     Tap({"chcieć"});
@@ -81,7 +80,7 @@ TEST_F(BoardTest, PairsAreCountedAcrossFoldersAndSurviveAQuitWithTheBoardOpen) {
 }
 
 TEST_F(BoardTest, AHiddenElementKeepsItsPlaceAndShowsOnlyInEditMode) {
-    ASSERT_TRUE(screen.WaitFor("tak"));
+    Board().Initialize();
     screen.Settle();
     const QRectF place = screen.Find("tak")->Rectangle();
     Element("ty").visible = false;

@@ -1,11 +1,14 @@
 #include "support/communication/BoardBench.h"
+#include "ui/widgets/ColorsController.h"
 
 namespace ovra::test {
 namespace {
 
 class ContainerCascadeTest : public BoardBench {
 protected:
-    [[nodiscard]] static QString File() { return Profile::DataPath("Config/cascade_container0"); }
+    [[nodiscard]] static QString File() {
+        return Profile::DataPath(QString("Config/cascade_container%1").arg(ColorsController::Instance()->ColorCode()));
+    }
 
     void Open() const {
         UseTool("Symbole według kolorów");
@@ -23,7 +26,7 @@ protected:
 TEST_F(ContainerCascadeTest, StripsHoldTheCurrentBooksWordsAndAddThem) {
     Open();
     ASSERT_TRUE(Strip("verbs"));
-    EXPECT_THAT(Names(Strip("verbs")->Container()->InitList()), testing::ElementsAre("chcieć", "pić"));
+    EXPECT_THAT(Names(Strip("verbs")->Container()->InitList()), testing::ElementsAre("czynności", "chcieć", "pić"));
     Tap({"pić"});
     EXPECT_EQ(Sentence().GetSentence(), " pić");
     EXPECT_FALSE(QFile::exists(File()));

@@ -9,7 +9,8 @@ using WordInputTest = BoardBench;
 
 TEST(StringCompareTest, CountsEqualPositionsFromTheStart) {
     const QList<std::tuple<QString, QString, float>> cases{
-        {"dom", "domy", 75}, {"domy", "dach", 25}, {"kot", "kto", 33.33F}, {"", "", 100}, {"", "dom", 0}, {"om", "dom", 0},
+        {"dom", "domy", 75}, {"domy", "dach", 25}, {"kot", "kto", 33.33F},
+        {"", "", 100},       {"", "dom", 0},       {"om", "dom", 0},
     };
     for (const auto& [a, b, similarity] : cases) {
         EXPECT_NEAR(StringCompare(a, b), similarity, 0.01) << a.toStdString() << " " << b.toStdString();
