@@ -5,6 +5,7 @@
 #include <QQuickItem>
 
 #include "app/scene/SceneBuilders.h"
+#include "ui/system/PermissionsAN.h"
 
 namespace ovra {
 namespace {
@@ -65,7 +66,14 @@ void Application::BuildScene() {
     scene_.emplace();
 
     const SceneContext context{.scene = *scene_, .window = window_, .devices = devices_, .service = service_.Access()};
-    RunShielded([&] { BuildMainScene(context); });
+    if (gatePassed_ || !PermissionsAN::IsNeeded(devices_.system.apiLevel)) {
+        RunShielded([&] { BuildMainScene(context); });
+    } else {
+        BuildPreloadScene(context, [this] {
+            gatePassed_ = true;
+            Reload();
+        });
+    }
     scene_->Start();
     Log::Info("Scene started");
 }

@@ -41,6 +41,7 @@ private:
     ServiceLink service_;
     QQuickWindow window_;
     std::optional<Scene> scene_;
+    bool gatePassed_ = false;
     bool reloadRequested_ = false;
     bool quitRequested_ = false;
 };

@@ -79,7 +79,7 @@ void Native::LoadImage::FromGallery(const QObject* owner, Texture2DMethod callba
         const auto read = [path = paths.first()] { return ReadUpright(path); };
         Async::Promptly(owner, Async::Lane::Urgent, read, [callback](const QImage& image) {
             if (image.isNull()) {
-                Notices::Instance()->ShowToast("Nie można odczytać tego obrazu"_pl);
+                Notices::Instance()->ShowToast("Nie udało się wczytać obrazka."_pl);
             }
             callback(image);
         });

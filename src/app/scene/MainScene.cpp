@@ -5,11 +5,13 @@ namespace ovra {
 void BuildMainScene(const SceneContext& context) {
     AddErrorReporting(context);
     AddStage(context);
+    AddConsole(context);
     AddFramework(context);
     AddSettings(context);
     AddData(context);
     AddShell(context);
     AddSpeech(context);
+    AddSystem(context);
     AddCommunication(context);
     AddPickers(context);
     AddAccess(context);

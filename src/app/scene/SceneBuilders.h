@@ -16,6 +16,9 @@ struct SceneContext {
     const ServiceAccess& service;
 };
 
+/// The permission gate alone. It calls `goToMain` when the app may start.
+void BuildPreloadScene(const SceneContext& context, VoidMethod goToMain);
+
 /// Calls the functions below, in their order.
 void BuildMainScene(const SceneContext& context);
 
@@ -23,11 +26,14 @@ void BuildMainScene(const SceneContext& context);
 void AddErrorReporting(const SceneContext& context);
 /// The stage and the dialogs come next, so that whatever wakes later can tell the user of trouble.
 void AddStage(const SceneContext& context);
+/// Early too, so that it has the log of the start.
+void AddConsole(const SceneContext& context);
 void AddFramework(const SceneContext& context);
 void AddSettings(const SceneContext& context);
 void AddData(const SceneContext& context);
 void AddShell(const SceneContext& context);
 void AddSpeech(const SceneContext& context);
+void AddSystem(const SceneContext& context);
 void AddCommunication(const SceneContext& context);
 void AddPickers(const SceneContext& context);
 void AddAccess(const SceneContext& context);

@@ -8,10 +8,13 @@ Item {
 
     required property Flickable view
 
+    signal paged
+
     function page(direction) {
         const last = view.originY + view.contentHeight - view.height
         view.cancelFlick()
         view.contentY = Math.max(view.originY, Math.min(last, view.contentY + direction * view.height * 0.8))
+        paged()
     }
 
     implicitWidth: Theme.target

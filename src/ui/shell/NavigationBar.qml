@@ -10,6 +10,7 @@ Item {
     readonly property int thickness: bar.shown ? Theme.barThickness : 0
     readonly property rect contentArea: Theme.portrait ? Qt.rect(0, thickness, width, height - thickness)
                                                        : Qt.rect(thickness, 0, width - thickness, height)
+    readonly property Item statusArea: status
     readonly property bool editing: bar.view?.inEditMode ?? false
     readonly property bool fullscreen: bar.view?.fullscreenMode ?? false
 
@@ -81,6 +82,8 @@ Item {
 
                 TextMetrics { id: natural; font: title.font; text: title.text }
             }
+
+            Column { id: status; Layout.alignment: Qt.AlignCenter }
 
             BarButton {
                 visible: root.bar.newVersion

@@ -28,6 +28,9 @@ public:
     void SetActiveMenu(View* view);
     [[nodiscard]] View* GetCurrentView() const { return actualView_; }
 
+    /// Where indicators such as the battery's go.
+    [[nodiscard]] QQuickItem* StatusArea() const { return bar_->property("statusArea").value<QQuickItem*>(); }
+
     /// Replaces what the back slot holds; an empty action empties it.
     void SetReturnMethod(VoidMethod action, const QObject* holder = nullptr);
     /// Empties the slot unless something else has taken it from `holder` since.

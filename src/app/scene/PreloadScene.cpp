@@ -1,0 +1,14 @@
+#include "app/scene/SceneBuilders.h"
+#include "framework/Native.h"
+#include "ui/system/PermissionsAN.h"
+
+namespace ovra {
+
+void BuildPreloadScene(const SceneContext& context, VoidMethod goToMain) {
+    context.scene.Add<Stage>(context.window);
+    context.scene.Add<Native>(context.devices.system);
+    auto& gate = context.scene.Add<PermissionsAN>();
+    QObject::connect(&gate, &PermissionsAN::opened, &gate, std::move(goToMain));
+}
+
+}  // namespace ovra
