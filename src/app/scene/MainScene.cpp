@@ -16,6 +16,7 @@ void BuildMainScene(const SceneContext& context) {
     AddPickers(context);
     AddAccess(context);
     AddWeb(context);
+    AddImaging(context);
 }
 
 }  // namespace ovra

@@ -38,5 +38,6 @@ void AddCommunication(const SceneContext& context);
 void AddPickers(const SceneContext& context);
 void AddAccess(const SceneContext& context);
 void AddWeb(const SceneContext& context);
+void AddImaging(const SceneContext& context);
 
 }  // namespace ovra

@@ -13,6 +13,7 @@ Surface {
     property string icon
     property color tint: Theme.accent
     property bool readable: false
+    property int cardWidth: Theme.px(640)
 
     signal readRequested
 
@@ -26,7 +27,7 @@ Surface {
         readonly property int padding: Theme.gapLarge
 
         anchors.centerIn: parent
-        width: Math.min(Theme.px(640), frame.width - 2 * Theme.gap)
+        width: Math.min(frame.cardWidth, frame.width - 2 * Theme.gap)
         height: Math.min(layout.implicitHeight + 2 * padding, frame.height - 2 * Theme.gap)
         radius: Theme.radiusLarge
 

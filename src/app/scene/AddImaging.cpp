@@ -1,0 +1,10 @@
+#include "app/scene/SceneBuilders.h"
+#include "imaging/print/GridToPDF.h"
+
+namespace ovra {
+
+void AddImaging(const SceneContext& context) {
+    context.scene.Add<GridToPDF>();
+}
+
+}  // namespace ovra
