@@ -1,4 +1,5 @@
 #include "data/user/SymbolMarks.h"
+#include "settings/UserConfig.h"
 #include "support/data/DataBench.h"
 
 namespace ovra::test {
@@ -92,6 +93,30 @@ TEST_F(UserLayer, ADamagedFileIsSetAsideAndItsSymbolsKeepTheirPlacesAndIds) {
     WriteFile(path, sound);
     Restart();
     EXPECT_THAT(Names(Data::GetCurrentView()->ChangeCatalog(0)), Contains("kot"));
+}
+
+TEST_F(UserLayer, SymbolsThatAreSetAsideKeepTheirMarksAndTheIdsThatTablesUse) {
+    const int cat = AddOwnSymbol("kot");
+    CommandView table;
+    table.commands.emplace_back(cat, "To mój kot");
+    UserConfig::SaveCommunicationTables({table});
+    Symbol(cat).Suggestions[kDrink] = 3;
+    SymbolMarks::SaveSuggestions();
+    scene.reset();
+    const QByteArray sound = ReadFile(path);
+    WriteFile(Profile::DataPath(UserFiles::kVisibles), "[-2]");
+    WriteFile(path, sound.chopped(5));
+
+    Restart();
+    EXPECT_NE(AddOwnSymbol("nowy"), cat);
+    SymbolMarks::SaveVisibles();
+    SymbolMarks::SaveSuggestions();
+    scene.reset();
+    WriteFile(path, sound);
+
+    Restart();
+    EXPECT_FALSE(Symbol(cat).visible);
+    EXPECT_EQ(Symbol(cat).Suggestions.Value(kDrink), 3);
 }
 
 TEST_F(UserLayer, HiddenSymbolsAndSuggestionCountsComeBackAsTheyWereSaved) {

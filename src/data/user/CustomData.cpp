@@ -8,6 +8,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 #include "settings/Config_OVRA.h"
+#include "settings/UserConfig.h"
 
 namespace ovra {
 namespace {
@@ -35,6 +36,21 @@ void FillInOldRecord(Pictogram& symbol) {
             symbol.imagesizes->append(static_cast<int>(file.size()));
         }
     }
+}
+
+/// The symbols that the user's tables, task templates and favourite sentences name.
+QList<int> IdsInUserFiles() {
+    QList<int> ids;
+    for (const CommandView& table : UserConfig::GetCommunicationTables()) {
+        std::ranges::transform(table.commands, std::back_inserter(ids), &CommandPictogram::pictogramID);
+    }
+    for (const Task& task : UserConfig::GetTaskTemplates()) {
+        std::ranges::transform(task.pictograms, std::back_inserter(ids), &TaskPictogram::pictogram);
+    }
+    for (const UserConfig::Sentence& sentence : std::as_const(UserConfig::Instance()->favourites)) {
+        ids.append(sentence);
+    }
+    return ids;
 }
 
 }  // namespace
@@ -68,7 +84,7 @@ void CustomData::Load() {
     loaded_ = true;
 }
 
-// When the file was lost, boards and picture files still use its ids. A new symbol must not take their place.
+// When the file was lost, boards, tables and pictures still use its ids. A new symbol must not take their place.
 void CustomData::SkipUsedIds() {
     counter = std::clamp(counter, kLowestOwnSymbol, kFirstOwnSymbol);
     const auto skip = [this](int id) {
@@ -85,6 +101,7 @@ void CustomData::SkipUsedIds() {
             skip(reference->pictogramID);
         }
     }
+    std::ranges::for_each(IdsInUserFiles(), skip);
     IO::ForeachFile(ImageUtility::CustomImagesPath(), [&](const QFileInfo& file) { skip(file.baseName().toInt()); });
 }
 

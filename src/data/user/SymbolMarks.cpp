@@ -9,68 +9,104 @@
 namespace ovra::SymbolMarks {
 namespace {
 
-void SaveOnceLoaded(const QString& name, const Json& json) {
-    if (Data::IsLoaded()) {
-        IO::SaveJson(Profile::DataPath(name), json);
+/// How often each symbol followed another one.
+using Counts = OrderedMap<int, int>;
+
+QList<int> StoredHiddenIds() {
+    QList<int> ids;
+    IO::LoadUserJson(Profile::DataPath(UserFiles::kVisibles), [&ids](const Json& json) {
+        for (const Json& element : Elements(json)) {
+            ids.append(AsInt(element).value_or(kNoSymbol));
+        }
+        return true;
+    });
+    return ids;
+}
+
+OrderedMap<int, Counts> StoredCounts() {
+    OrderedMap<int, Counts> stored;
+    IO::LoadUserJson(Profile::DataPath(UserFiles::kSuggestions), [&stored](const Json& json) {
+        OrderedMap<int, Counts> read;
+        for (const Json& record : Elements(json)) {
+            Counts& counts = read[RequireInt(Member(record, "ID"))];
+            for (const Json& pair : Elements(Member(record, "Array"))) {
+                counts[RequireInt(Member(pair, "ID"))] = RequireInt(Member(pair, "VAL"));
+            }
+        }
+        stored = std::move(read);
+        return true;
+    });
+    return stored;
+}
+
+/// What is stored about such a symbol must outlast every save, as the symbol may come back with its file.
+bool IsSetAside(int id) {
+    return !Data::GetPictogram(id) && !Data::IsDeleted(id);
+}
+
+void AppendCounts(Json& records, int id, const Counts& counts) {
+    Json pairs;
+    for (const auto& [next, count] : counts) {
+        pairs.push_back({{"ID", next}, {"VAL", count}});
+    }
+    if (!pairs.is_null()) {
+        records.push_back({{"ID", id}, {"Array", std::move(pairs)}});
     }
 }
 
 }  // namespace
 
 void LoadVisibles() {
-    IO::LoadUserJson(Profile::DataPath(UserFiles::kVisibles), [](const Json& json) {
-        for (const Json& element : Elements(json)) {
-            if (const PictogramPtr symbol = Data::GetPictogram(AsInt(element).value_or(kNoSymbol))) {
-                symbol->visible = false;
-            }
+    for (const int id : StoredHiddenIds()) {
+        if (const PictogramPtr symbol = Data::GetPictogram(id)) {
+            symbol->visible = false;
         }
-        return true;
-    });
+    }
 }
 
 void SaveVisibles() {
+    if (!Data::IsLoaded()) {
+        return;
+    }
     Json hidden;
     for (const auto& [id, symbol] : Data::Pictograms()) {
         if (!symbol->visible) {
             hidden.push_back(id);
         }
     }
-    SaveOnceLoaded(UserFiles::kVisibles, hidden);
+    for (const int id : StoredHiddenIds()) {
+        if (IsSetAside(id)) {
+            hidden.push_back(id);
+        }
+    }
+    IO::SaveJson(Profile::DataPath(UserFiles::kVisibles), hidden);
 }
 
 void LoadSuggestions() {
-    IO::LoadUserJson(Profile::DataPath(UserFiles::kSuggestions), [](const Json& json) {
-        OrderedMap<int, OrderedMap<int, int>> stored;
-        for (const Json& record : Elements(json)) {
-            auto& counts = stored[RequireInt(Member(record, "ID"))];
-            for (const Json& pair : Elements(Member(record, "Array"))) {
-                counts[RequireInt(Member(pair, "ID"))] = RequireInt(Member(pair, "VAL"));
+    for (const auto& [id, counts] : StoredCounts()) {
+        if (const PictogramPtr symbol = Data::GetPictogram(id)) {
+            // A stored count already includes the database's own suggestion, so it replaces it.
+            for (const auto& [next, count] : counts) {
+                symbol->Suggestions[next] = count;
             }
         }
-        for (const auto& [id, counts] : stored) {
-            if (const PictogramPtr symbol = Data::GetPictogram(id)) {
-                // A stored count already includes the database's own suggestion, so it replaces it.
-                for (const auto& [next, count] : counts) {
-                    symbol->Suggestions[next] = count;
-                }
-            }
-        }
-        return true;
-    });
+    }
 }
 
 void SaveSuggestions() {
+    if (!Data::IsLoaded()) {
+        return;
+    }
     Json records;
     for (const auto& [id, symbol] : Data::Pictograms()) {
-        Json counts;
-        for (const auto& [next, count] : symbol->Suggestions) {
-            counts.push_back({{"ID", next}, {"VAL", count}});
-        }
-        if (!counts.is_null()) {
-            records.push_back({{"ID", id}, {"Array", std::move(counts)}});
+        AppendCounts(records, id, symbol->Suggestions);
+    }
+    for (const auto& [id, counts] : StoredCounts()) {
+        if (IsSetAside(id)) {
+            AppendCounts(records, id, counts);
         }
     }
-    SaveOnceLoaded(UserFiles::kSuggestions, records);
+    IO::SaveJson(Profile::DataPath(UserFiles::kSuggestions), records);
 }
 
 }  // namespace ovra::SymbolMarks
