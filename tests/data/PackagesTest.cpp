@@ -213,6 +213,25 @@ TEST_F(PackagesTest, APackageCannotTakeFilesFromOutsideItself) {
     }
 }
 
+TEST_F(PackagesTest, AnOwnSymbolThatStayedBehindIsNotTakenForOneOfThisDevice) {
+    const int resident = AddOwnSymbol("tutejszy");
+    const ViewPtr sent = DataReferenceTree::FromJson(Data::AddView("Dom", "Moje")->GetJson(), "Dom", false);
+    sent->AddReference(resident, 0, false);
+    sent->AddReference(sample::kWater, 0, false);
+
+    Forge({{"drtName", "Dom"}, {"drt", sent->GetJson().dump()}, {"imgs", "null"}, {"pics", "null"}});
+    ASSERT_TRUE(Import(Packages::ImportDrtPackage));
+    EXPECT_THAT(Names(Data::GetView(Data::GetViewsIDs().last())->ChangeCatalog(0)), ElementsAre("woda"));
+
+    plainTable["cmdView"] = Table({{resident, "a"}, {sample::kWater, "b"}}).GetJson().dump();
+    plainTable["pics"] = "null";
+    Forge(plainTable);
+    ASSERT_TRUE(Import());
+    const QList<CommandPictogram> entries = UserConfig::GetCommunicationTables().value(0).commands;
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].command, "b");
+}
+
 TEST_F(PackagesTest, ADamagedPackageChangesNothing) {
     const int granny = AddOwnSymbol("babcia");
     GivePicture(granny);

@@ -35,6 +35,10 @@ Json PackageImport::Document(const Json& parameters, const char* key) {
     return *std::move(document);
 }
 
+int PackageImport::LocalID(int id, const QHash<int, int>& newIDs) {
+    return newIDs.value(id, id < kRootSymbol ? kNoSymbol : id);
+}
+
 QString PackageImport::UnpackedFile(const QString& name) {
     const auto path = JoinInside(WorkingFolder(), name);
     return path && QFileInfo(*path).isFile() ? QDir::cleanPath(*path) : QString();

@@ -37,6 +37,9 @@ protected:
 
     /// The document that a parameter holds as text. Throws a JSON error when there is none.
     [[nodiscard]] static Json Document(const Json& parameters, const char* key);
+    /// This device's id for a symbol of the package. An own symbol that stayed behind has none: its id means another
+    /// word here.
+    [[nodiscard]] static int LocalID(int id, const QHash<int, int>& newIDs);
     /// The unpacked file that the package names; empty when it has no such file.
     [[nodiscard]] static QString UnpackedFile(const QString& name);
 

@@ -20,7 +20,7 @@ std::optional<QString> TableImport::ReadContent(const Json& parameters) {
 bool TableImport::AddContent(const QHash<int, int>& newIDs) {
     const QHash<QString, QString> newPaths = KeepRecordings();
     for (CommandPictogram& entry : table_.commands) {
-        entry.pictogramID = newIDs.value(entry.pictogramID, entry.pictogramID);
+        entry.pictogramID = LocalID(entry.pictogramID, newIDs);
         // A path from another device could name any file on this one, so it is never kept.
         entry.audioPath = newPaths.value(IO::GetFileName(entry.audioPath));
     }

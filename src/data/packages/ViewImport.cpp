@@ -24,7 +24,7 @@ bool ViewImport::AddContent(const QHash<int, int>& newIDs) {
     }
     for (const int id : view->References().Keys()) {
         int& symbol = view->GetReference(id)->pictogramID;
-        symbol = newIDs.value(symbol, symbol);
+        symbol = LocalID(symbol, newIDs);
     }
     view->Save();
     return true;
