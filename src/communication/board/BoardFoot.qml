@@ -13,6 +13,14 @@ RowLayout {
 
     spacing: Theme.gapSmall
 
+    ActionButton {
+        visible: foot.view.cascade.opened
+        icon: Icons.close
+        caption: Texts.tr("Zamknij")
+        showCaption: foot.roomy
+        onActivated: foot.view.cascade.OpenClose()
+    }
+
     BookBar { Layout.fillWidth: true; Layout.fillHeight: true; books: foot.view.books; folderName: foot.view.folderName }
 
     ActionButton {

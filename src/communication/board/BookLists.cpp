@@ -1,5 +1,6 @@
 #include "communication/board/BookLists.h"
 
+#include "communication/sentence/CategoryTitle.h"
 #include "data/Data.h"
 #include "framework/TextFormat.h"
 #include "settings/TextTranslationModule.h"
@@ -11,11 +12,6 @@ namespace ovra {
 namespace {
 
 constexpr int kLongestName = 20;
-
-QString CategoryTitle(const QString& category) {
-    const bool isDefault = category.compare(kDefaultViewCategory, Qt::CaseInsensitive) == 0;
-    return TextTranslationModule::GetWord(isDefault ? "Widoki"_pl : category);
-}
 
 bool IsNameTaken(const QString& name) {
     return std::ranges::any_of(Data::GetViewsIDs(),

@@ -1,55 +1,59 @@
 import QtQuick
-import QtQuick.Layouts
 import Ovra.Ui
 import Ovra.Communication
 
-// The strips of the colour categories, under the buttons that show and hide them.
-Item {
+// The strips of the colour categories, and below them the buttons that show and hide them.
+ScrollArea {
     id: panels
 
     required property ContainerCascade cascade
 
-    ScrollArea {
-        id: area
+    spacing: Theme.gapSmall
 
-        anchors.fill: parent
-        spacing: Theme.gapSmall
+    Repeater {
+        model: panels.cascade.strips
 
-        Flow {
+        Rectangle {
+            id: strip
+
+            required property CategoryStrip modelData
+
             width: parent.width
-            spacing: Theme.gapSmall
+            // In a narrow window a taller strip would fill with a second row of tiny tiles.
+            height: Math.min(Theme.px(150), Math.round(width / 4.5)) + (grid.barred ? Theme.target : 0)
+            visible: modelData.shown
+            radius: Theme.radius
+            color: modelData.color
+            Accessible.role: Accessible.Grouping
+            Accessible.name: modelData.title
+            Accessible.ignored: !visible
 
-            ActionButton { icon: Icons.close; name: Texts.tr("Zamknij"); onActivated: panels.cascade.OpenClose() }
+            SymbolGrid {
+                id: grid
 
-            Repeater {
-                model: panels.cascade.strips
-
-                ActionButton {
-                    required property CategoryStrip modelData
-
-                    icon: checked ? Icons.visible : Icons.hidden
-                    caption: modelData.title
-                    checked: modelData.shown
-                    onActivated: panels.cascade.Toggle(modelData)
-                }
+                anchors.fill: parent
+                anchors.margins: Theme.px(3)
+                container: strip.modelData.container
+                order: 1
             }
         }
+    }
+
+    Flow {
+        width: parent.width
+        topPadding: Theme.gapSmall
+        spacing: Theme.gapSmall
 
         Repeater {
             model: panels.cascade.strips
 
-            Rectangle {
-                id: strip
-
+            ActionButton {
                 required property CategoryStrip modelData
 
-                width: parent.width
-                height: Theme.px(150) + (grid.barred ? Theme.target : 0)
-                visible: modelData.shown
-                radius: Theme.radius
-                color: modelData.color
-
-                SymbolGrid { id: grid; anchors.fill: parent; anchors.margins: Theme.gapSmall; container: strip.modelData.container; order: 1 }
+                icon: checked ? Icons.visible : Icons.hidden
+                caption: modelData.title
+                checked: modelData.shown
+                onActivated: panels.cascade.Toggle(modelData)
             }
         }
     }

@@ -1,11 +1,11 @@
 #include "communication/sentence/AdditionalContMW.h"
 
+#include "communication/sentence/CategoryTitle.h"
 #include "communication/sentence/SentenceController.h"
 #include "communication/sentence/SuggestionsController.h"
 #include "data/Data.h"
 #include "framework/IO.h"
 #include "platform/Profile.h"
-#include "settings/TextTranslationModule.h"
 #include "ui/dialogs/ListController.h"
 
 namespace ovra {
@@ -81,7 +81,7 @@ void AdditionalContMW::Refresh() {
 void AdditionalContMW::ChooseViewCategory() {
     QList<ListRow> rows;
     for (const QString& category : Data::GetViewsCategories()) {
-        rows.append({.title = TextTranslationModule::GetWord(category),
+        rows.append({.title = CategoryTitle(category),
                      .onClick = [this, category](ListController& /*list*/) { ChooseView(category); },
                      .closeAfterClick = true});
     }
@@ -105,7 +105,7 @@ void AdditionalContMW::ChooseView(const QString& category) {
                      .closeAfterClick = true,
                      .pictogramID = avatar ? avatar->id : kNoSymbol});
     }
-    ListController::Create(category, std::move(rows),
+    ListController::Create(CategoryTitle(category), std::move(rows),
                            {.searchEnabled = true, .additional = [this] { ChooseViewCategory(); }});
 }
 

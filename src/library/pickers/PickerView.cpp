@@ -13,6 +13,11 @@ void PickerView::OnAppStart() {
             Disable();
         }
     });
+    // The tools of the screen below would work on what the user cannot see.
+    connect(this, &View::activeChanged, this, [this] {
+        View_LeftMenu& bar = *View_LeftMenu::Instance();
+        bar.SetActiveMenu(IsActive() ? nullptr : bar.GetCurrentView());
+    });
 }
 
 void PickerView::Search(const QString& text) {
