@@ -3,6 +3,7 @@
 #include "library/pickers/View_PlacePicker.h"
 #include "support/data/SampleDatabase.h"
 #include "support/ui/ShellBench.h"
+#include "ui/widgets/ColorsController.h"
 
 namespace ovra::test {
 namespace {
@@ -26,7 +27,7 @@ protected:
 
     void Pick(PickRequest request) {
         if (request.categories.isEmpty()) {
-            request.categories = {{Data::ChangeCatalog(0), "Piktogramy", Qt::darkBlue}};
+            request.categories = {{Data::ChangeCatalog(0), "Piktogramy", ColorsController::kPictogramColor}};
         }
         request.title = "Wybierz piktogram";
         request.callback = [this](const std::optional<QList<int>>& ids) { picked.append(ids); };
@@ -92,7 +93,19 @@ TEST_F(PickersTest, AcceptingHandsOverAPictureOfTheStrip) {
 
     ASSERT_TRUE(StepUntil([&] { return !picture.isNull(); }));
     EXPECT_EQ(picture.size(), QSize(300, 150));
-    EXPECT_EQ(picture.pixelColor(225, 75), PictureColor(kYou));
+    EXPECT_EQ(picture.pixel(225, 75), PictureColor(kYou).rgb());
+}
+
+TEST_F(PickersTest, TheIdsComeBeforeThePictureEvenOfAnEmptyStrip) {
+    Pick({});
+    std::optional<QImage> picture;
+    symbols->ReturnTextureOnAccept([&](const QImage& image) {
+        EXPECT_THAT(picked, ElementsAre(Optional(testing::IsEmpty())));
+        picture = image;
+    });
+    screen.Tap("Gotowe");
+
+    EXPECT_THAT(picture, Optional(QImage()));
 }
 
 TEST_F(PickersTest, ThePlacePickerAnswersAFolderAnEntryOrNone) {
@@ -100,7 +113,12 @@ TEST_F(PickersTest, ThePlacePickerAnswersAFolderAnEntryOrNone) {
     const auto note = [&](std::optional<int> id) { places.append(id); };
     PlacePicker::Instance()->PickPlace({.title = "Przenieś element do:", .callback = note, .pictogramsType = true});
     screen.Screenshot("place-picker");
-    Tap({"rzeczy", "jedzenie", "Tutaj"});
+    Tap({"rzeczy", "jedzenie", "sok"});
+    EXPECT_TRUE(screen.Shows("Tu jeszcze nic nie ma"));
+    screen.Screenshot("place-picker-empty");
+    screen.Tap("Wróć");
+    EXPECT_FALSE(screen.Shows("Tu jeszcze nic nie ma"));
+    screen.Tap("Tutaj");
     PlacePicker::Instance()->PickPlace(
         {.callback = note, .pictogramsType = true, .startID = kFood, .elementChoice = true});
     screen.Tap("sok");

@@ -35,6 +35,12 @@ ScreenPage {
             emptyHint: page.view.searchText === "" ? "" : Texts.tr("Nic nie pasuje. Spróbuj wpisać coś innego.")
             Layout.fillWidth: true
             Layout.fillHeight: true
+
+            EmptyHint {
+                anchors { fill: parent; leftMargin: parent.backRoom }
+                visible: page.view.folderIsEmpty && !page.view.elementChoice
+                text: Texts.tr("Tu jeszcze nic nie ma. Wybierz to miejsce albo wróć.")
+            }
         }
     }
 }

@@ -18,6 +18,15 @@ InitEntries AllOf(const Table& table) {
     return entries;
 }
 
+void RenderStrip(QObject* owner, const QVariantList& entries, const Texture2DMethod& callback) {
+    if (entries.isEmpty()) {
+        callback({});
+        return;
+    }
+    RenderCanvas::Render(owner, "Ovra/Library/pickers/StripPicture.qml", {{"entries", entries}},
+                         {.height = kStripPictureHeight, .background = QColor::fromRgbF(0.5F, 0.5F, 0.5F)}, callback);
+}
+
 }  // namespace
 
 View_PickElements::View_PickElements() : PickerView("Ovra/Library/pickers/SymbolPickerPage.qml") {}
@@ -54,10 +63,13 @@ void View_PickElements::Pick(PickRequest request) {
 void View_PickElements::Complete() {
     QList<int> ids;
     std::ranges::transform(std::as_const(chosen_), std::back_inserter(ids), &IInitData::GetID);
-    RenderStrip();
-    Answer([callback = request_.callback, ids] {
+    // Copies, since the callback may open the picker anew.
+    Answer([this, ids, callback = request_.callback, entries = Chosen(), onPicture = textureCallback_] {
         if (callback) {
             callback(ids);
+        }
+        if (onPicture) {
+            RenderStrip(this, entries, onPicture);
         }
     });
 }
@@ -130,19 +142,6 @@ void View_PickElements::OnElementClick(const EntryPtr& entry) {
     if (!isFolder || request_.addCatalogs) {
         AddPictogramToTopBar(entry);
     }
-}
-
-void View_PickElements::RenderStrip() {
-    if (!textureCallback_) {
-        return;
-    }
-    if (chosen_.isEmpty()) {
-        textureCallback_({});
-        return;
-    }
-    RenderCanvas::Render(this, "Ovra/Library/pickers/StripPicture.qml", {{"entries", Chosen()}},
-                         {.height = kStripPictureHeight, .background = QColor::fromRgbF(0.5F, 0.5F, 0.5F)},
-                         textureCallback_);
 }
 
 QVariantList View_PickElements::Tabs() const {

@@ -38,7 +38,6 @@ signals:
 private:
     [[nodiscard]] InitEntries EntriesOf(int folderID) const;
     void OnElementClick(const EntryPtr& entry);
-    void RenderStrip();
     [[nodiscard]] QVariantList Tabs() const;
     [[nodiscard]] QVariantList Chosen() const;
 

@@ -2,7 +2,9 @@
 
 namespace ovra {
 
-View_PlacePicker::View_PlacePicker() : PickerView("Ovra/Library/pickers/PlacePickerPage.qml") {}
+View_PlacePicker::View_PlacePicker() : PickerView("Ovra/Library/pickers/PlacePickerPage.qml") {
+    connect(&Container(), &GridContainer::containerChanged, this, &View_PlacePicker::folderChanged);
+}
 
 void View_PlacePicker::PickPlace(PlaceRequest request) {
     AdditionalButtonInitialize({}, {}, {});

@@ -12,6 +12,7 @@ class View_PlacePicker : public PickerView, public PlacePicker {
     QML_UNCREATABLE("A component of the scene")
     Q_PROPERTY(bool elementChoice MEMBER elementChoice_ NOTIFY opened)
     Q_PROPERTY(bool searchable MEMBER searchable_ NOTIFY opened)
+    Q_PROPERTY(bool folderIsEmpty READ IsFolderEmpty NOTIFY folderChanged)
     Q_PROPERTY(QString additionalIcon MEMBER additionalIcon_ NOTIFY additionalButtonChanged)
     /// Empty while there is no such button.
     Q_PROPERTY(QString additionalCaption MEMBER additionalCaption_ NOTIFY additionalButtonChanged)
@@ -30,8 +31,10 @@ public:
 
 signals:
     void additionalButtonChanged();
+    void folderChanged();
 
 private:
+    [[nodiscard]] bool IsFolderEmpty() const { return Container().InitList().isEmpty(); }
     void AnswerWith(int id);
 
     IntMethod choose_;

@@ -18,7 +18,8 @@ Selectable {
     property int iconSize: Theme.icon
 
     readonly property bool filled: checked || kind === ActionButton.Primary
-    readonly property color ink: filled ? Theme.inkOnAccent : kind === ActionButton.Danger ? Theme.danger : Theme.accent
+    readonly property color ink: filled ? (pressed ? Theme.inkOnAccent : Theme.inkOn(checkedColor))
+                               : kind === ActionButton.Danger ? Theme.danger : Theme.accent
     readonly property bool captioned: showCaption && caption !== ""
     readonly property int padding: stacked ? Theme.gapSmall : Theme.px(16)
     readonly property int iconRoom: stacked || icon === "" ? 0 : iconSize + Theme.px(8)
