@@ -82,12 +82,15 @@ TEST_F(KeyboardTest, ALongPressOffersAccentsAndShiftStaysOn) {
     screen.Screenshot("keyboard");
     screen.Tap("ź");
     holdZ();
+    screen.Tap("Czytaj");
+    EXPECT_EQ(screen.Find("ź"), nullptr);
+    holdZ();
     for (const char* name : {"Wielkie litery", "A", "alt", "Ł", "?123", "7", "ABC", "Ó", "Czytaj"}) {
         screen.Tap(name);
     }
 
     EXPECT_EQ(keyboard.Text(), "źAŁ7Ó");
-    EXPECT_THAT(sounds.read, ElementsAre("źAŁ7Ó"));
+    EXPECT_THAT(sounds.read, ElementsAre("ź", "źAŁ7Ó"));
     screen.Press(Qt::Key_Escape);
     EXPECT_EQ(MyKeyboard::CurrentKeyboard(), nullptr);
 }

@@ -74,6 +74,30 @@ TEST_F(PointerTest, AButtonClicksUnlessThePointerLeavesMeanwhile) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, ADwellStartsOverOnAnotherControl) {
+    Use("pointerCtrl");
+    SteerTo(screen, "Cel");
+    StepFor(Seconds{4.5});
+    const StageItem cover =
+        Stage::Show(Layer::Panel, "Ovra/Ui/controls/ActionButton.qml", {{"caption", "Nowy"}, {"x", 300}, {"y", 2}});
+    QObject::connect(screen.Find("Nowy"), &Selectable::activated, [this] { ++clicks; });
+    StepFor(Seconds{4.5});
+    EXPECT_EQ(clicks, 0);
+    StepFor(Seconds{1});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, ItIsNotPulledOffASmallControlOntoItsNeighbour) {
+    Choose("mouseSTenabled", "no");
+    Use("pointerCtrl");
+    button->setSize({48, 48});
+    const StageItem neighbour =
+        Stage::Show(Layer::Panel, "Ovra/Ui/controls/ActionButton.qml", {{"caption", "Obok"}, {"x", 360}, {"y", 60}});
+    SteerTo(screen, "Cel");
+    StepFor(Seconds{3});
+    EXPECT_TRUE(screen.Find("Cel")->Rectangle().contains(VirtualMouse::Position()));
+}
+
 TEST_F(PointerTest, PushingAgainstAnEdgeIsReportedInEveryFrame) {
     Use("pointerCtrl");
     const QSignalSpy edges(AccessState::Instance(), &AccessState::pointerAtEdge);

@@ -2,6 +2,7 @@
 
 #include "support/access/AccessBench.h"
 #include "support/access/HandsFree.h"
+#include "ui/dialogs/LoadBar.h"
 
 namespace ovra::test {
 namespace {
@@ -50,6 +51,28 @@ TEST_F(ScanningTest, InReversedModeAPressMovesOnAndWaitingClicks) {
     EXPECT_EQ(answers, "");
     StepFor(Seconds{1.1});
     EXPECT_EQ(answers, "yes ");
+}
+
+TEST_F(ScanningTest, HomeDeclinesTheDialogInSightButNotOneThatComesUpOnTheWay) {
+    Ask();
+    SelectBySwitch(screen, "Menu główne");
+    EXPECT_EQ(answers, "no ");
+
+    Notices::Instance()->Inform("Uwaga", "Nie zapisano");
+    Bar().GoHome();
+    EXPECT_TRUE(screen.Shows("Nie zapisano"));
+}
+
+TEST_F(ScanningTest, InReversedModeWaitingOutLongWorkDoesNotGoHome) {
+    Choose("reversed_switch", "yes");
+    QObject::connect(&Bar(), &View_LeftMenu::wentHome, &owner, [this] { answers += "home "; });
+    LoadBar::Run("Eksport");
+    StepFor(Seconds{3});
+    EXPECT_EQ(answers, "");
+
+    LoadBar::Stop();
+    StepFrames();
+    EXPECT_NE(Highlighted(), "");
 }
 
 TEST_F(ScanningTest, AScannedClickMeetsTheLock) {

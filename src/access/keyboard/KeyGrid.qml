@@ -13,8 +13,12 @@ Item {
     readonly property int side: Math.min(width / Math.max(1, grid.widestRow), height / Math.max(1, grid.rows.length))
     property Item heldKey: null
 
-    function press(content) {
+    function closeAdditionalKeys() {
         heldKey = null
+    }
+
+    function press(content) {
+        closeAdditionalKeys()
         grid.InvokeClick(content)
     }
 

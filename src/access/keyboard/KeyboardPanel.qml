@@ -22,10 +22,12 @@ Surface {
     width: Theme.contentArea.width
     height: Theme.contentArea.height
     Component.onCompleted: showText()
+    onBackgroundTapped: keys.closeAdditionalKeys()
 
     Connections {
         target: panel.keyboard
         function onTextChanged() { panel.showText() }
+        function onAnyClicked() { keys.closeAdditionalKeys() }
     }
 
     Rectangle { anchors.fill: parent; color: Theme.ground }
@@ -77,7 +79,7 @@ Surface {
                     selectedTextColor: Theme.inkOnAccent
                     Accessible.role: Accessible.StaticText
                     Accessible.name: displayText
-                    onCursorPositionChanged: report()
+                    onCursorPositionChanged: { keys.closeAdditionalKeys(); report() }
                     onSelectedTextChanged: report()
 
                     Rectangle {
@@ -127,6 +129,8 @@ Surface {
         }
 
         KeyGrid {
+            id: keys
+
             grid: panel.keyboard.grid
             checkedKeys: [panel.keyboard.isShiftOn ? "shift" : "", panel.keyboard.isAltOn ? "alt" : ""]
             Layout.fillWidth: true

@@ -27,10 +27,11 @@ void MyKeyboard::Create(KeyboardOptions options) {
     self.currentKeyboard_ = keyboard;
     connect(keyboard, &KeyboardOvra::anyClicked, UiSounds::Click);
     connect(keyboard, &KeyboardOvra::readRequested, UiSounds::Read);
-    connect(keyboard, &KeyboardOvra::closed, &self, [&self] {
+    const auto takeOff = [&self] {
         self.panel_.Reset();
         std::exchange(self.currentKeyboard_, nullptr)->deleteLater();
-    });
+    };
+    connect(keyboard, &KeyboardOvra::closed, &self, takeOff, Qt::SingleShotConnection);
     self.panel_ = Stage::Show(Layer::Keyboard, "Ovra/Access/keyboard/KeyboardPanel.qml",
                               {{"keyboard", QVariant::fromValue<KeyboardOvra*>(keyboard)},
                                {"suggestionCount", KeyboardOvra::kSuggestionCount}});

@@ -29,7 +29,8 @@ std::optional<QPointF> PointerTarget::GetClosest(QPointF point) const {
     constexpr qreal kReach = 50;
     std::optional<QPointF> closest;
     qreal shortest = 0;
-    for (const QPointF probe : {QPointF(1, -1), QPointF(-1, 1), QPointF(-1, -1), QPointF(1, 1)}) {
+    // The point itself first, or the pointer would be pulled off a small control onto its neighbour.
+    for (const QPointF probe : {QPointF(), QPointF(1, -1), QPointF(-1, 1), QPointF(-1, -1), QPointF(1, 1)}) {
         if (const Selectable* control = ControlAt(root_, point + probe * kReach)) {
             const qreal distance = QLineF(point, ClosestPoint(control->Rectangle(), point)).length();
             if (!closest || distance < shortest) {

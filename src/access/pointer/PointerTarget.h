@@ -18,7 +18,7 @@ public:
     void PointerClick() const;
 
     [[nodiscard]] bool IsClickable() const { return !target_.isNull(); }
-    /// The centre of the nearest control among those diagonally around the point.
+    /// The centre of the nearest control among those at the point and diagonally around it.
     [[nodiscard]] std::optional<QPointF> GetClosest(QPointF point) const;
 
 private:

@@ -62,7 +62,10 @@ void VirtualPointer::Step(Seconds dt) {
     }
 
     marker_.MoveTo(position_);
-    target_.Raycast(position_);
+    // The time spent on one control must not answer a dialog that comes up over it.
+    if (Selectable* control = target_.Raycast(position_); std::exchange(lastControl_, control) != control) {
+        selectTimer_ = {};
+    }
     Dwell(dt, moving);
     UseButton(joyPressed, moving);
 }

@@ -68,6 +68,7 @@ private:
     bool nothingToCorrect_ = false;
     bool returning_ = false;
     Seconds selectTimer_{};
+    QPointer<Selectable> lastControl_;
     /// It has clicked and not moved since. A new pointer must move before it clicks, too.
     bool timeSelected_ = true;
     bool keyDown_ = false;

@@ -1,5 +1,7 @@
 #include "ui/dialogs/Dialog.h"
 
+#include "framework/CommonManager.h"
+#include "ui/controls/ControlTree.h"
 #include "ui/controls/UiSounds.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/shell/View_LeftMenu.h"
@@ -26,9 +28,21 @@ void Dialog::Open(const QString& qml, QQuickItem* parent) {
 }
 
 void Dialog::TakeBackSlot(VoidMethod action) {
-    if (View_LeftMenu* bar = View_LeftMenu::Instance()) {
-        bar->SetReturnMethod(WhileAlive(this, std::move(action)), this);
+    View_LeftMenu* bar = View_LeftMenu::Instance();
+    if (!bar) {
+        return;
     }
+    bar->SetReturnMethod(WhileAlive(this, action), this);
+
+    // A switch reaches "home" from under a dialog. Only the one in sight gives way, so no message goes unread.
+    const auto giveWay = [this, action = std::move(action)] {
+        if (IsOpen() && TopmostSurface(Stage::Instance()->Root()) == item_.Item()) {
+            action();
+        }
+    };
+    // A frame later, so that one which comes up on the way home stays.
+    CommonManager::Schedule(
+        this, [this, bar, giveWay] { connect(bar, &View_LeftMenu::wentHome, this, giveWay); }, Frames{1});
 }
 
 void Dialog::Finish(const VoidMethod& answer, Closing closing) {
