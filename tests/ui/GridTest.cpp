@@ -147,6 +147,19 @@ TEST_F(GridTest, ItsFileIsCompletedAndWhatCannotBeUsedIsReplaced) {
     EXPECT_EQ(ReadFile(File()), usual);
 }
 
+TEST_F(GridTest, TheLockGuardsTheSettingsPanelUnlessTheCarerLiftsThat) {
+    Show(Numbered(none));
+    Lock("hasło");
+    grid->SettingsOpen();
+    EXPECT_FALSE(screen.Shows("Kolumny"));
+    Answer("hasło");
+    screen.Tap("Zapisz");
+
+    Choose("modifyContainers", "no");
+    grid->SettingsOpen();
+    EXPECT_TRUE(screen.WaitFor("Więcej kolumn"));
+}
+
 TEST_F(GridTest, ThePanelChangesTheGridOnlyWhenAccepted) {
     GridSetup setup = Numbered(scrollWithBar);
     setup.sortingFunctions.Add("Z-A", [forwards = setup.generator](int folderID) {
@@ -236,13 +249,27 @@ TEST_F(GridDragTest, ADraggedCellSurvivesAPageChange) {
     EXPECT_TRUE(StepUntil([&] { return !screen.ControlNames().contains("e2"); }));
     screen.Screenshot("grid-drag");
 
-    grid->Next();
+    QTest::mouseMove(&window, CentreOf("Następna strona").toPoint());
+    EXPECT_TRUE(StepUntil([&] { return grid->CurrentPage() == 2; }));
     QTest::mouseMove(&window, from);
     QTest::mouseRelease(&window, Qt::LeftButton, {}, from);
     EXPECT_THAT(drops, ElementsAre(pair(2, 22)));
     EXPECT_EQ(ended.size(), 1);
     grid->Prev();
     EXPECT_TRUE(screen.Find("e2"));
+}
+
+TEST_F(GridDragTest, ADraggedCellScrollsTheGridFromItsBar) {
+    ShowDraggable(scrollWithBar);
+    const QPoint from = CentreOf("e2").toPoint();
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&window, from + QPoint(150, 0));
+    QTest::mouseMove(&window, CentreOf("Przewiń w dół").toPoint());
+    EXPECT_TRUE(StepUntil([&] { return Reachable().first == 21; }));
+
+    QTest::mouseMove(&window, from);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, from);
+    EXPECT_THAT(drops, ElementsAre(pair(2, 22)));
 }
 
 TEST_F(GridDragTest, OnlyAPullOntoAnotherCellDrops) {

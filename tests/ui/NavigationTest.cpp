@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 
 #include "support/ui/ShellBench.h"
+#include "ui/dialogs/LoadBar.h"
 #include "ui/shell/AuthorizedEntry.h"
 #include "ui/shell/InfoViews.h"
 
@@ -101,6 +102,19 @@ TEST_F(NavigationTest, TheHomeMenuOffersOnlyWhatExistsAndIsAllowed) {
     EXPECT_EQ(host.quits, 1);
 }
 
+TEST_F(NavigationTest, TheHomeButtonDoesNothingUnderTheBusyBar) {
+    screen.Tap("Tablica próbna");
+    Selectable* home = screen.Find("Menu główne");
+    ASSERT_TRUE(home);
+    LoadBar::Run("Import");
+    home->Activate();
+    EXPECT_TRUE(board->IsActive());
+
+    LoadBar::Stop();
+    home->Activate();
+    EXPECT_FALSE(board->IsActive());
+}
+
 TEST_F(NavigationTest, TheLockGuardsEnteringEditModeButNotLeavingIt) {
     Lock("hasło");
     screen.Tap("Tablica próbna");
@@ -126,10 +140,9 @@ TEST_F(NavigationTest, TheLockGuardsEnteringEditModeButNotLeavingIt) {
 
 TEST_F(NavigationTest, ALockTiedToASettingAsksOnlyWhileThatIsOn) {
     Lock("hasło");
-    AuthorizedEntry lock;
     int runs = 0;
-    lock.Knock([&] { ++runs; }, "noSuchSetting");
-    lock.Knock([&] { ++runs; }, "authorization");
+    AuthorizedEntry::Knock([&] { ++runs; }, "noSuchSetting");
+    AuthorizedEntry::Knock([&] { ++runs; }, "authorization");
 
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(screen.Shows("Ograniczony dostęp"));

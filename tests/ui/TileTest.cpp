@@ -1,7 +1,9 @@
 #include <QSignalSpy>
 
 #include "GridBench.h"
+#include "data/user/SymbolMarks.h"
 #include "ui/controls/SymbolImage.h"
+#include "ui/grid/EditContainerElement.h"
 #include "ui/widgets/ColorsController.h"
 #include "ui/widgets/RenderCanvas.h"
 
@@ -74,6 +76,18 @@ TEST_F(TileTest, HoldingOneOpensItsSymbol) {
     screen.Tap(Look(tile).text);
     screen.Hold(Look(tile).text);
     EXPECT_THAT(enlarger.opened, testing::ElementsAre(kWater));
+}
+
+TEST_F(TileTest, HidingItsSymbolIsSavedAndCanBeUndone) {
+    const StageItem tile = Tile(kWater);
+    const auto flipAndReload = [&] {
+        EditContainerElement::HideElement(*qobject_cast<GridElement*>(tile.Item()));
+        Symbol(kWater).visible = true;
+        SymbolMarks::LoadVisibles();
+        return Symbol(kWater).visible;
+    };
+    EXPECT_FALSE(flipAndReload());
+    EXPECT_TRUE(flipAndReload());
 }
 
 TEST_F(TileTest, AScreenMarksAndBlanksItsCells) {

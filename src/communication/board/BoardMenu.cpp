@@ -49,7 +49,7 @@ void AddBoardMenu(View_Main& board) {
     board.AddMenuAction("book", "Wybierz książkę"_pl, [&board] { board.Books()->ShowAllViews(); });
     board.AddMenuAction("letters", "Przekształć tekst na piktogramy"_pl, [&board] { board.Words()->SentenceMaker(); });
     AddPanels(board);
-    board.AddMenuAction("grid", "Ustawienia siatki"_pl, [&board] { board.Container().SettingsOpen(); }).SetGuarded();
+    board.AddMenuAction("grid", "Ustawienia siatki"_pl, [&board] { board.Container().SettingsOpen(); });
     board.AddMenuAction("picture", "Zapisz obraz tablicy"_pl, [&board] { BoardPictures::TakeScreenshot(board); });
     board.AddMenuAction("picture", "Zapisz obraz wyrażenia"_pl,
                         [&board] { BoardPictures::TakeScreenshotSentence(board); });

@@ -12,7 +12,7 @@ SymbolTile {
         id: driver
 
         anchors.fill: parent
-        shiftID: 5
+        shiftID: DragTurner.GridCell
         payload: tile.entry
 
         Rectangle {

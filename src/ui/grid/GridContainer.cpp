@@ -5,6 +5,7 @@
 #include "ui/controls/UiSounds.h"
 #include "ui/grid/GridContainerSettings.h"
 #include "ui/grid/GridSlot.h"
+#include "ui/shell/AuthorizedEntry.h"
 
 namespace ovra {
 
@@ -154,9 +155,12 @@ QList<GridElement*> GridContainer::Elements() const {
 }
 
 void GridContainer::SettingsOpen() {
-    if (active_) {
-        GridContainerSettings::Open(*this);
-    }
+    const auto open = [this] {
+        if (active_) {
+            GridContainerSettings::Open(*this);
+        }
+    };
+    AuthorizedEntry::Knock(WhileAlive(this, open), "modifyContainers");
 }
 
 void GridContainer::ReloadParameters() {

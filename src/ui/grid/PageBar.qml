@@ -20,6 +20,8 @@ Item {
         name: Texts.tr("Poprzednia strona")
         enabled: bar.layout.page > 1
         onActivated: bar.container.Prev()
+
+        DragTurner { }
     }
 
     Row {
@@ -62,5 +64,7 @@ Item {
         name: Texts.tr("Następna strona")
         enabled: bar.layout.page < bar.layout.pages
         onActivated: bar.container.Next()
+
+        DragTurner { }
     }
 }

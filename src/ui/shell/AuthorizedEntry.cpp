@@ -43,7 +43,7 @@ void AuthorizedEntry::Knock(VoidMethod action, const QString& keyName) {
         Log::Info("Current key value: " + QString::number(setting->current));
     }
     if (setting && setting->current == 1) {
-        Knock(std::move(action));
+        Instance()->Knock(std::move(action));
     } else {
         action();
     }

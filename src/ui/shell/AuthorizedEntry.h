@@ -10,7 +10,7 @@ class AuthorizedEntry : public AccessGuard {
 public:
     void Knock(VoidMethod action) override;
     /// For an action that is guarded only while the choice setting `keyName` is at index 1.
-    void Knock(VoidMethod action, const QString& keyName);
+    static void Knock(VoidMethod action, const QString& keyName);
 };
 
 }  // namespace ovra

@@ -61,6 +61,10 @@ void View_LeftMenu::Back() {
 }
 
 void View_LeftMenu::GoHome() {
+    // A screen reader can press the home button through whatever covers it.
+    if (LoadBar::IsActive()) {
+        return;
+    }
     if (IsShown()) {
         View* home = View_Menu::Instance();
         if (actualView_ != home) {

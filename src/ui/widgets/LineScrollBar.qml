@@ -37,6 +37,8 @@ Item {
         name: bar.horizontal ? Texts.tr("Przewiń w lewo") : Texts.tr("Przewiń w górę")
         enabled: bar.position >= 1
         onActivated: bar.page(-1)
+
+        DragTurner { }
     }
 
     Item {
@@ -77,5 +79,7 @@ Item {
         name: bar.horizontal ? Texts.tr("Przewiń w prawo") : Texts.tr("Przewiń w dół")
         enabled: bar.position <= bar.hidden - 1
         onActivated: bar.page(1)
+
+        DragTurner { }
     }
 }
