@@ -2,7 +2,7 @@ import QtQuick
 import Ovra.Ui
 import Ovra.Communication
 
-// A book's cover and name as a button.
+// The cover and name of a book or a table as a button.
 Selectable {
     id: button
 
@@ -10,6 +10,7 @@ Selectable {
     required property var book
     // The open folder, named after the book.
     property string place
+    property string blankCover: Icons.book
     property bool current: false
     property bool showsBook: true
     property string leadingIcon
@@ -53,7 +54,7 @@ Selectable {
             level: 50
             symbolId: button.book.symbolId
 
-            Icon { anchors.centerIn: parent; visible: !button.book.hasCover; name: Icons.book }
+            Icon { anchors.centerIn: parent; visible: !button.book.hasCover; name: button.blankCover }
         }
 
         Label {

@@ -34,7 +34,7 @@ qint64 CommandView::GetSize() const {
     return size;
 }
 
-QList<CommandView> LoadTables(const QString& path) {
+QList<CommandView> ReadTables(const QString& path) {
     QList<CommandView> tables;
     IO::LoadUserJson(path, [&tables](const Json& records) {
         QList<CommandView> read;
@@ -44,6 +44,11 @@ QList<CommandView> LoadTables(const QString& path) {
         tables = read;
         return true;
     });
+    return tables;
+}
+
+QList<CommandView> LoadTables(const QString& path) {
+    QList<CommandView> tables = ReadTables(path);
     for (CommandView& table : tables) {
         table.commands.removeIf([](const CommandPictogram& entry) { return IsSymbolGone(entry.pictogramID); });
     }

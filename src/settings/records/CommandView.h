@@ -25,7 +25,9 @@ public:
     QList<CommandPictogram> commands;
 };
 
-/// The tables of a file, without the entries of symbols that are gone. A damaged file is set aside and gives none.
+/// The tables of a file. A damaged file is set aside and gives none.
+[[nodiscard]] QList<CommandView> ReadTables(const QString& path);
+/// The same, without the entries of symbols that are gone.
 [[nodiscard]] QList<CommandView> LoadTables(const QString& path);
 bool SaveTables(const QString& path, const QList<CommandView>& tables);
 

@@ -71,6 +71,8 @@ QtObject {
     readonly property string stop: "stop"
     readonly property string strips: "table_rows"
     readonly property string swipe: "touch_app"
+    readonly property string table: "calendar_view_month"
+    readonly property string tableSet: "library_add"
     readonly property string tap: "touch_app"
     readonly property string toEnd: "last_page"
     readonly property string tune: "tune"

@@ -31,6 +31,8 @@ NullSoundCard::NullSoundCard() {
     StartServer(
         server_, "pulseaudio",
         {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm", "--load=module-null-sink sink_name=nothing",
+         // Qt does not count a sink's monitor as a microphone.
+         "--load=module-remap-source master=nothing.monitor source_name=microphone",
          "--load=module-native-protocol-unix auth-anonymous=1 socket=" + folder + "/pulse.socket"},
         folder + "/pulse.socket");
     recorder_.start("parec", {"--device=nothing.monitor", "--format=s16le", "--channels=1", "--latency-msec=50",

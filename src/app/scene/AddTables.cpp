@@ -1,0 +1,17 @@
+#include "app/scene/SceneBuilders.h"
+#include "communication/board/View_Main.h"
+#include "communication/tables/P_MessageDisplay.h"
+#include "communication/tables/View_Communicate.h"
+#include "ui/shell/View_Menu.h"
+
+namespace ovra {
+
+void AddTables(const SceneContext& context) {
+    auto& tables = context.scene.Add<View_Communicate>(*context.devices.audio, *context.devices.microphone);
+    View_Menu::Instance()->Register(tables, {.order = 1});
+
+    auto& display = context.scene.Add<P_MessageDisplay>();
+    View_Main::Instance()->AddMenuAction("fullscreen", "Powiększ wyrażenie"_pl, [&display] { display.Enable(); });
+}
+
+}  // namespace ovra
