@@ -2,6 +2,7 @@
 #include "communication/board/View_Main.h"
 #include "communication/tables/P_MessageDisplay.h"
 #include "communication/tables/View_Communicate.h"
+#include "data/packages/Packages.h"
 #include "ui/shell/View_Menu.h"
 
 namespace ovra {
@@ -9,6 +10,7 @@ namespace ovra {
 void AddTables(const SceneContext& context) {
     auto& tables = context.scene.Add<View_Communicate>(*context.devices.audio, *context.devices.microphone);
     View_Menu::Instance()->Register(tables, {.order = 1});
+    Packages::Instance()->addTable = [&tables](const CommandView& table) { return tables.AddView(table); };
 
     auto& display = context.scene.Add<P_MessageDisplay>();
     View_Main::Instance()->AddMenuAction("fullscreen", "Powiększ wyrażenie"_pl, [&display] { display.Enable(); });

@@ -74,12 +74,12 @@ void View_Communicate::DeleteDragged() {
     }
 }
 
-void View_Communicate::AddView(const CommandView& table) {
-    if (shelf_.Count() > 0) {
-        shelf_.Append({table});
-    } else {
-        UserConfig::SaveCommunicationTables(UserConfig::GetCommunicationTables() << table);
+bool View_Communicate::AddView(const CommandView& table) {
+    if (shelf_.Count() == 0) {
+        return UserConfig::SaveCommunicationTables(UserConfig::GetCommunicationTables() << table);
     }
+    shelf_.Append({table});
+    return true;
 }
 
 QList<CommandView> View_Communicate::GetAllTables() {

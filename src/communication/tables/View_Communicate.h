@@ -34,8 +34,9 @@ public:
     /// For the entry that is dropped on the bin.
     Q_INVOKABLE void DeleteDragged();
 
-    /// Appends a table that came from elsewhere to the user's.
-    void AddView(const CommandView& table);
+    /// Appends a table that came from elsewhere to the user's. False when it is lost: the open screen holds one that
+    /// could not be saved, as it does any other change.
+    bool AddView(const CommandView& table);
     /// Throws a JSON error when the record is no table.
     void AddNewViewAndSave(const Json& record) { AddView(CommandView(record)); }
     /// The tables as they are stored, also with the entries of symbols that are gone.

@@ -8,6 +8,7 @@
 #include "framework/Notices.h"
 #include "framework/TextFormat.h"
 #include "settings/TextTranslationModule.h"
+#include "settings/UserConfig.h"
 
 namespace ovra {
 namespace {
@@ -73,6 +74,10 @@ void Packages::ImportDrtPackage(const QObject* owner, const QString& packagePath
                                 StringMethod progress, bool deletePckgWhenDone) {
     Instance()->Enqueue(new ViewImport(
         {packagePath, Guarded(owner, callback), Guarded(owner, progress), deletePckgWhenDone}, Instance()));
+}
+
+bool Packages::AppendToFile(const CommandView& table) {
+    return UserConfig::SaveCommunicationTables(UserConfig::GetCommunicationTables() << table);
 }
 
 void Packages::Enqueue(PackageImport* import) {

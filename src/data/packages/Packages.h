@@ -30,7 +30,13 @@ public:
     static void ImportDrtPackage(const QObject* owner, const QString& packagePath, HeaderMethod callback,
                                  StringMethod progress = {}, bool deletePckgWhenDone = false);
 
+    /// Adds an imported table to the user's, and answers whether it was taken. Whoever holds the tables in memory puts
+    /// its own way here, or its next save would drop the new table.
+    std::function<bool(const CommandView&)> addTable = AppendToFile;
+
 private:
+    static bool AppendToFile(const CommandView& table);
+
     void Enqueue(PackageImport* import);
 
     /// They share one working folder, so only the first one runs.

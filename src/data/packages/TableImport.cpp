@@ -1,9 +1,9 @@
 #include "data/packages/TableImport.h"
 
 #include "data/packages/PackageKeys.h"
+#include "data/packages/Packages.h"
 #include "framework/IO.h"
 #include "framework/JsonRecords.h"
-#include "settings/UserConfig.h"
 #include "settings/records/Recordings.h"
 
 namespace ovra {
@@ -25,9 +25,7 @@ bool TableImport::AddContent(const QHash<int, int>& newIDs) {
         entry.audioPath = newPaths.value(IO::GetFileName(entry.audioPath));
     }
 
-    QList<CommandView> tables = UserConfig::GetCommunicationTables();
-    tables.append(table_);
-    if (!UserConfig::SaveCommunicationTables(tables)) {
+    if (!Packages::Instance()->addTable(table_)) {
         IO::Remove(newPaths.values());
         return false;
     }
