@@ -141,6 +141,17 @@ TEST_F(SettingsScreen, DecliningRestoresAChoiceThatWasRegisteredAnewMeanwhile) {
     EXPECT_EQ(Settings::CheckVariant("voices"), "Voice 1");
 }
 
+TEST_F(SettingsScreen, TheRowOfTheVoicesLetsTheUserHearTheChosenOne) {
+    Settings::Add(VariantsObj("voices", {"Anna", "Jan"}), {"voiceSettings", 1, true});
+    Open("Głos i dźwięk");
+    EXPECT_EQ(screen.ControlNames().count("Posłuchaj głosu"), 1);
+
+    screen.Tap("Posłuchaj głosu");
+    screen.Screenshot("settings-voices");
+
+    EXPECT_EQ(sounds.read, QStringList{"Dzień dobry! Tak brzmi mój głos."});
+}
+
 TEST_F(SettingsScreen, RowsFollowTheirParents) {
     const auto add = [](const QString& name, const SettingObj::Parents& parents) {
         Settings::Add(VariantsObj(name, kNoYes, 1, parents), {"general", 9});

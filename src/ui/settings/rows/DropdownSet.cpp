@@ -1,6 +1,8 @@
 #include "ui/settings/rows/DropdownSet.h"
 
+#include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
+#include "ui/controls/UiSounds.h"
 #include "ui/dialogs/ListController.h"
 
 namespace ovra {
@@ -27,6 +29,10 @@ void DropdownSet::OpenList() {
                      .selected = index == CurrentValue()});
     }
     ListController::Create(Label(), std::move(rows), {.searchEnabled = true});
+}
+
+void DropdownSet::ReadSample() const {
+    UiSounds::Read(TextTranslationModule::GetWord("Dzień dobry! Tak brzmi mój głos."_pl));
 }
 
 void DropdownSet::Store(const QVariant& value) {

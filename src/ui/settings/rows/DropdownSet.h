@@ -11,6 +11,8 @@ class DropdownSet : public InstanceSet {
     QML_UNCREATABLE("Made by the settings panel")
     Q_PROPERTY(QStringList variantsNames READ VariantsNames NOTIFY changed)
     Q_PROPERTY(int currentValue READ CurrentValue NOTIFY changed)
+    /// The row of the voices, which lets the user hear the chosen one.
+    Q_PROPERTY(bool hasSample READ HasSample CONSTANT)
 
 public:
     explicit DropdownSet(std::shared_ptr<SettingObj> setting, QString qml = "ChoiceRow.qml")
@@ -18,9 +20,11 @@ public:
 
     [[nodiscard]] QStringList VariantsNames() const;
     [[nodiscard]] int CurrentValue() const { return Setting<VariantsObj>().current; }
+    [[nodiscard]] bool HasSample() const { return Setting<VariantsObj>().name == "voices"; }
 
     Q_INVOKABLE void OnValueChange(int index);
     Q_INVOKABLE void OpenList();
+    Q_INVOKABLE void ReadSample() const;
 
 protected:
     /// The variant's text, which keeps its meaning when the list is replaced.
