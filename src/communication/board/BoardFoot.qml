@@ -25,12 +25,14 @@ RowLayout {
 
     ActionButton {
         Layout.leftMargin: foot.roomy ? Theme.gapLarge : 0
+        visible: foot.view.sentenceBarVisible
         icon: Icons.search
         caption: Texts.tr("Szukaj")
         showCaption: foot.roomy
         onActivated: foot.view.words.Search()
     }
     ActionButton {
+        visible: foot.view.sentenceBarVisible
         icon: Icons.keyboard
         caption: Texts.tr("Napisz")
         showCaption: foot.roomy

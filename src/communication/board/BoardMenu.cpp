@@ -27,6 +27,12 @@ void TickWhile(MenuAction& action, const Source* source, bool (Source::*isOn)() 
     tick();
 }
 
+/// For a tool that is of no use without the sentence bar.
+void ShowWithSentenceBar(const View_Main& board, MenuAction& action) {
+    QObject::connect(&board, &View_Main::sentenceBarVisibleChanged, &action,
+                     [&board, &action] { action.SetVisible(board.IsSentenceBarVisible()); });
+}
+
 void AddPanels(View_Main& board) {
     MenuAction& sentence =
         board.AddMenuAction("sentenceBar", "Pasek wyrażenia"_pl, [&board] { board.ShowHideSentenceBar(); });
@@ -47,12 +53,13 @@ void AddPanels(View_Main& board) {
 
 void AddBoardMenu(View_Main& board) {
     board.AddMenuAction("book", "Wybierz książkę"_pl, [&board] { board.Books()->ShowAllViews(); });
-    board.AddMenuAction("letters", "Przekształć tekst na piktogramy"_pl, [&board] { board.Words()->SentenceMaker(); });
+    ShowWithSentenceBar(board, board.AddMenuAction("letters", "Przekształć tekst na piktogramy"_pl,
+                                                   [&board] { board.Words()->SentenceMaker(); }));
     AddPanels(board);
     board.AddMenuAction("grid", "Ustawienia siatki"_pl, [&board] { board.Container().SettingsOpen(); });
     board.AddMenuAction("picture", "Zapisz obraz tablicy"_pl, [&board] { BoardPictures::TakeScreenshot(board); });
-    board.AddMenuAction("picture", "Zapisz obraz wyrażenia"_pl,
-                        [&board] { BoardPictures::TakeScreenshotSentence(board); });
+    ShowWithSentenceBar(board, board.AddMenuAction("picture", "Zapisz obraz wyrażenia"_pl,
+                                                   [&board] { BoardPictures::TakeScreenshotSentence(board); }));
     board.AddMenuAction("printer", "Drukuj do PDF"_pl, [&board] { board.Container().ExportPDF(); });
 }
 

@@ -45,6 +45,18 @@ TEST_F(WordInputTest, SearchOffersEachWordOnceAndComesBackToTheRoot) {
     EXPECT_THAT(Shown(), testing::Contains("ja"));
 }
 
+TEST_F(WordInputTest, ItsToolsAreOfferedOnlyWhileTheSentenceBarTakesWords) {
+    Choose("voiceClick", "readAll");
+    for (const bool offered : {false, true}) {
+        UseTool("Pasek wyrażenia");
+        EXPECT_EQ(screen.ControlNames().contains("Szukaj"), offered);
+        EXPECT_EQ(screen.ControlNames().contains("Napisz"), offered);
+        Tap({"Narzędzia"});
+        EXPECT_EQ(screen.ControlNames().contains("Przekształć tekst na piktogramy"), offered);
+        screen.Press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(WordInputTest, ATypedWordMayRepeat) {
     Choose("block_multiadding", "yes");
     for (int round = 0; round < 2; ++round) {
