@@ -1,0 +1,174 @@
+#include <QDirIterator>
+#include <QRegularExpression>
+
+#include "access/VirtualMouse.h"
+#include "framework/Notices.h"
+#include "settings/Settings.h"
+#include "settings/language/Lang.h"
+#include "support/access/HandsFree.h"
+#include "support/journeys/Journey.h"
+#include "support/settings/SettingsBench.h"
+#include "ui/grid/GridElement.h"
+#include "ui/shell/View_LeftMenu.h"
+
+namespace ovra::test {
+namespace {
+
+QString TypeOf(const QObject* item) {
+    return QString(item->metaObject()->className()).section("_QML", 0, 0);
+}
+
+/// The QML files whose root is a surface, leaving out those that are only a base of others.
+QSet<QString> SurfacesOfTheApp() {
+    static const QRegularExpression rootType(R"((?m)^(\w+) \{)");
+    QHash<QString, QString> bases;
+    for (QDirIterator files(":/Ovra", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QFileInfo file = files.nextFileInfo();
+        bases.insert(file.baseName(), rootType.match(QString::fromUtf8(ReadFile(file.filePath()))).captured(1));
+    }
+    QSet<QString> surfaces;
+    for (const QString& type : bases.keys()) {
+        QString base = type;
+        while (bases.contains(base)) {
+            base = bases[base];
+        }
+        if (base == "Surface" && !bases.values().contains(type)) {
+            surfaces.insert(type);
+        }
+    }
+    return surfaces;
+}
+
+/// Presses every control of the app until none is new, and checks the scan on whatever comes up.
+class EveryScreenTest : public Journey {
+protected:
+    void Explore() {
+        constexpr int kMostSteps = 1500;
+        for (int step = 0; step < kMostSteps && !HasFailure(); ++step) {
+            KeepScanning();
+            CheckTheScan();
+            Selectable* control = NextToTry();
+            if (!control) {
+                if (Top() == "HomeScreen") {
+                    return;
+                }
+                LeaveBySwitch();
+                continue;
+            }
+            const QString key = KeyOf(*control);
+            const QString from = Top();
+            control->Activate();
+            KeepScanning();
+            // A control that led to something new is pressed again later, to see the rest of it.
+            constexpr int kMostReturns = 40;
+            if (tried_.insert(key); Top() != from && NextToTry() && ++returns_[key] < kMostReturns) {
+                tried_.remove(key);
+            }
+        }
+    }
+
+    void CheckTheScan() {
+        const QStringList names = Screen().ControlNames();
+        if (checked_.contains(Top() + u'/' + QString::number(names.size()))) {
+            return;
+        }
+        checked_.insert(Top() + u'/' + QString::number(names.size()));
+        const QString surface = Top();
+        SCOPED_TRACE(surface.toStdString());
+        if (!seen.contains(surface)) {
+            seen.insert(surface);
+            Screen().Screenshot("screens/" + surface);
+        }
+
+        // What a finger can reach on the topmost surface and on the navigation bar, a switch must reach too.
+        QList<QPointer<Selectable>> missed;
+        for (Selectable* control :
+             ControlsOf(TopSurface()) + ControlsOf(Stage::Instance()->LayerItem(Layer::Navigation))) {
+            if (ControlAt(Stage::Instance()->Root(), control->Rectangle().center()) == control || control->IsGlobal()) {
+                EXPECT_FALSE(control->Name().isEmpty()) << TypeOf(control).toStdString();
+                missed.append(control);
+            }
+        }
+        constexpr int kLongestScan = 400;
+        for (int step = 0; step < kLongestScan && !missed.isEmpty() && Top() == surface; ++step) {
+            FrameLoop::Instance()->Step(Seconds{1});
+            HandleEvents();
+            missed.removeIf([](const Selectable* control) {
+                return !control || !control->isEnabled() || !control->isVisible() ||
+                       control == VirtualMouse::Instance()->Scanner()->CurrentButton();
+            });
+        }
+        for (const Selectable* control : std::as_const(missed)) {
+            ADD_FAILURE() << "Never highlighted: " << control->Name().toStdString();
+        }
+    }
+
+    /// Goes home with the switch alone.
+    void LeaveBySwitch() {
+        const QString from = Top();
+        for (int attempt = 0; attempt < 8 && Top() != "HomeScreen"; ++attempt) {
+            QStringList scanned;
+            std::ranges::transform(ControlsOf(TopSurface()), std::back_inserter(scanned), &Selectable::Name);
+            QStringList exits{"Anuluj", "Zamknij", "Nie", "OK"};
+            exits.removeIf([&](const QString& name) { return !scanned.contains(name) || from.endsWith("Screen"); });
+            SelectBySwitch(Screen(), exits.value(0, "Menu główne"));
+            KeepScanning();
+        }
+        EXPECT_EQ(Top(), "HomeScreen") << "No way out of " << from.toStdString();
+    }
+
+    QSet<QString> seen;
+
+private:
+    static Surface* TopSurface() { return TopmostSurface(Stage::Instance()->Root()); }
+    static QString Top() { return TypeOf(TopSurface()); }
+
+    /// Tiles, keys and rows of a list are alike enough for one to stand for all.
+    static QString KeyOf(const Selectable& control) {
+        const auto* tile = qobject_cast<const GridElement*>(&control);
+        const View* screen = View_LeftMenu::Instance()->GetCurrentView();
+        const bool alike =
+            tile || control.Name().size() == 1 || (Top() == "ListDialog" && control.Name().contains(u'('));
+        return QStringList{screen->Info().title, screen->InEditMode() ? "editing" : "", Top(),
+                           alike ? TypeOf(&control) : control.Name(), tile && tile->Look().folder ? "folder" : ""}
+            .join(u'/');
+    }
+
+    Selectable* NextToTry() const {
+        for (Selectable* control : ScanList::Of(Stage::Instance()->Root()).controls) {
+            if (!control->IsGlobal() && control->Name() != "Wyjdź" && !tried_.contains(KeyOf(*control))) {
+                return control;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Undoes what the walk itself has chosen in the settings, and waits out long work.
+    void KeepScanning() {
+        for (const auto& [setting, variant] : {std::pair{"virtualMouse", "switchCtrl"},
+                                               {"language", "Polish"},
+                                               {"reversed_switch", "no"},
+                                               {"ovraKeyboard", "yes"}}) {
+            if (Settings::CheckVariant(setting) != variant) {
+                Choose(setting, variant);
+            }
+        }
+        Screen().Settle();
+        ASSERT_TRUE(StepUntil([] { return !Notices::Instance()->IsBusy(); }));
+    }
+
+    QSet<QString> checked_;
+    QSet<QString> tried_;
+    QHash<QString, int> returns_;
+};
+
+TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
+    LaunchAtHome();
+    Explore();
+
+    QSet<QString> unseen = SurfacesOfTheApp() - seen;
+    EXPECT_THAT(unseen, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace ovra::test

@@ -1,0 +1,208 @@
+#include <csignal>
+
+#include <QProcess>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include "communication/speech/SpeakerController.h"
+#include "framework/Notices.h"
+#include "platform/AtomicFile.h"
+#include "settings/TextTranslationModule.h"
+#include "support/framework/ScriptedServer.h"
+#include "support/journeys/Journey.h"
+#include "support/stress/Stress.h"
+#include "ui/shell/View_Menu.h"
+
+// A profile with the user's work in it meets kills, a full disk, damaged files and a broken service.
+namespace ovra::test {
+namespace {
+
+using testing::IsEmpty;
+
+class ProfileTest : public Journey {
+protected:
+    static void EditEverything(int number) {
+        for (const auto& edit : UserEdits()) {
+            edit(number);
+            StepFrames(2);
+        }
+    }
+
+    void MakeProfile() {
+        LaunchAtHome();
+        EditEverything(0);
+        Quit();
+    }
+
+    /// As a user would: past any message, and signing in again when the name is lost.
+    [[nodiscard]] bool StartsToHome() {
+        Launch();
+        return StepUntil(
+            [this] {
+                for (const QString& name : {QString("OK"), TextTranslationModule::GetWord("Zaloguj się")}) {
+                    if (Screen().Find(name)) {
+                        name == "OK" ? Screen().Tap(name) : SignIn("Zosia");
+                    }
+                }
+                return View_Menu::Instance()->IsActive();
+            },
+            Seconds{180});
+    }
+
+    /// Runs the app's child test below on this profile, and kills it a random while after it has printed `sign`.
+    void Kill(const QByteArray& sign, int withinMs) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("OVRA_VICTIM_PROFILE", folder.path());
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=*Victim", "--gtest_also_run_disabled_tests"});
+        QByteArray output;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (output += child.readAll()).contains(sign); }, 180'000))
+            << output.toStdString();
+        EXPECT_FALSE(child.waitForFinished(chance.Below(withinMs)));
+        child.kill();
+        child.waitForFinished();
+    }
+
+    [[nodiscard]] QStringList SetAsideFiles() const {
+        QStringList names = Snapshot(folder.path()).keys();
+        names.removeIf([](const QString& name) { return !WasSetAside(name) && !name.endsWith("_dump"); });
+        return names;
+    }
+
+    Chance chance;
+};
+
+TEST_F(ProfileTest, DISABLED_Victim) {
+    options.profile = ProfilePaths::Under(qEnvironmentVariable("OVRA_VICTIM_PROFILE"));
+    Launch();
+    std::cout << "starting" << std::endl;
+    ASSERT_TRUE(WaitForHome());
+    std::cout << "editing" << std::endl;
+    for (int number = 1;; ++number) {
+        EditEverything(number);
+    }
+}
+
+TEST_F(ProfileTest, AKillDuringEditsLeavesEveryFileWhole) {
+    MakeProfile();
+    for (int round = Rounds(2, 170); round > 0; --round) {
+        Kill("editing", 300);
+        const auto files = Snapshot(folder.path());
+        for (const QString& name : UserEdits().keys()) {
+            EXPECT_FALSE(files.value(name).isEmpty()) << name.toStdString();
+        }
+    }
+    // Each start has read all that the kill before it left, and would have set a torn file aside.
+    EXPECT_TRUE(StartsToHome());
+    EXPECT_THAT(SetAsideFiles(), IsEmpty());
+}
+
+TEST_F(ProfileTest, AKillDuringTheFirstDownloadIsMadeGoodAtTheNextStart) {
+    MakeProfile();
+    const int pictures = IO::CountFiles(options.vocabulary + "/images");
+    for (int round = Rounds(1, 30); round > 0; --round) {
+        Quit();
+        IO::Remove({options.profile.data + "/Images", options.profile.data + "/AppStruct"});
+        Kill("starting", 4'000);
+
+        ASSERT_TRUE(StartsToHome());
+        QDeadlineTimer nextCount(0);
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                return nextCount.hasExpired() &&
+                       (nextCount.setRemainingTime(500), IO::CountFiles(options.profile.data + "/Images") == pictures);
+            },
+            Seconds{180}));
+    }
+    EXPECT_THAT(SetAsideFiles(), IsEmpty());
+}
+
+TEST_F(ProfileTest, OnAFullDiskTheUserIsToldAndTheOldFileStays) {
+    MakeProfile();
+    ASSERT_TRUE(StartsToHome());
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{2, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    const auto edits = UserEdits();
+    for (const auto& [name, edit] : edits.asKeyValueRange()) {
+        StepFrames(2);
+        const QByteArray before = ReadFile(folder.filePath(name));
+        setrlimit(RLIMIT_FSIZE, &full);
+        edit(1);
+        StepFrames(2);
+        setrlimit(RLIMIT_FSIZE, &usual);
+
+        EXPECT_TRUE(ReadFile(folder.filePath(name)) == before) << name.toStdString();
+        EXPECT_TRUE(Screen().Shows(QFileInfo(name).fileName())) << name.toStdString();
+        while (Screen().Find("OK")) {
+            Tap("OK");
+        }
+    }
+}
+
+TEST_F(ProfileTest, ADamagedFileIsKeptAndCostsNothingElse) {
+    MakeProfile();
+    const auto sound = Snapshot(folder.path());
+    QList<std::pair<QString, QByteArray>> cases;
+    for (const auto& [name, content] : sound.asKeyValueRange()) {
+        for (const QByteArray& damaged : {content.left(content.size() / 2), QByteArray(), chance.Noise(200),
+                                          WriteJson(chance.Mutated(ParseJson(content).value_or(Json())))}) {
+            if (!content.isEmpty()) {
+                cases.append({name, damaged});
+            }
+        }
+    }
+    const QStringList work = UserEdits().keys();
+    const int all = static_cast<int>(cases.size());
+    for (int round = Rounds(5, all); round > 0; --round) {
+        const auto [name, damaged] = cases.takeAt(chance.Below(cases.size()));
+        SCOPED_TRACE(name.toStdString() + " as " + damaged.left(60).toPercentEncoding("{}[]\":, ").toStdString());
+        IO::Remove(SetAsideFiles().replaceInStrings(QRegularExpression("^"), folder.path() + u'/'));
+        for (const auto& [other, content] : sound.asKeyValueRange()) {
+            WriteFile(folder.filePath(other), other == name ? damaged : content);
+        }
+
+        ASSERT_TRUE(StartsToHome());
+        Quit();
+
+        const auto after = Snapshot(folder.path());
+        const bool unreadable = !damaged.isEmpty() && !ParseJson(damaged) && name != "preferences.ini";
+        EXPECT_TRUE(!work.contains(name) || !unreadable || after.values().contains(damaged));
+        for (const QString& other : work) {
+            // These two are rewritten at every start.
+            if (other != name && other != "preferences.ini" && other != "data/Config/settings") {
+                EXPECT_EQ(after[other], sound[other]) << other.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(ProfileTest, ItStartsAndSpeaksWhateverTheServiceDoes) {
+    MakeProfile();
+    for (const auto& reply : QList<std::optional<ScriptedServer::Reply>>{std::nullopt,
+                                                                         {{.stall = true}},
+                                                                         {{.status = 500}},
+                                                                         {{chance.Noise(500)}},
+                                                                         {{R"({"Code":200,"Message":1,"Data":[]})"}}}) {
+        ScriptedServer server;
+        reply ? void(server.otherwise = *reply) : server.Close();
+        options.service = {server.Url(), "key"};
+
+        ASSERT_TRUE(StartsToHome());
+        ASSERT_TRUE(StepUntil([&] { return !reply || !server.RequestsTo("GetData").isEmpty(); }));
+        StepFor(Seconds{2});
+        for (const char* name : {"Książka komunikacyjna", "tak", "Czytaj"}) {
+            Tap(name);
+        }
+        EXPECT_EQ(speech->last.text.trimmed(), "tak");
+        Quit();
+    }
+}
+
+}  // namespace
+}  // namespace ovra::test

@@ -1,0 +1,116 @@
+#include "support/stress/Stress.h"
+
+#include <iostream>
+
+#include <QDirIterator>
+
+#include "access/keyboard/LearnedWords.h"
+#include "data/Data.h"
+#include "data/user/SymbolMarks.h"
+#include "platform/Preferences.h"
+#include "settings/UserConfig.h"
+#include "support/platform/TestBasics.h"
+#include "support/settings/SettingsBench.h"
+
+namespace ovra::test {
+namespace {
+
+constexpr int kI = 1071;
+constexpr int kYou = 1072;
+
+void AddTable(int number) {
+    QList<CommandView> tables = UserConfig::GetCommunicationTables();
+    tables.emplace_back().name = QString::number(number);
+    UserConfig::SaveCommunicationTables(tables);
+}
+
+void LearnWord(int number) {
+    LearnedWords words;
+    words.TryAddToList("word" + QString::number(number));
+    words.Save();
+}
+
+}  // namespace
+
+int Rounds(int brief, int full) {
+    return qEnvironmentVariableIsSet("OVRA_STRESS") ? full : brief;
+}
+
+Chance::Chance() : generator_(qEnvironmentVariableIntValue("OVRA_SEED")) {
+    std::cout << "OVRA_SEED=" << qEnvironmentVariableIntValue("OVRA_SEED") << std::endl;
+}
+
+QByteArray Chance::Noise(int size) {
+    QByteArray noise(size, 0);
+    std::ranges::generate(noise, [this] { return static_cast<char>(Below(256)); });
+    return noise;
+}
+
+QByteArray Chance::Mutated(QByteArray bytes) {
+    static const QByteArrayList lengths{"\xFF\xFF\xFF\x7F", "\xFF\xFF\xFF\xFF", QByteArray(4, 0),
+                                        QByteArray("\0\0\0\x80", 4)};
+    for (int changes = 1 + Below(4); changes > 0; --changes) {
+        const int at = Below(bytes.size());
+        const QByteArrayList replacements{Noise(1), Noise(Below(9)), AnyOf(lengths),
+                                          bytes.mid(Below(bytes.size()), Below(40))};
+        const QByteArray replacement = AnyOf(replacements);
+        bytes.replace(at, Below(4) == 0 ? Below(12) : replacement.size(), replacement);
+    }
+    return Below(10) == 0 ? bytes.left(Below(bytes.size())) : bytes;
+}
+
+Json Chance::Mutated(Json json) {
+    static const Json odd =
+        Json::parse(R"([null, true, 0, -1, -2, 2, 1071, 2147483647, -2147483648, 1e300, "", "0", "x",
+                                            "../../outside", "/etc/passwd", [], [0], [-2, -2], [[]], {}, {"id": 0}])");
+    Json* node = &json;
+    while (node->is_structured() && !node->empty() && Below(12) > 0) {
+        node = &*std::next(node->begin(), Below(std::ssize(*node)));
+    }
+    *node = AnyOf(odd);
+    return json;
+}
+
+QMap<QString, QByteArray> Snapshot(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (entry.isFile()) {
+            files.insert(entry.fileName(), ReadFile(entry.filePath()));
+        } else if (entry.fileName() != "Images") {
+            const auto inner = Snapshot(entry.filePath());
+            for (const auto& [name, content] : inner.asKeyValueRange()) {
+                files.insert(entry.fileName() + u'/' + name, content);
+            }
+        }
+    }
+    return files;
+}
+
+QMap<QString, std::function<void(int)>> UserEdits() {
+    return {
+        {"data/CustomAppStruct",
+         [](int number) { Data::GetPictogram(Data::AddPictogram(0))->SetName(QString::number(number)); }},
+        {"data/Views/Standard", [](int number) { Data::GetCurrentView()->Rename(1, QString::number(number)); }},
+        {"data/Config/settings", [](int number) { Choose("volume", number % 2 == 0 ? "quiet" : "medium"); }},
+        {"data/Config/keyboard_ditionary", LearnWord},
+        {"data/Commands/views", AddTable},
+        {"data/CONFIG/favourites.cfg",
+         [](int number) {
+             UserConfig::Instance()->favourites.append({kI, number});
+             UserConfig::SaveFavourites();
+         }},
+        {"data/CONFIG/suggestions.cfg",
+         [](int number) {
+             Data::GetPictogram(kI)->Suggestions[kYou] = number + 2;
+             SymbolMarks::SaveSuggestions();
+         }},
+        {"data/CONFIG/visibles.cfg",
+         [](int number) {
+             Data::GetPictogram(kYou)->visible = number % 2 != 0;
+             SymbolMarks::SaveVisibles();
+         }},
+        {"preferences.ini", [](int number) { Preferences::SetInt("edits", number); }},
+    };
+}
+
+}  // namespace ovra::test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMap>
+#include <QRandomGenerator>
+
+#include "platform/Json.h"
+
+// What the stress tests share. They run briefly and always alike, unless scripts/stress asks for more.
+namespace ovra::test {
+
+/// `brief`, or `full` when OVRA_STRESS is set.
+[[nodiscard]] int Rounds(int brief, int full);
+
+/// Seeded from OVRA_SEED, which it prints.
+class Chance {
+public:
+    Chance();
+
+    [[nodiscard]] int Below(qsizetype bound) {
+        return static_cast<int>(generator_.bounded(std::max<qint64>(bound, 1)));
+    }
+    template <typename List>
+    [[nodiscard]] auto AnyOf(const List& list) {
+        return list[Below(std::ssize(list))];
+    }
+
+    [[nodiscard]] QByteArray Noise(int size);
+    /// With a few bytes changed, inserted or removed, or a length made extreme.
+    [[nodiscard]] QByteArray Mutated(QByteArray bytes);
+    /// With one value, at any depth, replaced by one of another kind or size.
+    [[nodiscard]] Json Mutated(Json json);
+
+private:
+    QRandomGenerator generator_;
+};
+
+/// The content of every file below the folder, by its relative path. The mirrored pictures are left out.
+[[nodiscard]] QMap<QString, QByteArray> Snapshot(const QString& folder);
+
+/// One change to each kind of file that holds the user's work, by the name of a file that it rewrites.
+/// They differ by `number`.
+[[nodiscard]] QMap<QString, std::function<void(int number)>> UserEdits();
+
+}  // namespace ovra::test
