@@ -4,12 +4,16 @@
 #include "access/VirtualMouse.h"
 #include "framework/Notices.h"
 #include "settings/Settings.h"
-#include "settings/language/Lang.h"
+#include "settings/TextTranslationModule.h"
 #include "support/access/HandsFree.h"
 #include "support/journeys/Journey.h"
 #include "support/settings/SettingsBench.h"
+#include "ui/dialogs/PopUpColorText.h"
+#include "ui/dialogs/TimePicker.h"
 #include "ui/grid/GridElement.h"
 #include "ui/shell/View_LeftMenu.h"
+#include "ui/system/CameraDialog.h"
+#include "ui/system/ConsoleManager.h"
 
 namespace ovra::test {
 namespace {
@@ -117,6 +121,20 @@ protected:
         EXPECT_EQ(Top(), "HomeScreen") << "No way out of " << from.toStdString();
     }
 
+    /// Undoes what the walk itself has chosen in the settings, and waits out long work.
+    void KeepScanning() {
+        for (const auto& [setting, variant] : {std::pair{"virtualMouse", "switchCtrl"},
+                                               {"language", "Polish"},
+                                               {"reversed_switch", "no"},
+                                               {"ovraKeyboard", "yes"}}) {
+            if (Settings::CheckVariant(setting) != variant) {
+                Choose(setting, variant);
+            }
+        }
+        Screen().Settle();
+        ASSERT_TRUE(StepUntil([] { return !Notices::Instance()->IsBusy(); }));
+    }
+
     QSet<QString> seen;
 
 private:
@@ -143,31 +161,40 @@ private:
         return nullptr;
     }
 
-    /// Undoes what the walk itself has chosen in the settings, and waits out long work.
-    void KeepScanning() {
-        for (const auto& [setting, variant] : {std::pair{"virtualMouse", "switchCtrl"},
-                                               {"language", "Polish"},
-                                               {"reversed_switch", "no"},
-                                               {"ovraKeyboard", "yes"}}) {
-            if (Settings::CheckVariant(setting) != variant) {
-                Choose(setting, variant);
-            }
-        }
-        Screen().Settle();
-        ASSERT_TRUE(StepUntil([] { return !Notices::Instance()->IsBusy(); }));
-    }
-
     QSet<QString> checked_;
     QSet<QString> tried_;
     QHash<QString, int> returns_;
 };
 
 TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
+    Launch();
+    ASSERT_TRUE(StepUntil([this] { return Screen().Find(TextTranslationModule::GetWord("Zaloguj się")); }));
+    KeepScanning();
+    CheckTheScan();
+    Quit();
+    QDir(folder.path()).removeRecursively();
+
     LaunchAtHome();
     Explore();
 
-    QSet<QString> unseen = SurfacesOfTheApp() - seen;
-    EXPECT_THAT(unseen, testing::IsEmpty());
+    // No control opens these.
+    system.hasCamera = true;
+    for (const VoidMethod& open : std::initializer_list<VoidMethod>{
+             [] {
+                 TimePicker::Create(
+                     {{.current = 1, .max = 9}}, [](const auto&) {}, "OK");
+             },
+             [] { PopUpColorText::Enable({.acceptCaption = "OK", .backCaption = "Anuluj", .colors = {Qt::red}}); },
+             [this] { CameraDialog::Create(system, [](const QImage&) {}); },
+             [] { ConsoleManager::Instance()->CloseOpen(); }, [] { SymbolEnlarger::Instance()->Enlarge(1); }}) {
+        open();
+        KeepScanning();
+        CheckTheScan();
+        LeaveBySwitch();
+    }
+
+    const QSet<QString> endByThemselves{"BusyOverlay", "ProgressOverlay"};
+    EXPECT_THAT((SurfacesOfTheApp() - seen - endByThemselves).values().join(u' ').toStdString(), testing::IsEmpty());
 }
 
 }  // namespace
