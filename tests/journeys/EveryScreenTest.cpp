@@ -113,7 +113,7 @@ protected:
         for (int attempt = 0; attempt < 8 && Top() != "HomeScreen"; ++attempt) {
             QStringList scanned;
             std::ranges::transform(ControlsOf(TopSurface()), std::back_inserter(scanned), &Selectable::Name);
-            QStringList exits{"Anuluj", "Zamknij", "Nie", "OK"};
+            QStringList exits{"Anuluj", "Zamknij", "Zamknij konsolę", "Nie", "OK"};
             exits.removeIf([&](const QString& name) { return !scanned.contains(name) || from.endsWith("Screen"); });
             SelectBySwitch(Screen(), exits.value(0, "Menu główne"));
             KeepScanning();
@@ -182,9 +182,12 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
     for (const VoidMethod& open : std::initializer_list<VoidMethod>{
              [] {
                  TimePicker::Create(
-                     {{.current = 1, .max = 9}}, [](const auto&) {}, "OK");
+                     {{.current = 1, .max = 9}}, [](const auto&) {}, "Czas");
              },
-             [] { PopUpColorText::Enable({.acceptCaption = "OK", .backCaption = "Anuluj", .colors = {Qt::red}}); },
+             [] {
+                 PopUpColorText::Enable(
+                     {.title = "Grupa", .acceptCaption = "OK", .backCaption = "Anuluj", .colors = {Qt::red}});
+             },
              [this] { CameraDialog::Create(system, [](const QImage&) {}); },
              [] { ConsoleManager::Instance()->CloseOpen(); }, [] { SymbolEnlarger::Instance()->Enlarge(1); }}) {
         open();

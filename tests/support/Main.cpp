@@ -8,7 +8,13 @@
 
 // Libraries that keep memory until the process ends and that we cannot ask to free it.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    // The second is the text of libspeechd's connection error, which Qt drops.
+    return "leak:libfontconfig\nleak:__vasprintf_internal\n";
+}
+
+// Checking each strstr makes libspeechd take minutes over its list of voices.
+extern "C" const char* __asan_default_options() {
+    return "intercept_strstr=0";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -3,6 +3,23 @@
 #include "ui/controls/Stage.h"
 
 namespace ovra {
+namespace {
+
+/// A scan that scrolled through hundreds of entries would take an hour to come back to "home". So of a long list it
+/// takes only what is in sight, and the list's scroll buttons lead to the rest.
+bool IsOutOfSightInALongList(const QQuickItem& control) {
+    constexpr qreal kMostScreenfuls = 3;
+    for (const QQuickItem* view = control.parentItem(); view; view = view->parentItem()) {
+        if (view->inherits("QQuickItemView")) {
+            const bool isLong = view->property("contentHeight").toReal() > view->height() * kMostScreenfuls ||
+                                view->property("contentWidth").toReal() > view->width() * kMostScreenfuls;
+            return isLong && !view->contains(control.mapToItem(view, control.boundingRect().center()));
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 ScanList ScanList::Of(QQuickItem* root) {
     ScanList list{.surface = TopmostSurface(root)};
@@ -19,7 +36,7 @@ ScanList ScanList::Of(QQuickItem* root) {
     for (Selectable* control : ControlsOf(root)) {
         if (control->IsGlobal() && !busy) {
             list.controls.append(control);
-        } else if (inFront.contains(control)) {
+        } else if (inFront.contains(control) && !IsOutOfSightInALongList(*control)) {
             (list.surface->isAncestorOf(control) ? own : others).append(control);
         }
     }

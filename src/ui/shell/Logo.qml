@@ -1,9 +1,8 @@
 import QtQuick
 import Ovra.Ui
 
-Image {
-    property int size: Theme.px(128)
-
-    source: "qrc:/content/desktop/ovra.svg"
-    sourceSize: Qt.size(size, size)
+SvgItem {
+    file: ":/content/desktop/ovra.svg"
+    implicitWidth: Theme.px(128)
+    implicitHeight: implicitWidth
 }

@@ -24,6 +24,7 @@ void View_LeftMenu::Enable(View& view) {
 void View_LeftMenu::SetActiveMenu(View* view) {
     DisableWideMenu();
     menu_.clear();
+    hasTools_ = view != nullptr;
     if (view) {
         actualView_ = view;
         menu_ = view->Menu();
@@ -49,7 +50,6 @@ void View_LeftMenu::Back() {
     if (LoadBar::IsActive()) {
         return;
     }
-    emit backPressed();
     // The menu lies over whatever held the slot when it opened, and under the password prompt of its own tools.
     if (wideMenu_ && TopmostSurface(Stage::Instance()->Root()) == wideMenu_.Item()) {
         DisableWideMenu();

@@ -24,7 +24,7 @@ public:
 
     /// Only `View::Enable` calls this.
     void Enable(View& view);
-    /// Brings back a screen's icon, buttons and menu. None only takes the menu away.
+    /// Brings back a screen's icon, buttons and menu. None only takes the menu and the edit button away.
     void SetActiveMenu(View* view);
     [[nodiscard]] View* GetCurrentView() const { return actualView_; }
 
@@ -52,8 +52,6 @@ public:
     Q_INVOKABLE void NewVersionButton();
 
 signals:
-    /// Before the back slot is looked at.
-    void backPressed();
     /// Pickers, help panels and the keyboard close on this.
     void wentHome();
     void newVersionRequested();
@@ -66,11 +64,12 @@ protected:
 
 private:
     [[nodiscard]] bool IsShown() const { return actualView_ && actualView_->Info().navigable; }
-    [[nodiscard]] bool IsEditable() const { return actualView_ && actualView_->Info().editable; }
+    [[nodiscard]] bool IsEditable() const { return hasTools_ && actualView_ && actualView_->Info().editable; }
     [[nodiscard]] bool HasTopBar() const { return actualView_ && actualView_->Info().hasTopBar; }
     [[nodiscard]] bool HasInfo() const { return actualView_ && !actualView_->Info().tutorialLink.isEmpty(); }
 
     QPointer<View> actualView_;
+    bool hasTools_ = false;
     QString title_;
     QString icon_;
     QList<MenuAction*> menu_;
