@@ -48,6 +48,7 @@ class EveryScreenTest : public Journey {
 protected:
     void Explore() {
         constexpr int kMostSteps = 1500;
+        QStringList way;
         for (int step = 0; step < kMostSteps && !HasFailure(); ++step) {
             KeepScanning();
             CheckTheScan();
@@ -57,16 +58,20 @@ protected:
                     return;
                 }
                 LeaveBySwitch();
+                way.clear();
                 continue;
             }
             const QString key = KeyOf(*control);
-            const QString from = Top();
+            std::cout << key.toStdString() << std::endl;
+            way.append(Place());
             control->Activate();
             KeepScanning();
-            // A control that led to something new is pressed again later, to see the rest of it.
-            constexpr int kMostReturns = 40;
-            if (tried_.insert(key); Top() != from && NextToTry() && ++returns_[key] < kMostReturns) {
-                tried_.remove(key);
+            // A control that led further in is pressed again for as long as something there is new.
+            const qsizetype earlier = way.indexOf(Place());
+            way.resize(earlier < 0 ? way.size() : earlier);
+            constexpr int kMostReturns = 60;
+            if (earlier >= 0 || !NextToTry() || ++returns_[key] == kMostReturns) {
+                tried_.insert(key);
             }
         }
     }
@@ -114,7 +119,7 @@ protected:
             QStringList scanned;
             std::ranges::transform(ControlsOf(TopSurface()), std::back_inserter(scanned), &Selectable::Name);
             QStringList exits{"Anuluj", "Zamknij", "Zamknij konsolę", "Nie", "OK"};
-            exits.removeIf([&](const QString& name) { return !scanned.contains(name) || from.endsWith("Screen"); });
+            exits.removeIf([&](const QString& name) { return !scanned.contains(name) || Top().endsWith("Screen"); });
             SelectBySwitch(Screen(), exits.value(0, "Menu główne"));
             KeepScanning();
         }
@@ -141,20 +146,24 @@ private:
     static Surface* TopSurface() { return TopmostSurface(Stage::Instance()->Root()); }
     static QString Top() { return TypeOf(TopSurface()); }
 
+    static QString Place() {
+        const View* screen = View_LeftMenu::Instance()->GetCurrentView();
+        return Top() + (Top().endsWith("Screen") && screen->InEditMode() ? " editing" : "");
+    }
+
     /// Tiles, keys and rows of a list are alike enough for one to stand for all.
     static QString KeyOf(const Selectable& control) {
         const auto* tile = qobject_cast<const GridElement*>(&control);
-        const View* screen = View_LeftMenu::Instance()->GetCurrentView();
         const bool alike =
             tile || control.Name().size() == 1 || (Top() == "ListDialog" && control.Name().contains(u'('));
-        return QStringList{screen->Info().title, screen->InEditMode() ? "editing" : "", Top(),
-                           alike ? TypeOf(&control) : control.Name(), tile && tile->Look().folder ? "folder" : ""}
-            .join(u'/');
+        return Place() + u'/' + (alike ? TypeOf(&control) : control.Name().section(u':', 0, 0)) +
+               (tile && tile->Look().folder ? "/" : "");
     }
 
     Selectable* NextToTry() const {
+        const QStringList spoilTheWalk{"Wyjdź", "Pasek wyrażenia"};
         for (Selectable* control : ScanList::Of(Stage::Instance()->Root()).controls) {
-            if (!control->IsGlobal() && control->Name() != "Wyjdź" && !tried_.contains(KeyOf(*control))) {
+            if (!control->IsGlobal() && !spoilTheWalk.contains(control->Name()) && !tried_.contains(KeyOf(*control))) {
                 return control;
             }
         }
@@ -175,10 +184,11 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
     QDir(folder.path()).removeRecursively();
 
     LaunchAtHome();
-    Explore();
-
-    // No control opens these.
+    // No control opens these, or only after a certain choice.
     system.hasCamera = true;
+    const auto select = [this](const QStringList& names) {
+        std::ranges::for_each(names, [this](const QString& name) { SelectBySwitch(Screen(), name); });
+    };
     for (const VoidMethod& open : std::initializer_list<VoidMethod>{
              [] {
                  TimePicker::Create(
@@ -189,12 +199,20 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
                      {.title = "Grupa", .acceptCaption = "OK", .backCaption = "Anuluj", .colors = {Qt::red}});
              },
              [this] { CameraDialog::Create(system, [](const QImage&) {}); },
-             [] { ConsoleManager::Instance()->CloseOpen(); }, [] { SymbolEnlarger::Instance()->Enlarge(1); }}) {
+             [] { ConsoleManager::Instance()->CloseOpen(); }, [] { SymbolEnlarger::Instance()->Enlarge(26); },
+             [&] {
+                 select({"Książka komunikacyjna", "Tryb edycji", "Zaznacz: ja", "Wygląd"});
+             },
+             [&] {
+                 select({"Tablice komunikacyjne", "Tryb edycji", "Zaznacz: Dzień dobry", "Zmień", "OK", "Tak"});
+             }}) {
+        KeepScanning();
         open();
         KeepScanning();
         CheckTheScan();
         LeaveBySwitch();
     }
+    Explore();
 
     const QSet<QString> endByThemselves{"BusyOverlay", "ProgressOverlay"};
     EXPECT_THAT((SurfacesOfTheApp() - seen - endByThemselves).values().join(u' ').toStdString(), testing::IsEmpty());

@@ -17,8 +17,8 @@ protected:
 
     void ExpectASentenceToBeHeard() {
         LaunchAtHome();
-        for (const char* name : {"Klawiatura", "m", "a", "m", "a", "Czytaj"}) {
-            Tap(name);
+        for (const char* name : {"Książka komunikacyjna", "ja", "czynności", "chcieć", "Czytaj"}) {
+            Screen().Tap(name);
         }
         ASSERT_TRUE(SpeakerController::IsReading());
 

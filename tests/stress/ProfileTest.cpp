@@ -197,7 +197,7 @@ TEST_F(ProfileTest, ItStartsAndSpeaksWhateverTheServiceDoes) {
         ASSERT_TRUE(StepUntil([&] { return !reply || !server.RequestsTo("GetData").isEmpty(); }));
         StepFor(Seconds{2});
         for (const char* name : {"Książka komunikacyjna", "tak", "Czytaj"}) {
-            Tap(name);
+            Screen().Tap(name);
         }
         EXPECT_EQ(speech->last.text.trimmed(), "tak");
         Quit();

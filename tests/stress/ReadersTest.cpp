@@ -11,6 +11,11 @@ namespace {
 
 class ReadersTest : public DataBench {
 protected:
+    void Build(Scene& built) override {
+        DataBench::Build(built);
+        built.Add<Packages>();
+    }
+
     /// Without waiting for real time, as there are very many.
     static void Await(const bool& done) {
         while (!done) {

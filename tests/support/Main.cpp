@@ -8,8 +8,8 @@
 
 // Libraries that keep memory until the process ends and that we cannot ask to free it.
 extern "C" const char* __lsan_default_suppressions() {
-    // The second is the text of libspeechd's connection error, which Qt drops.
-    return "leak:libfontconfig\nleak:__vasprintf_internal\n";
+    // From libspeechd, Qt drops a list of modules and the formatted text of a connection error.
+    return "leak:libfontconfig\nleak:libspeechd\nleak:__vasprintf_internal\n";
 }
 
 // Checking each strstr makes libspeechd take minutes over its list of voices.
