@@ -50,6 +50,8 @@ function(_ovra_add_qml_module target uri sources)
     if(NOT OVRA_COMPILE_QML)
         set(cachegen NO_CACHEGEN)
     endif()
+    # Qt 6.4 turns some sound QML into wrong C++, so a release runs the same byte code as the tests.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     string(REPLACE "." "/" module_path ${uri})
     target_link_libraries(${target} PUBLIC Qt6::Quick)
     qt_add_qml_module(${target}

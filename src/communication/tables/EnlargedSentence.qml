@@ -19,6 +19,7 @@ ScreenPage {
         ScrollArea {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            visible: !SentenceController.empty
 
             Column {
                 width: parent.width
@@ -58,7 +59,12 @@ ScreenPage {
             }
         }
 
-        EmptyHint { Layout.fillWidth: true; visible: SentenceController.empty; text: Texts.tr("Wyrażenie jest puste.") }
+        EmptyHint {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: SentenceController.empty
+            text: Texts.tr("Wyrażenie jest puste.")
+        }
 
         RowLayout {
             spacing: Theme.gap
