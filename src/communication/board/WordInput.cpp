@@ -4,6 +4,7 @@
 
 #include "communication/sentence/SentenceController.h"
 #include "data/Data.h"
+#include "settings/language/Lang.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/PopUpText.h"
 #include "ui/grid/Pickers.h"
@@ -32,7 +33,8 @@ InitEntries WordsOf(const DataReferenceTree& book) {
             words.append(symbol);
         }
     }
-    std::ranges::stable_sort(words, QCollator(QLocale::Polish), &IInitData::GetName);
+    const QCollator alphabet(QLocale(Lang::GetFromOldDictionary("langCode")));
+    std::ranges::stable_sort(words, alphabet, &IInitData::GetName);
     return words;
 }
 

@@ -37,7 +37,7 @@ ScreenPage {
                     Repeater {
                         model: page.visible ? SentenceController.words : null
 
-                        SymbolTile {
+                        ContainerElement {
                             required entry
                             required property int index
 
