@@ -3,6 +3,7 @@
 
 #include "data/images/ImageUtility.h"
 #include "data/images/Pictures.h"
+#include "data/sync/PictureMirror.h"
 #include "settings/Settings.h"
 #include "support/data/DataBench.h"
 
@@ -247,6 +248,18 @@ TEST_F(ImageStoreTest, BlackAndWhiteRedrawsServerPicturesOnly) {
 
     SetColorMode(MaterialType::Normal);
     EXPECT_TRUE(server.Turns(Qt::yellow));
+}
+
+TEST_F(ImageStoreTest, MigrationTakesExtensionsOffAndOverwritesNothing) {
+    const QString level = ImageUtility::ServerImagesPath() + "/old/";
+    for (const char* name : {"Pa.png", "Pb", "Pb.png"}) {
+        WriteFile(level + name, name);
+    }
+
+    PictureMirror::Migration();
+
+    EXPECT_EQ(QDir(level).entryList(QDir::Files), (QStringList{"Pa", "Pb", "Pb.png"}));
+    EXPECT_EQ(ReadFile(level + "Pb"), "Pb");
 }
 
 TEST_F(ImageStoreTest, ABlackAndWhiteRenderingFollowsTheSymbolsThreshold) {

@@ -3,6 +3,7 @@
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/ListController.h"
 #include "ui/dialogs/LoadBar.h"
+#include "ui/dialogs/PercentageLoader.h"
 #include "ui/dialogs/PopUpColorText.h"
 #include "ui/dialogs/PopUpText.h"
 #include "ui/dialogs/PopUpYesNo.h"
@@ -138,6 +139,20 @@ TEST_F(DialogsTest, TheBusyBarStaysUntilItsLastOperationAndLiesUnderDialogs) {
 
     EXPECT_FALSE(LoadBar::IsActive());
     EXPECT_THAT(calls, ElementsAre("accept"));
+}
+
+TEST_F(DialogsTest, ThePercentageOverlayShowsProgressAndSurvivesATotalOfNone) {
+    PercentageLoader& loader = *PercentageLoader::Instance();
+    loader.Enable();
+    loader.Actualize("Import", 5, 20);
+    EXPECT_TRUE(screen.Shows("25%"));
+
+    loader.Actualize("Import", 5, 0);
+    EXPECT_TRUE(screen.Shows("0%"));
+    EXPECT_EQ(loader.property("fill"), 0.25);
+
+    loader.Disable();
+    EXPECT_FALSE(screen.Shows("Import"));
 }
 
 TEST_F(DialogsTest, TheDamagedFilesOfOneStartShareADialog) {

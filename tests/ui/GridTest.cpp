@@ -25,6 +25,8 @@ TEST(GridGeometryTest, RowsAndCellsFollowFromTheColumns) {
     EXPECT_EQ(grid.GetRowsForColsMinMax(2), (CountRange{2, 2})) << "no count fits, and the range must not invert";
     EXPECT_EQ((GridGeometry{.size = {100, 5000}}.GetRowsForCols(2)), 12);
     EXPECT_EQ((GridGeometry{.size = {0, 0}}.GetRowsForCols(2)), 1);
+    EXPECT_EQ((GridGeometry{.size = {100, 5010}}.GetRowsForColsAvg(2)), 81);
+    EXPECT_EQ(grid.GetColsForRowsAvg(12), 19);
 }
 
 TEST(GridPagingTest, EachStyleOffersItsPageNumbers) {

@@ -34,6 +34,9 @@ int ChooseVoice(const QList<Voice>& voices, const VariantsObj* stored, const QSt
     }
     if (stored->current >= voices.size()) {
         Log::Info("Language on currentID is null");
+    } else if (stored->current >= stored->variants.size()) {
+        Log::Info("Current language id exceeded current array");
+        return GetAutoLanguageId(voices, language);
     } else if (VariantOf(voices[stored->current]) == stored->GetCurrentVariant()) {
         return stored->current;
     } else {

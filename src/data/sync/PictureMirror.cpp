@@ -1,6 +1,7 @@
 #include "data/sync/PictureMirror.h"
 
 #include "data/images/ImageUtility.h"
+#include "framework/IO.h"
 #include "framework/TextFormat.h"
 #include "framework/net/DownloadQueue.h"
 #include "framework/net/ServerManager.h"
@@ -49,6 +50,14 @@ void PictureMirror::Synchronize(Purpose purpose, BoolMethod callback) {
 
 void PictureMirror::RemoveOldPictures() {
     DownloadQueue::FlushFiles();
+}
+
+void PictureMirror::Migration() {
+    for (const QFileInfo& file : IO::GetAllFiles(ImageUtility::ServerImagesPath())) {
+        if (const QString bare = file.dir().filePath(file.completeBaseName()); !QFile::exists(bare)) {
+            IO::MoveFile(file.filePath(), bare);
+        }
+    }
 }
 
 }  // namespace ovra

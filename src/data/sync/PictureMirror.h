@@ -21,6 +21,8 @@ public:
     /// With nothing to fetch, `callback` comes inside the call.
     void Synchronize(Purpose purpose, BoolMethod callback);
     static void RemoveOldPictures();
+    /// Takes the extension off every server picture. A file whose bare name is taken stays as it is.
+    static void Migration();
 
     /// The last run failed, so the folder may lack pictures.
     [[nodiscard]] bool IsInconsistent() const { return inconsistent_; }

@@ -25,6 +25,12 @@ QVariantMap PrintedPage(const InitEntries& entries, const PrintLayout& layout, i
             {"level", PixelsOf(layout.Level())}};
 }
 
+void PdfExport::Start() {
+    Log::Info("min: " + QString::number(layout_.ShorterCellSide()));
+    Log::Info("PRINTED SIZE: _" + QString::number(PixelsOf(layout_.Level())));
+    RenderPage();
+}
+
 void PdfExport::RenderPage() {
     const auto page = static_cast<int>(pages_.size());
     emit preparing(page + 1, layout_.Pages(entries_.size()));

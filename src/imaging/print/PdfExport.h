@@ -20,7 +20,7 @@ public:
     PdfExport(InitEntries entries, const PrintLayout& layout, QObject* parent)
         : QObject(parent), entries_(std::move(entries)), layout_(layout) {}
 
-    void Start() { RenderPage(); }
+    void Start();
 
 signals:
     /// Counted from 1.

@@ -20,8 +20,12 @@ QSize PrintLayout::PageSize() const {
     return {qCeil(PageWidth(horizontal)), kPixels};
 }
 
+double PrintLayout::ShorterCellSide() const {
+    return std::min(static_cast<double>(kPixels) / rows, PageWidth(horizontal) / cols);
+}
+
 ImageSize PrintLayout::Level() const {
-    const double side = std::min(static_cast<double>(kPixels) / rows, PageWidth(horizontal) / cols);
+    const double side = ShorterCellSide();
     return std::ranges::min(kImageSizes, {},
                             [side](ImageSize level) { return static_cast<int>(qAbs(PixelsOf(level) - side)); });
 }

@@ -19,6 +19,7 @@ struct PrintLayout {
     [[nodiscard]] int PerPage() const { return cols * rows; }
     [[nodiscard]] int Pages(qsizetype entries) const { return static_cast<int>((entries + PerPage() - 1) / PerPage()); }
     [[nodiscard]] QSize PageSize() const;
+    [[nodiscard]] double ShorterCellSide() const;
     /// The picture level nearest to a cell's shorter side; the smaller of two that are as near.
     [[nodiscard]] ImageSize Level() const;
 };

@@ -5,6 +5,7 @@
 #include "framework/Notices.h"
 #include "ui/controls/Stage.h"
 #include "ui/dialogs/LoadBar.h"
+#include "ui/dialogs/PercentageLoader.h"
 
 namespace ovra {
 
@@ -37,6 +38,7 @@ private:
     void TellOfDamagedFiles();
 
     LoadBar loadBar_;
+    PercentageLoader percentageLoader_;
     StageItem banners_;
     QStringList damagedFiles_;
 };

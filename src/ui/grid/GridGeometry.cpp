@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace ovra {
 namespace {
+
+constexpr CountRange kAnyCount{0, std::numeric_limits<int>::max()};
 
 /// A rectangle without room gives infinities and no numbers at all; they end at a limit too.
 int Within(double count, CountRange limits) {
@@ -27,6 +30,16 @@ int GridGeometry::GetRowsForCols(int cols) const {
 int GridGeometry::GetColsForRows(int rows) const {
     const double columnWidth = (size.height() - spacing) / rows * std::midpoint(narrowest, widest);
     return Within(std::ceil((size.width() - spacing) / columnWidth), kCols);
+}
+
+int GridGeometry::GetRowsForColsAvg(int cols) const {
+    const double rowHeight = (size.width() - 2 * spacing) / cols / std::midpoint(narrowest, widest);
+    return rowHeight > 0 ? Within(std::ceil((size.height() - 2 * spacing) / rowHeight), kAnyCount) : 0;
+}
+
+int GridGeometry::GetColsForRowsAvg(int rows) const {
+    const double columnWidth = (size.height() - 2 * spacing) / rows * std::midpoint(narrowest, widest);
+    return columnWidth > 0 ? Within(std::ceil((size.width() - 2 * spacing) / columnWidth), kAnyCount) : 0;
 }
 
 CountRange GridGeometry::GetRowsForColsMinMax(int cols) const {

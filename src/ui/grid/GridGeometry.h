@@ -19,6 +19,9 @@ struct GridGeometry {
 
     [[nodiscard]] int GetRowsForCols(int cols) const;
     [[nodiscard]] int GetColsForRows(int rows) const;
+    /// The same estimates without the gaps and without limits; 0 where there is no room.
+    [[nodiscard]] int GetRowsForColsAvg(int cols) const;
+    [[nodiscard]] int GetColsForRowsAvg(int rows) const;
     /// The counts that keep a cell between the narrowest and the widest proportion.
     [[nodiscard]] CountRange GetRowsForColsMinMax(int cols) const;
     [[nodiscard]] CountRange GetColsForRowsMinMax(int rows) const;
