@@ -12,9 +12,10 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libspeechd\nleak:__vasprintf_internal\n";
 }
 
-// Checking each strstr makes libspeechd take minutes over its list of voices.
+// Checking each strstr makes libspeechd take minutes over its list of voices. And GCC 12 guesses the bounds of
+// a plug-in's thread-local storage, now and then so wrongly that the leak check crashes at exit.
 extern "C" const char* __asan_default_options() {
-    return "intercept_strstr=0";
+    return "intercept_strstr=0:intercept_tls_get_addr=0";
 }
 
 extern "C" const char* __lsan_default_options() {
@@ -24,6 +25,8 @@ extern "C" const char* __lsan_default_options() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // For the programs that tests start.
+    qputenv("ASAN_OPTIONS", __asan_default_options());
     qputenv("LC_ALL", "C.UTF-8");
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
