@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -25,11 +27,16 @@ extern "C" const char* __lsan_default_options() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
-    // For the programs that tests start.
-    qputenv("ASAN_OPTIONS", __asan_default_options());
     qputenv("LC_ALL", "C.UTF-8");
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+
+    // For the programs that tests start.
+    const QByteArray suppressions = runtime.filePath("leaks").toUtf8();
+    std::ofstream(suppressions.toStdString()) << __lsan_default_suppressions();
+    qputenv("LSAN_OPTIONS", "print_suppressions=0:suppressions=" + suppressions);
+    qputenv("ASAN_OPTIONS", __asan_default_options());
+
     testing::InitGoogleMock(&argc, argv);
 
     const QGuiApplication application(argc, argv);
