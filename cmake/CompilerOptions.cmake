@@ -12,6 +12,8 @@ add_compile_options(-Wno-missing-field-initializers)
 
 if(OVRA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    # Qt compares two empty lists with memcmp on a null pointer.
+    add_compile_options(-fno-sanitize=nonnull-attribute)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
