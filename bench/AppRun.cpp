@@ -1,0 +1,176 @@
+#include "bench/AppRun.h"
+
+#include <QTest>
+
+#include "app/desktop/DesktopDevices.h"
+#include "settings/TextTranslationModule.h"
+#include "ui/controls/ControlTree.h"
+#include "ui/controls/SymbolImage.h"
+#include "ui/shell/View_Menu.h"
+
+namespace ovra::bench {
+
+FrameClock::FrameClock(QQuickWindow& window) {
+    clock_.start();
+    connect(&window, &QQuickWindow::frameSwapped, this, [this] { swaps_.append(clock_.nsecsElapsed()); });
+}
+
+int FrameClock::FramesSince(qint64 moment) const {
+    return static_cast<int>(std::ranges::count_if(swaps_, [&](qint64 swap) { return swap > moment; }));
+}
+
+double FrameClock::LongestFrameMs(qint64 from, qint64 to) const {
+    qint64 longest = 0;
+    qint64 previous = from;
+    for (const qint64 swap : swaps_) {
+        if (swap > from && swap <= to) {
+            longest = std::max(longest, swap - previous);
+            previous = swap;
+        }
+    }
+    return static_cast<double>(longest) / 1e6;
+}
+
+TimedSpeech::TimedSpeech(std::unique_ptr<SpeechEngine> engine, const FrameClock*& clock)
+    : engine_(std::move(engine)), clock_(clock) {
+    connect(engine_.get(), &SpeechEngine::started, this, &SpeechEngine::started);
+    connect(engine_.get(), &SpeechEngine::completed, this, &SpeechEngine::completed);
+    connect(engine_.get(), &SpeechEngine::failed, this, &SpeechEngine::failed);
+}
+
+void TimedSpeech::SpeakNative(const SpeechRequest& request) {
+    Note(request);
+    engine_->SpeakNative(request);
+}
+
+void TimedSpeech::SpeakFallback(const SpeechRequest& request) {
+    Note(request);
+    engine_->SpeakFallback(request);
+}
+
+void TimedSpeech::Note(const SpeechRequest& request) {
+    lastRequest = clock_ ? clock_->Now() : -1;
+    lastText = request.text;
+}
+
+AppRun::AppRun(const QString& profile) {
+    Devices devices = MakeDesktopDevices();
+    auto speech = std::make_unique<TimedSpeech>(std::move(devices.speech), clockForSpeech_);
+    speech_ = speech.get();
+    devices.speech = std::move(speech);
+    const Options options{.profile = ProfilePaths::Under(profile), .vocabulary = service::Service::ShippedVocabulary()};
+    app_.emplace(options, std::move(devices));
+    frames_ = std::make_unique<FrameClock>(app_->Window());
+    clockForSpeech_ = frames_.get();
+    FrameLoop::Instance()->Start();
+}
+
+AppRun::~AppRun() {
+    bool finished = false;
+    QObject::connect(&*app_, &Application::finished, [&] { finished = true; });
+    app_->Quit();
+    WaitUntil([&] { return finished; });
+    clockForSpeech_ = nullptr;
+    frames_.reset();
+    app_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool AppRun::WaitUntil(const std::function<bool()>& done, Seconds limit) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.nsecsElapsed() > static_cast<qint64>(limit.count() * 1e9)) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+void AppRun::WaitFor(Seconds time) {
+    QElapsedTimer clock;
+    clock.start();
+    WaitUntil([&] { return clock.nsecsElapsed() > static_cast<qint64>(time.count() * 1e9); }, time * 2);
+}
+
+bool AppRun::WaitForHome() {
+    const QString signIn = TextTranslationModule::GetWord("Zaloguj się");
+    const bool home = WaitUntil(
+        [&] {
+            if (Find(signIn)) {
+                Tap(signIn);
+                Type("Bench");
+                Tap("OK");
+            }
+            return View_Menu::Instance() && View_Menu::Instance()->IsActive();
+        },
+        Seconds{300});
+    return home && WaitForNextFrame();
+}
+
+Selectable* AppRun::Find(const QString& name) {
+    QQuickItem* root = app_->Window().contentItem();
+    QList<Selectable*> controls = ControlsOf(root);
+    controls.removeIf([&](const Selectable* control) { return control->Name() != name; });
+    std::ranges::reverse(controls);
+    const auto reachable = [&](Selectable* control) {
+        const QPointF centre = control->Rectangle().center();
+        return root->contains(centre) && ControlAt(root, centre) == control;
+    };
+    for (const bool scroll : {false, true}) {
+        for (Selectable* control : std::as_const(controls)) {
+            if (scroll) {
+                BringIntoView(control);
+            }
+            if (reachable(control)) {
+                return control;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool AppRun::Tap(const QString& name) {
+    const Selectable* control = Find(name);
+    if (!control) {
+        return false;
+    }
+    TapAt(control->Rectangle().center());
+    return true;
+}
+
+void AppRun::TapAt(QPointF point) {
+    QTest::mouseClick(&app_->Window(), Qt::LeftButton, {}, point.toPoint());
+}
+
+void AppRun::Type(const QString& text) {
+    for (const QChar letter : text) {
+        QTest::sendKeyEvent(QTest::Click, &app_->Window(), static_cast<Qt::Key>(letter.toUpper().unicode()),
+                            QString(letter), {});
+    }
+}
+
+bool AppRun::PicturesReady() {
+    const QList<QQuickItem*> items = VisibleItems(app_->Window().contentItem());
+    return std::ranges::all_of(items, [](const QQuickItem* item) {
+        const auto* picture = qobject_cast<const SymbolImage*>(item);
+        return !picture || picture->IsReady();
+    });
+}
+
+bool AppRun::WaitForNextFrame(Seconds limit) {
+    const qint64 now = frames_->Now();
+    app_->Window().update();
+    return WaitUntil([&] { return frames_->FramesSince(now) > 0; }, limit);
+}
+
+bool AppRun::Reload() {
+    // The old scene goes once the calling stack has unwound; until then its home menu still answers.
+    const QPointer<View_Menu> old = View_Menu::Instance();
+    app_->Reload();
+    return WaitUntil([&] { return old.isNull(); }, Seconds{30}) && WaitForHome();
+}
+
+}  // namespace ovra::bench

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QQuickView>
+
+#include "bench/AppRun.h"
+
+namespace ovra::bench {
+
+/// A 1280 x 800 window with a grid of plain pictures in Qt Quick's own items: the floor of the figures on grids.
+class BareGrid {
+public:
+    BareGrid();
+
+    /// Shows these picture files, a page of `columns` x `rows` at a time.
+    void Show(const QStringList& pictures, int columns = 6, int rows = 4);
+    /// Whether no picture on show is still loading.
+    [[nodiscard]] bool Ready() const;
+    /// Waits until the pictures are there and a frame has shown them.
+    bool WaitUntilPainted(Seconds limit = Seconds{30});
+
+    [[nodiscard]] QQuickView& Window() { return view_; }
+    [[nodiscard]] QQuickItem& Grid() { return *view_.rootObject(); }
+    [[nodiscard]] FrameClock& Frames() { return frames_; }
+
+private:
+    QQuickView view_;
+    FrameClock frames_{view_};
+};
+
+}  // namespace ovra::bench

@@ -1,0 +1,120 @@
+#include "bench/Bench.h"
+
+#include <cmath>
+#include <ctime>
+#include <iostream>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace ovra::bench {
+
+std::map<QString, Probe>& Probes() {
+    static std::map<QString, Probe> probes;
+    return probes;
+}
+
+std::multimap<int, Figure>& Figures() {
+    static std::multimap<int, Figure> figures;
+    return figures;
+}
+
+ProbeRegistration::ProbeRegistration(const char* name, Probe probe) {
+    Probes().emplace(QString::fromLatin1(name), probe);
+}
+
+FigureRegistration::FigureRegistration(int place, Figure figure) {
+    Figures().emplace(place, std::move(figure));
+}
+
+Report Driver::Run(const QString& probe, const QStringList& arguments, Seconds limit) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(), QStringList{"--probe", probe} + arguments);
+
+    Report report;
+    QByteArray pending;
+    const auto readLines = [&] {
+        pending += child.readAllStandardOutput();
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QByteArray line = pending.left(end).trimmed();
+            pending.remove(0, end + 1);
+            if (line.startsWith("MARK ")) {
+                report.insert("mark_" + QString::fromUtf8(line.mid(5)),
+                              static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            } else if (line.startsWith("REPORT ")) {
+                const QJsonObject found = QJsonDocument::fromJson(line.mid(7)).object();
+                for (auto value = found.begin(); value != found.end(); ++value) {
+                    report.insert(value.key(), value->toDouble());
+                }
+            }
+        }
+    };
+    QObject::connect(&child, &QProcess::readyReadStandardOutput, readLines);
+    const bool ended = child.waitForFinished(static_cast<int>(limit.count() * 1000));
+    readLines();
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+        throw std::runtime_error("The probe " + probe.toStdString() + " did not end in time");
+    }
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        throw std::runtime_error("The probe " + probe.toStdString() + " failed");
+    }
+    return report;
+}
+
+QString Driver::ExistingProfile() {
+    if (original_.isEmpty()) {
+        original_ = NewFolder("profile");
+        Run("prepare", {original_});
+    }
+    const QString copy = NewFolder(QString("profile-%1").arg(++copies_));
+    QProcess::execute("cp", {"-a", original_ + "/.", copy});
+    return copy;
+}
+
+QString Driver::NewFolder(const QString& name) {
+    const QString path = QDir(scratch).filePath(name);
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return path;
+}
+
+void Mark(const char* name) {
+    std::cout << "MARK " << name << std::endl;
+}
+
+Seconds ProcessorTime() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return Seconds{static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9};
+}
+
+double PssMiB() {
+    QFile rollup("/proc/self/smaps_rollup");
+    if (!rollup.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    static const QRegularExpression pss(R"(^Pss:\s+(\d+) kB)", QRegularExpression::MultilineOption);
+    return pss.match(QString::fromLatin1(rollup.readAll())).captured(1).toDouble() / 1024;
+}
+
+double Percentile(QList<double> samples, double share) {
+    if (samples.isEmpty()) {
+        return 0;
+    }
+    std::ranges::sort(samples);
+    const auto place = static_cast<qsizetype>(std::ceil(share * static_cast<double>(samples.size()))) - 1;
+    return samples[std::clamp<qsizetype>(place, 0, samples.size() - 1)];
+}
+
+}  // namespace ovra::bench
