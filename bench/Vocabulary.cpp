@@ -11,8 +11,8 @@
 namespace ovra::bench {
 namespace {
 
-/// The ids of one copy lie this far from those of the one before; the shipped ones stay below it.
-constexpr int kStride = 100000;
+/// The ids of one copy lie this far from those of the one before.
+constexpr int kStride = kCopiedIds;
 constexpr std::array kWordTables{"Names", "Synonyms", "Conjugations", "Adjectives"};
 
 int IdOf(const Json& value) {

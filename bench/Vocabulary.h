@@ -4,6 +4,9 @@
 
 namespace ovra::bench {
 
+/// The copies' ids start here; the shipped ones lie below.
+inline constexpr int kCopiedIds = 100000;
+
 /// A database document of `count` symbols: the shipped vocabulary, then copies of it under folders of their own, with
 /// their names, forms, nouns, synonyms and suggestions in every language and the same pictures. At least the shipped
 /// vocabulary's size.
