@@ -233,17 +233,18 @@ const FigureRegistration kFigure(5, [](Driver& driver) {
                                .arg(kEntries)
                                .arg(cells, kPictureLevel);
     return QList<Row>{
-        {.figure = "Longest frame turning pages of the board's search",
+        {.figure = "Longest frame scrolling the board's search",
          .value = pages["longest_ms"],
          .floor = floor,
          .unit = "ms",
          .limit = 3,
          .goal = "at most 3 x the bare grid's page change",
-         .note = frames + QString("The board's search (Szukaj) over a book of %1 symbols offers %2 words in %3 "
-                                  "pages of %4; the next page button is tapped.")
+         .note = frames + QString("The board's search (Szukaj, twice) over a book of %1 symbols offers %2 words "
+                                  "in a scrolling grid of %3 on show; each step taps Przewiń w dół, which scrolls "
+                                  "by the lines on show. The book holds the copies' folders, put in through the "
+                                  "model before the board opens.")
                               .arg(kSymbols)
                               .arg(pages["entries"])
-                              .arg(pages["pages"])
                               .arg(cells)},
         {.figure = "Longest frame typing into the board's search",
          .value = typing["longest_ms"],
