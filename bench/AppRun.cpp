@@ -1,6 +1,7 @@
 #include "bench/AppRun.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include "app/desktop/DesktopDevices.h"
 #include "settings/TextTranslationModule.h"
@@ -77,13 +78,17 @@ AppRun::~AppRun() {
 }
 
 bool AppRun::WaitUntil(const std::function<bool()>& done, Seconds limit) {
+    // Wakes the thread now and then for a condition that no event announces; without it the wait would spin.
+    constexpr std::chrono::milliseconds kTick{2};
+    QTimer tick;
+    tick.start(kTick);
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
         if (clock.nsecsElapsed() > static_cast<qint64>(limit.count() * 1e9)) {
             return false;
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
