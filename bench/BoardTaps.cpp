@@ -1,0 +1,443 @@
+#include "communication/board/BoardTaps.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QQuickItem>
+
+#include "bench/AppRun.h"
+#include "bench/BareGrid.h"
+#include "bench/Bench.h"
+#include "communication/board/View_Main.h"
+#include "communication/sentence/SentenceController.h"
+#include "data/Data.h"
+#include "data/images/ImageUtility.h"
+#include "settings/Settings.h"
+#include "settings/TextTranslationModule.h"
+#include "ui/controls/ControlTree.h"
+#include "ui/controls/SymbolImage.h"
+
+// The two figures of the board: a folder tap until the next board is painted with all its pictures, and a word tap
+// until the word is in the sentence and its speech has been asked for.
+namespace ovra::bench {
+namespace {
+
+/// The first tap of either side is left out alike, since it also pays for what runs once in a process. The first visit
+/// to every other folder is counted, as the user meets it too.
+constexpr int kWarmUpTaps = 1;
+constexpr Seconds kStepLimit{30};
+
+double Ms(qint64 nanoseconds) {
+    return static_cast<double>(nanoseconds) / 1e6;
+}
+
+/// Notes the first frame whose scene was taken over while `complete` held: that frame shows the complete picture.
+/// The scene graph's software loop synchronises on this thread, after the items were polished.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QQuickWindow& window, const FrameClock& clock) : clock_(clock) {
+        connect(
+            &window, &QQuickWindow::beforeSynchronizing, this,
+            [this] { synchronisedComplete_ = complete_ && complete_(); }, Qt::DirectConnection);
+        // The clock heard the swap first, so its last one is this frame's.
+        connect(&window, &QQuickWindow::frameSwapped, this, [this] {
+            if (std::exchange(synchronisedComplete_, false) && painted_ < 0) {
+                painted_ = clock_.Swaps().last();
+                complete_ = {};
+            }
+        });
+    }
+
+    void Arm(std::function<bool()> complete) {
+        painted_ = -1;
+        synchronisedComplete_ = false;
+        complete_ = std::move(complete);
+    }
+    /// On the frame clock; -1 until then.
+    [[nodiscard]] qint64 Painted() const { return painted_; }
+
+private:
+    const FrameClock& clock_;
+    std::function<bool()> complete_;
+    bool synchronisedComplete_ = false;
+    qint64 painted_ = -1;
+};
+
+/// Waits until the armed condition has been painted; false when `limit` passed first.
+bool WaitUntilPainted(QQuickWindow& window, const FrameClock& clock, const PaintWatch& watch,
+                      Seconds limit = kStepLimit) {
+    constexpr qint64 kStalled = 100'000'000;
+    const qint64 start = clock.Now();
+    return AppRun::WaitUntil(
+        [&] {
+            // A change asks for its frame by itself. This only keeps one that forgot from stalling the run, and the
+            // time lost waiting for it is counted.
+            const qint64 lastFrame = clock.Swaps().isEmpty() ? start : std::max(start, clock.Swaps().last());
+            if (clock.Now() - lastFrame > kStalled) {
+                window.update();
+            }
+            return watch.Painted() >= 0;
+        },
+        limit);
+}
+
+[[nodiscard]] View_Main& Board() {
+    return *View_Main::Instance();
+}
+
+/// The file that a picture of the board is drawn from: the largest at or below the level that it asks for.
+QString FileOf(const SymbolImage& picture) {
+    const PictogramPtr symbol = Data::GetPictogram(picture.property("symbolId").toInt());
+    if (!symbol) {
+        return {};
+    }
+    const int pixels = picture.property("level").toInt();
+    const auto level = std::ranges::find_if(kImageSizes, [&](ImageSize size) { return PixelsOf(size) >= pixels; });
+    return ImageUtility::GetBestImagePath(symbol->GetImage(), level == kImageSizes.end() ? kImageSizes.back() : *level);
+}
+
+/// The picture files of the cells on show, in their order; an empty name for a cell without one.
+QJsonArray PicturesOnShow(QQuickWindow& window) {
+    QJsonArray files;
+    for (GridElement* cell : Board().Container().Elements()) {
+        const QPointF centre = cell->Rectangle().center();
+        if (!cell->isVisible() || ControlAt(window.contentItem(), centre) != cell) {
+            continue;
+        }
+        QString file;
+        for (QQuickItem* item : VisibleItems(cell)) {
+            if (const auto* picture = qobject_cast<const SymbolImage*>(item)) {
+                file = FileOf(*picture);
+            }
+        }
+        files.append(file);
+    }
+    return files;
+}
+
+/// Whether every cell on show holds an entry of the grid's current folder, and none is left from the one before.
+bool CellsFollow(const GridContainer& grid) {
+    return std::ranges::all_of(grid.Elements(), [&](const GridElement* cell) {
+        return !cell->isVisible() || grid.InitList().contains(cell->Entry());
+    });
+}
+
+bool OpenBoard(AppRun& app) {
+    if (!app.WaitForHome() || !app.Tap(TextTranslationModule::GetWord("Książka komunikacyjna"))) {
+        return false;
+    }
+    return AppRun::WaitUntil([] { return View_Main::Instance() && View_Main::Instance()->IsActive(); }) &&
+           AppRun::WaitUntil([&] { return app.PicturesReady(); }) && app.WaitForNextFrame();
+}
+
+struct Tile {
+    int id = 0;
+    QString name;
+    QPointF centre;
+};
+
+/// The tiles of the book's root on the first page that a tap reaches: its folders, or its words.
+QList<Tile> RootTiles(AppRun& app, bool folders) {
+    QList<Tile> tiles;
+    for (const EntryPtr& entry : Board().Container().InitList()) {
+        const auto reference = std::dynamic_pointer_cast<PictogramReference>(entry);
+        if (!reference || !reference->visible || reference->Children.isEmpty() == folders) {
+            continue;
+        }
+        if (const Selectable* control = app.Find(reference->GetName())) {
+            tiles.append({reference->id, reference->GetName(), control->Rectangle().center()});
+        }
+    }
+    return tiles;
+}
+
+/// The back key leads home from any folder of the board, so the way up is the back tile.
+bool TapBack(AppRun& app) {
+    return app.Tap(TextTranslationModule::GetWord("Wróć"));
+}
+
+/// Taps a folder of the board's root, waits until its board is painted with every picture, and goes back; the
+/// pictures of the root and of every folder are written to the file for the floor.
+Report FolderTaps(const QStringList& arguments) {
+    AppRun app(arguments.value(0));
+    const int taps = arguments.value(2).toInt() + kWarmUpTaps;
+    if (!OpenBoard(app)) {
+        throw std::runtime_error("The board did not open");
+    }
+    GridContainer& grid = Board().Container();
+    const int root = grid.GetCurrentID();
+    const QList<Tile> folders = RootTiles(app, true);
+    if (folders.isEmpty()) {
+        throw std::runtime_error("The board's root shows no folder");
+    }
+    PaintWatch watch(app.Window(), app.Frames());
+    const auto shows = [&](int folder) {
+        return [&, folder] { return grid.GetCurrentID() == folder && CellsFollow(grid) && app.PicturesReady(); };
+    };
+
+    QJsonArray pages{PicturesOnShow(app.Window())};
+    QList<double> first;
+    QList<double> later;
+    for (int tap = 0; tap < taps; ++tap) {
+        const Tile& folder = folders[tap % folders.size()];
+        watch.Arm(shows(folder.id));
+        const qint64 start = app.Frames().Now();
+        app.TapAt(folder.centre);
+
+        if (!WaitUntilPainted(app.Window(), app.Frames(), watch)) {
+            throw std::runtime_error("The folder " + folder.name.toStdString() + " was not painted");
+        }
+        if (tap >= kWarmUpTaps) {
+            (tap < folders.size() ? first : later).append(Ms(watch.Painted() - start));
+        }
+        if (tap < folders.size()) {
+            pages.append(PicturesOnShow(app.Window()));
+        }
+        watch.Arm(shows(root));
+        if (!TapBack(app) || !WaitUntilPainted(app.Window(), app.Frames(), watch)) {
+            throw std::runtime_error("The way back from " + folder.name.toStdString() + " was not painted");
+        }
+    }
+
+    QFile list(arguments.value(1));
+    if (!list.open(QIODevice::WriteOnly) || list.write(QJsonDocument(pages).toJson()) < 0) {
+        throw std::runtime_error("The list of pictures could not be written");
+    }
+    return {{"p95_ms", Percentile(first + later, 0.95)},
+            {"first_p95_ms", Percentile(first, 0.95)},
+            {"later_p95_ms", Percentile(later, 0.95)},
+            {"median_ms", Percentile(first + later, 0.5)},
+            {"taps", static_cast<double>(first.size() + later.size())},
+            {"first_taps", static_cast<double>(first.size())},
+            {"folders", static_cast<double>(folders.size())},
+            {"cols", grid.Cols()},
+            {"rows", grid.Rows()}};
+}
+
+const ProbeRegistration kFolderTaps("board-folder-taps", FolderTaps);
+
+QStringList Files(const QJsonValue& page) {
+    QStringList files;
+    for (const QJsonValue& file : page.toArray()) {
+        files.append(file.toString());
+    }
+    return files;
+}
+
+/// The floor: the same pages of pictures in a bare grid, from the root to each folder and back in the same order.
+Report BareFolderTaps(const QStringList& arguments) {
+    QFile list(arguments.value(0));
+    if (!list.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("The list of pictures could not be read");
+    }
+    const QJsonArray pages = QJsonDocument::fromJson(list.readAll()).array();
+    const int taps = arguments.value(1).toInt() + kWarmUpTaps;
+    const int columns = arguments.value(2).toInt();
+    const int rows = arguments.value(3).toInt();
+    if (pages.size() < 2) {
+        throw std::runtime_error("The list of pictures names no folder");
+    }
+    const auto folders = static_cast<int>(pages.size() - 1);
+
+    BareGrid bare;
+    PaintWatch watch(bare.Window(), bare.Frames());
+    const auto showAndWait = [&](const QJsonValue& page) {
+        bare.Show(Files(page), columns, rows);
+        // The grid makes its cells as it is laid out, so a page counts once a frame was taken over after that.
+        if (!WaitUntilPainted(bare.Window(), bare.Frames(), watch)) {
+            throw std::runtime_error("The bare grid was not painted");
+        }
+    };
+    watch.Arm([&] { return bare.Ready(); });
+    showAndWait(pages[0]);
+
+    QList<double> first;
+    QList<double> later;
+    for (int tap = 0; tap < taps; ++tap) {
+        watch.Arm([&] { return bare.Ready(); });
+        const qint64 start = bare.Frames().Now();
+        showAndWait(pages[1 + tap % folders]);
+        if (tap >= kWarmUpTaps) {
+            (tap < folders ? first : later).append(Ms(watch.Painted() - start));
+        }
+        watch.Arm([&] { return bare.Ready(); });
+        showAndWait(pages[0]);
+    }
+    return {{"p95_ms", Percentile(first + later, 0.95)},
+            {"first_p95_ms", Percentile(first, 0.95)},
+            {"later_p95_ms", Percentile(later, 0.95)},
+            {"median_ms", Percentile(first + later, 0.5)}};
+}
+
+const ProbeRegistration kBareFolderTaps("bare-folder-taps", BareFolderTaps);
+
+/// Sets a choice as the settings panel does.
+void Choose(const QString& setting, const QString& variant) {
+    const auto choice = Settings::Get<VariantsObj>(setting);
+    if (!choice || !choice->variants.contains(variant)) {
+        throw std::runtime_error("No such choice: " + setting.toStdString());
+    }
+    choice->Set(static_cast<int>(choice->variants.indexOf(variant)));
+    Settings::Instance()->ValueChanged(setting);
+}
+
+/// The lines of the sentence bar that show its text: found by the text they show.
+QList<QPointer<QQuickItem>> SentenceTexts(QQuickWindow& window) {
+    const QString sentence = SentenceController::Instance()->GetSentence();
+    QList<QPointer<QQuickItem>> texts;
+    for (QQuickItem* item : VisibleItems(window.contentItem())) {
+        if (item->inherits("QQuickText") && item->property("text").toString() == sentence) {
+            texts.append(item);
+        }
+    }
+    return texts;
+}
+
+/// Taps a word of the board's root with its reading switched on, and counts the frames until the sentence bar shows
+/// the word and its speech has been asked for. The sentence is cleared before each tap, outside the time.
+Report WordTaps(const QStringList& arguments) {
+    constexpr int kSpeechTries = 20;
+    AppRun app(arguments.value(0));
+    const int taps = arguments.value(1).toInt() + kWarmUpTaps;
+    // Words are not read by default; this is the choice of those who want each tapped word spoken.
+    const bool readByDefault = !BoardTaps::IsReadingOff();
+    Choose("voiceClick", "readPutInSentence");
+    if (!OpenBoard(app)) {
+        throw std::runtime_error("The board did not open");
+    }
+    const QList<Tile> words = RootTiles(app, false);
+    if (words.size() < 2) {
+        throw std::runtime_error("The board's root shows fewer than two words");
+    }
+    SentenceController& sentence = *SentenceController::Instance();
+    PaintWatch watch(app.Window(), app.Frames());
+    const auto clear = [&] {
+        sentence.Clear();
+        watch.Arm([&] { return sentence.IsEmpty(); });
+        if (!WaitUntilPainted(app.Window(), app.Frames(), watch)) {
+            throw std::runtime_error("The sentence was not cleared");
+        }
+    };
+
+    // The voices are found a few seconds after the start; until then a tap is not read.
+    bool speaks = false;
+    for (int tryNumber = 0; tryNumber < kSpeechTries && !speaks; ++tryNumber) {
+        clear();
+        const qint64 start = app.Frames().Now();
+        app.TapAt(words[tryNumber % words.size()].centre);
+        speaks = AppRun::WaitUntil([&] { return app.Speech().lastRequest > start; }, Seconds{1});
+    }
+    if (!speaks) {
+        throw std::runtime_error("A tapped word was never read");
+    }
+    const QList<QPointer<QQuickItem>> texts = SentenceTexts(app.Window());
+    if (texts.size() != 1) {
+        throw std::runtime_error("The sentence bar's text was not found");
+    }
+    const QPointer<QQuickItem> text = texts.first();
+
+    QList<double> frames;
+    QList<double> times;
+    for (int tap = 0; tap < taps; ++tap) {
+        clear();
+        const Tile& word = words[tap % words.size()];
+        watch.Arm(
+            [&] { return !sentence.IsEmpty() && text && text->property("text").toString() == sentence.GetSentence(); });
+        const qint64 start = app.Frames().Now();
+        app.TapAt(word.centre);
+        qint64 spoken = -1;
+        const bool done = AppRun::WaitUntil(
+            [&] {
+                if (spoken < 0 && app.Speech().lastRequest > start) {
+                    spoken = app.Speech().lastRequest;
+                }
+                return spoken >= 0 && watch.Painted() >= 0;
+            },
+            kStepLimit);
+        if (!done) {
+            throw std::runtime_error("The word " + word.name.toStdString() + " was not shown and read");
+        }
+        if (tap >= kWarmUpTaps) {
+            const qint64 end = std::max(spoken, watch.Painted());
+            frames.append(app.Frames().FramesSince(start) - app.Frames().FramesSince(end));
+            times.append(Ms(end - start));
+        }
+    }
+    return {{"p95_frames", Percentile(frames, 0.95)},     {"median_frames", Percentile(frames, 0.5)},
+            {"max_frames", Percentile(frames, 1)},        {"p95_ms", Percentile(times, 0.95)},
+            {"median_ms", Percentile(times, 0.5)},        {"taps", static_cast<double>(frames.size())},
+            {"words", static_cast<double>(words.size())}, {"read_by_default", readByDefault ? 1 : 0}};
+}
+
+const ProbeRegistration kWordTaps("board-word-taps", WordTaps);
+
+QList<Row> FolderFigure(Driver& driver) {
+    const QString profile = driver.ExistingProfile();
+    const QString list = driver.NewFolder("board-folders") + "/pictures.json";
+    const QString repeats = QString::number(driver.repeats);
+    const Report board = driver.Run("board-folder-taps", {profile, list, repeats});
+    const QString columns = QString::number(board["cols"]);
+    const QString rows = QString::number(board["rows"]);
+    const Report floor = driver.Run("bare-folder-taps", {list, repeats, columns, rows});
+    const QString note =
+        QString(
+            "%1 taps on the %2 folders of the root, in turn, each followed by the back tile (the back key leads "
+            "home), after %3 warm-up tap left out on both sides; %4 of the taps were first visits. From the tap's "
+            "event to the swap of the first frame taken over with every picture on show arrived; the floor shows "
+            "the same picture files of each page, %5 x %6 cells filling 1280 x 800, with Qt's asynchronous Image, "
+            "which was still loading them in the first frames after a change while the board keeps them in its "
+            "texture cache. First visits: %7 against %8 ms; later visits: %9 against %10 ms; medians %11 against "
+            "%12 ms.")
+            .arg(board["taps"])
+            .arg(board["folders"])
+            .arg(kWarmUpTaps)
+            .arg(board["first_taps"])
+            .arg(columns, rows)
+            .arg(board["first_p95_ms"], 0, 'f', 1)
+            .arg(floor["first_p95_ms"], 0, 'f', 1)
+            .arg(board["later_p95_ms"], 0, 'f', 1)
+            .arg(floor["later_p95_ms"], 0, 'f', 1)
+            .arg(board["median_ms"], 0, 'f', 1)
+            .arg(floor["median_ms"], 0, 'f', 1);
+    return {Row{.figure = "Folder tap until the next board is painted with all its pictures, 95th percentile",
+                .value = board["p95_ms"],
+                .floor = floor["p95_ms"],
+                .unit = "ms",
+                .limit = 2,
+                .goal = "at most 2 x the bare grid",
+                .note = note}};
+}
+
+const FigureRegistration kFolderFigure(1, FolderFigure);
+
+QList<Row> WordFigure(Driver& driver) {
+    const Report board = driver.Run("board-word-taps", {driver.ExistingProfile(), QString::number(driver.repeats)});
+    const QString note =
+        QString(
+            "%1 taps on %2 words of the root, in turn, after %3 warm-up tap; the sentence was cleared before each, "
+            "outside the count. Frames swapped from the tap until both a frame taken over with the word in the "
+            "sentence bar's text and the speech request; %4 ms at the 95th percentile (median %5 frames, %6 ms; "
+            "at most %7 frames). Tapped words are %8 by default; measured with \"%9\" set to \"%10\".")
+            .arg(board["taps"])
+            .arg(board["words"])
+            .arg(kWarmUpTaps)
+            .arg(board["p95_ms"], 0, 'f', 1)
+            .arg(board["median_frames"])
+            .arg(board["median_ms"], 0, 'f', 1)
+            .arg(board["max_frames"])
+            .arg(board["read_by_default"] > 0 ? "read" : "not read")
+            .arg(TextTranslationModule::GetWord("Czytaj dotknięte piktogramy"),
+                 TextTranslationModule::GetWord("Dodawane do zdania"));
+    return {Row{.figure = "Symbol tap until the word is painted in the sentence and the speech request is handed over",
+                .value = board["p95_frames"],
+                .unit = "frames",
+                .limit = 2,
+                .goal = "at most 2 frames",
+                .note = note}};
+}
+
+const FigureRegistration kWordFigure(2, WordFigure);
+
+}  // namespace
+}  // namespace ovra::bench
