@@ -28,13 +28,14 @@ BareGrid::BareGrid() {
     view_.show();
 }
 
-void BareGrid::Show(const QStringList& pictures, int columns, int rows) {
+void BareGrid::Show(const QStringList& pictures, int columns, int rows, QSizeF cell) {
     QStringList urls;
     for (const QString& picture : pictures) {
         urls.append(QUrl::fromLocalFile(picture).toString());
     }
     Grid().setProperty("columns", columns);
     Grid().setProperty("rows", rows);
+    Grid().setProperty("cell", cell);
     Grid().setProperty("pictures", urls);
 }
 

@@ -11,15 +11,17 @@ class BareGrid {
 public:
     BareGrid();
 
-    /// Shows these picture files, a page of `columns` x `rows` at a time.
-    void Show(const QStringList& pictures, int columns = 6, int rows = 4);
+    /// Shows these picture files, a page of `columns` x `rows` at a time, in cells of that size; without one, the cells
+    /// share the window.
+    void Show(const QStringList& pictures, int columns = 6, int rows = 4, QSizeF cell = {});
     /// Whether no picture on show is still loading.
     [[nodiscard]] bool Ready() const;
     /// Waits until the pictures are there and a frame has shown them.
     bool WaitUntilPainted(Seconds limit = Seconds{30});
 
     [[nodiscard]] QQuickView& Window() { return view_; }
-    [[nodiscard]] QQuickItem& Grid() { return *view_.rootObject(); }
+    /// The GridView.
+    [[nodiscard]] QQuickItem& Grid() { return *view_.rootObject()->findChild<QQuickItem*>("grid"); }
     [[nodiscard]] FrameClock& Frames() { return frames_; }
 
 private:

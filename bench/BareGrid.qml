@@ -1,28 +1,48 @@
 import QtQuick
 
-// The floor of the figures on grids: a grid of plain pictures, with none of the app's own code.
-GridView {
-    id: grid
-
-    property var pictures: []
-    property int columns: 6
-    property int rows: 4
+// The floor of the figures on grids: a grid of plain pictures, with none of the app's own code, in a window of the
+// app's size.
+Rectangle {
     width: 1280
     height: 800
-    cellWidth: width / columns
-    cellHeight: height / rows
-    cacheBuffer: 0
-    reuseItems: true
-    model: pictures
+    color: "#faf7f2"
 
-    delegate: Image {
-        required property string modelData
+    GridView {
+        id: grid
 
-        width: grid.cellWidth - 8
-        height: grid.cellHeight - 8
-        source: modelData
-        sourceSize: Qt.size(width, height)
-        fillMode: Image.PreserveAspectFit
-        asynchronous: true
+        property var pictures: []
+        property int columns: 6
+        property int rows: 4
+        // Unless set, the cells share the window.
+        property size cell: Qt.size(0, 0)
+
+        objectName: "grid"
+        anchors.centerIn: parent
+        cellWidth: cell.width > 0 ? cell.width : parent.width / columns
+        cellHeight: cell.height > 0 ? cell.height : parent.height / rows
+        width: cellWidth * columns
+        height: cellHeight * rows
+        cacheBuffer: 0
+        reuseItems: true
+        clip: true
+        model: pictures
+
+        delegate: Rectangle {
+            required property string modelData
+
+            width: grid.cellWidth - 8
+            height: grid.cellHeight - 8
+            radius: 12
+            color: "white"
+
+            Image {
+                anchors.fill: parent
+                anchors.margins: 8
+                source: parent.modelData
+                sourceSize: Qt.size(width, height)
+                fillMode: Image.PreserveAspectFit
+                asynchronous: true
+            }
+        }
     }
 }

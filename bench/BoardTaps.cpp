@@ -212,7 +212,9 @@ Report FolderTaps(const QStringList& arguments) {
             {"first_taps", static_cast<double>(first.size())},
             {"folders", static_cast<double>(folders.size())},
             {"cols", grid.Cols()},
-            {"rows", grid.Rows()}};
+            {"rows", grid.Rows()},
+            {"cell_width", grid.Layout()->Pitch().width()},
+            {"cell_height", grid.Layout()->Pitch().height()}};
 }
 
 const ProbeRegistration kFolderTaps("board-folder-taps", FolderTaps);
@@ -235,6 +237,7 @@ Report BareFolderTaps(const QStringList& arguments) {
     const int taps = arguments.value(1).toInt() + kWarmUpTaps;
     const int columns = arguments.value(2).toInt();
     const int rows = arguments.value(3).toInt();
+    const QSizeF cell(arguments.value(4).toDouble(), arguments.value(5).toDouble());
     if (pages.size() < 2) {
         throw std::runtime_error("The list of pictures names no folder");
     }
@@ -243,7 +246,7 @@ Report BareFolderTaps(const QStringList& arguments) {
     BareGrid bare;
     PaintWatch watch(bare.Window(), bare.Frames());
     const auto showAndWait = [&](const QJsonValue& page) {
-        bare.Show(Files(page), columns, rows);
+        bare.Show(Files(page), columns, rows, cell);
         // The grid makes its cells as it is laid out, so a page counts once a frame was taken over after that.
         if (!WaitUntilPainted(bare.Window(), bare.Frames(), watch)) {
             throw std::runtime_error("The bare grid was not painted");
@@ -379,15 +382,17 @@ QList<Row> FolderFigure(Driver& driver) {
     const Report board = driver.Run("board-folder-taps", {profile, list, repeats});
     const QString columns = QString::number(board["cols"]);
     const QString rows = QString::number(board["rows"]);
-    const Report floor = driver.Run("bare-folder-taps", {list, repeats, columns, rows});
+    const Report floor = driver.Run(
+        "bare-folder-taps",
+        {list, repeats, columns, rows, QString::number(board["cell_width"]), QString::number(board["cell_height"])});
     const QString note =
         QString(
             "%1 taps on the %2 folders of the root, in turn, each followed by the back tile (the back key leads "
             "home), after %3 warm-up tap left out on both sides; %4 of the taps were first visits. From the tap's "
             "event to the swap of the first frame taken over with every picture on show arrived; the floor shows "
-            "the same picture files of each page, %5 x %6 cells filling 1280 x 800, with Qt's asynchronous Image, "
-            "which was still loading them in the first frames after a change while the board keeps them in its "
-            "texture cache. First visits: %7 against %8 ms; later visits: %9 against %10 ms; medians %11 against "
+            "the same picture files of each page in %5 x %6 cells of the board's size, in a 1280 x 800 window, with "
+            "Qt's asynchronous Image, which decodes the files again after each change where the board keeps its "
+            "pictures decoded. First visits: %7 against %8 ms; later visits: %9 against %10 ms; medians %11 against "
             "%12 ms.")
             .arg(board["taps"])
             .arg(board["folders"])

@@ -130,6 +130,8 @@ Report SearchFrames(const QStringList& arguments) {
             {"entries", entries},
             {"columns", grid.Cols()},
             {"rows", grid.Rows()},
+            {"cell_width", grid.Layout()->Pitch().width()},
+            {"cell_height", grid.Layout()->Pitch().height()},
             {"pages", grid.PagesQuantity()}};
 }
 
@@ -192,8 +194,9 @@ Report BarePageFrames(const QStringList& arguments) {
     }
     const int columns = arguments.value(1).toInt();
     const int rows = arguments.value(2).toInt();
+    const QSizeF cell(arguments.value(3).toDouble(), arguments.value(4).toDouble());
     BareGrid grid;
-    grid.Show(pictures, columns, rows);
+    grid.Show(pictures, columns, rows, cell);
     if (!grid.WaitUntilPainted()) {
         throw std::runtime_error("The grid was not painted");
     }
@@ -219,7 +222,8 @@ const FigureRegistration kFigure(5, [](Driver& driver) {
     const QString columns = QString::number(pages["columns"]);
     const QString rows = QString::number(pages["rows"]);
     const Report bare =
-        driver.Run("bare-page-frames", {driver.ExistingProfile() + "/data/Images/" + kPictureLevel, columns, rows});
+        driver.Run("bare-page-frames", {driver.ExistingProfile() + "/data/Images/" + kPictureLevel, columns, rows,
+                                        QString::number(pages["cell_width"]), QString::number(pages["cell_height"])});
     const double floor = bare["longest_ms"];
     const QString cells = QString("%1 x %2 cells").arg(columns, rows);
     const QString frames = QString(
