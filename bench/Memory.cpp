@@ -1,6 +1,11 @@
+#include <cstdio>
+
 #include <QEventLoop>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
+
+#include <malloc.h>
 
 #include "bench/AppRun.h"
 #include "bench/BareGrid.h"
@@ -13,6 +18,39 @@ namespace ovra::bench {
 namespace {
 
 constexpr Seconds kCalm{3};
+
+/// What the allocator holds, over all its arenas, in mebibytes.
+struct Heap {
+    double live = 0;
+    /// Freed, and kept for later allocations rather than given back.
+    double free = 0;
+};
+
+Heap HeapNow() {
+    char* text = nullptr;
+    std::size_t length = 0;
+    FILE* stream = open_memstream(&text, &length);
+    malloc_info(0, stream);
+    std::fclose(stream);
+    const QString info = QString::fromLatin1(text, static_cast<qsizetype>(length));
+    std::free(text);
+    // The totals over all arenas follow the last arena.
+    const QString totals = info.mid(info.lastIndexOf("</heap>"));
+    const auto number = [&](const char* pattern) {
+        return QRegularExpression(pattern).match(totals).captured(1).toDouble() / (1024 * 1024);
+    };
+    const double kept = number(R"re(<total type="fast" count="\d+" size="(\d+)")re") +
+                        number(R"re(<total type="rest" count="\d+" size="(\d+)")re");
+    const double arenas = number(R"re(<system type="current" size="(\d+)")re");
+    const double mapped = number(R"re(<total type="mmap" count="\d+" size="(\d+)")re");
+    return {.live = arenas - kept + mapped, .free = kept};
+}
+
+void NoteHeap(Report& report, const QString& moment) {
+    const Heap heap = HeapNow();
+    report.insert("live_" + moment, heap.live);
+    report.insert("free_" + moment, heap.free);
+}
 
 /// The picture files of the board's cells on show, as the cells ask for them.
 QStringList BoardPictureFiles() {
@@ -64,6 +102,7 @@ Report BoardMemory(const QStringList& arguments) {
     }
     Calm(kCalm);
     Report report{{"pss_first", PssMiB()}};
+    NoteHeap(report, "first");
 
     const GridContainer& grid = View_Main::Instance()->Container();
     const QStringList pictures = BoardPictureFiles();
@@ -103,6 +142,7 @@ Report BoardMemory(const QStringList& arguments) {
     }
     Calm(kCalm);
     report.insert("pss_after", PssMiB());
+    NoteHeap(report, "after");
     return report;
 }
 
