@@ -194,16 +194,22 @@ const FigureRegistration kFigure(6, [](Driver& driver) -> QList<Row> {
             .limit = 1.05,
             .goal = "within 5 % of the first",
             .note =
-                QString("the same process after %1 taps on a folder of the board's first page (%2 folders in turn), "
-                        "each followed by a tap on the way back and each step waiting for the board to be painted "
-                        "(%3 s in all; %4 MiB after them), then %5 scene reloads each reopening the board, and %6 "
-                        "s of calm; against the first value")
+                QString(
+                    "the same process after %1 taps on a folder of the board's first page (%2 folders in turn), "
+                    "each followed by a tap on the way back and each step waiting for the board to be painted "
+                    "(%3 s in all; %4 MiB after them), then %5 scene reloads each reopening the board, and %6 "
+                    "s of calm; against the first value. Meanwhile the allocator's live allocations went from %7 to "
+                    "%8 MiB, and the freed memory that it keeps for later went from %9 to %10 MiB")
                     .arg(kChanges)
                     .arg(app.value("folders"))
                     .arg(app.value("changes_s"), 0, 'f', 0)
                     .arg(app.value("pss_changes"), 0, 'f', 1)
                     .arg(kReloads)
-                    .arg(kCalm.count())}};
+                    .arg(kCalm.count())
+                    .arg(app.value("live_first"), 0, 'f', 1)
+                    .arg(app.value("live_after"), 0, 'f', 1)
+                    .arg(app.value("free_first"), 0, 'f', 1)
+                    .arg(app.value("free_after"), 0, 'f', 1)}};
 });
 
 }  // namespace
