@@ -1,0 +1,50 @@
+#include "bench/Bench.h"
+#include "bench/OnTheBoard.h"
+#include "settings/Settings.h"
+
+namespace ovra::bench {
+namespace {
+
+constexpr Seconds kCalm{5};
+constexpr Seconds kIdle{20};
+
+/// The processor time that the app uses on the board while nobody touches it.
+Report IdleOnBoard(const QStringList& arguments) {
+    AppRun app(arguments.value(0));
+    if (!app.WaitForHome() || !OpenBoard(app)) {
+        throw std::runtime_error("The board did not open");
+    }
+    constexpr int kTouch = 0;
+    if (Settings::GetVariantsObjCurrentID("virtualMouse") != kTouch) {
+        throw std::runtime_error("The access method is not touch");
+    }
+    Calm(kCalm);
+    const Seconds used = ProcessorTime();
+    const qsizetype frames = app.Frames().Swaps().size();
+    const quint64 loopFrames = FrameLoop::Instance()->FrameCount();
+    Calm(kIdle);
+    return {{"percent", (ProcessorTime() - used) / kIdle * 100},
+            {"frames_drawn", static_cast<double>(app.Frames().Swaps().size() - frames)},
+            {"loop_frames", static_cast<double>(FrameLoop::Instance()->FrameCount() - loopFrames)},
+            {"asleep", FrameLoop::Instance()->IsAsleep() ? 1 : 0}};
+}
+
+const ProbeRegistration kIdleOnBoard("board-idle", IdleOnBoard);
+
+const FigureRegistration kFigure(7, [](Driver& driver) -> QList<Row> {
+    const Report idle = driver.Run("board-idle", {driver.ExistingProfile()});
+    return {Row{.figure = "Processor time when idle on the board, touch access",
+                .value = idle.value("percent"),
+                .unit = "% of a core",
+                .limit = 1,
+                .goal = "under 1 % of a core",
+                .note = QString("the app's process over %1 s on the board of an existing profile, after %2 s of calm; "
+                                "meanwhile %3 frames were drawn and the frame loop ran %4 frames")
+                            .arg(kIdle.count())
+                            .arg(kCalm.count())
+                            .arg(idle.value("frames_drawn"))
+                            .arg(idle.value("loop_frames"))}};
+});
+
+}  // namespace
+}  // namespace ovra::bench

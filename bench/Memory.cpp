@@ -1,0 +1,216 @@
+#include <cstdio>
+
+#include <QEventLoop>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <malloc.h>
+
+#include "bench/AppRun.h"
+#include "bench/BareGrid.h"
+#include "bench/Bench.h"
+#include "bench/OnTheBoard.h"
+#include "communication/board/View_Main.h"
+#include "data/images/ImageUtility.h"
+
+namespace ovra::bench {
+namespace {
+
+constexpr Seconds kCalm{3};
+
+/// What the allocator holds, over all its arenas, in mebibytes.
+struct Heap {
+    double live = 0;
+    /// Freed, and kept for later allocations rather than given back.
+    double free = 0;
+};
+
+Heap HeapNow() {
+    char* text = nullptr;
+    std::size_t length = 0;
+    FILE* stream = open_memstream(&text, &length);
+    malloc_info(0, stream);
+    std::fclose(stream);
+    const QString info = QString::fromLatin1(text, static_cast<qsizetype>(length));
+    std::free(text);
+    // The totals over all arenas follow the last arena.
+    const QString totals = info.mid(info.lastIndexOf("</heap>"));
+    const auto number = [&](const char* pattern) {
+        return QRegularExpression(pattern).match(totals).captured(1).toDouble() / (1024 * 1024);
+    };
+    const double kept = number(R"re(<total type="fast" count="\d+" size="(\d+)")re") +
+                        number(R"re(<total type="rest" count="\d+" size="(\d+)")re");
+    const double arenas = number(R"re(<system type="current" size="(\d+)")re");
+    const double mapped = number(R"re(<total type="mmap" count="\d+" size="(\d+)")re");
+    return {.live = arenas - kept + mapped, .free = kept};
+}
+
+void NoteHeap(Report& report, const QString& moment) {
+    const Heap heap = HeapNow();
+    report.insert("live_" + moment, heap.live);
+    report.insert("free_" + moment, heap.free);
+}
+
+/// The picture files of the board's cells on show, as the cells ask for them.
+QStringList BoardPictureFiles() {
+    QStringList files;
+    for (const GridElement* cell : View_Main::Instance()->Container().Elements()) {
+        const PictogramPtr symbol = cell->Symbol();
+        const int pixels = cell->property("imageSize").toInt();
+        const auto level = std::ranges::find_if(kImageSizes, [&](ImageSize size) { return PixelsOf(size) >= pixels; });
+        const QString file = symbol ? ImageUtility::GetBestImagePath(
+                                          symbol->GetImage(), level == kImageSizes.end() ? kImageSizes.back() : *level)
+                                    : QString();
+        if (!file.isEmpty()) {
+            files.append(file);
+        }
+    }
+    return files;
+}
+
+/// The folders among the cells of the board's first page.
+QList<int> FoldersOnShow() {
+    QList<int> folders;
+    for (const GridElement* cell : View_Main::Instance()->Container().Elements()) {
+        const auto reference = cell->EntryAs<PictogramReference>();
+        if (reference && !reference->Children.isEmpty()) {
+            folders.append(reference->id);
+        }
+    }
+    return folders;
+}
+
+bool TapCell(AppRun& app, int id) {
+    for (const GridElement* cell : View_Main::Instance()->Container().Elements()) {
+        if (cell->GetID() == id) {
+            app.TapAt(cell->Rectangle().center());
+            return true;
+        }
+    }
+    return false;
+}
+
+/// PSS on the board after a calm, then again after folder changes and scene reloads in the same process. Writes the
+/// grid's size and its picture files to the file named second, for the bare grid.
+Report BoardMemory(const QStringList& arguments) {
+    AppRun app(arguments.value(0));
+    const int changes = arguments.value(2).toInt();
+    const int reloads = arguments.value(3).toInt();
+    if (!app.WaitForHome() || !OpenBoard(app)) {
+        throw std::runtime_error("The board did not open");
+    }
+    Calm(kCalm);
+    Report report{{"pss_first", PssMiB()}};
+    NoteHeap(report, "first");
+
+    const GridContainer& grid = View_Main::Instance()->Container();
+    const QStringList pictures = BoardPictureFiles();
+    QFile list(arguments.value(1));
+    if (!list.open(QIODevice::WriteOnly)) {
+        throw std::runtime_error("The list of pictures could not be written");
+    }
+    list.write(QString("%1 %2\n%3\n").arg(grid.Cols()).arg(grid.Rows()).arg(pictures.join('\n')).toUtf8());
+    list.close();
+    report.insert("pictures", pictures.size());
+    report.insert("cells", grid.Cols() * grid.Rows());
+
+    const QList<int> folders = FoldersOnShow();
+    if (folders.isEmpty()) {
+        throw std::runtime_error("The board's first page has no folder");
+    }
+    const int root = grid.GetCurrentID();
+    const QString back = TextTranslationModule::GetWord("Wróć");
+    QElapsedTimer clock;
+    clock.start();
+    for (int change = 0; change < changes; ++change) {
+        const int folder = folders[change % folders.size()];
+        if (!TapCell(app, folder) || !WaitUntilBoardPainted(app, folder) || !app.Tap(back) ||
+            !WaitUntilBoardPainted(app, root)) {
+            throw std::runtime_error("A folder did not open or close");
+        }
+    }
+    report.insert("changes_s", static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    report.insert("folders", folders.size());
+    Calm(kCalm);
+    report.insert("pss_changes", PssMiB());
+
+    for (int reload = 0; reload < reloads; ++reload) {
+        if (!app.Reload() || !OpenBoard(app)) {
+            throw std::runtime_error("The board did not open after a reload");
+        }
+    }
+    Calm(kCalm);
+    report.insert("pss_after", PssMiB());
+    NoteHeap(report, "after");
+    return report;
+}
+
+const ProbeRegistration kBoardMemory("board-memory", BoardMemory);
+
+/// PSS of a bare grid that shows the pictures that the file names, after the same calm.
+Report BareGridMemory(const QStringList& arguments) {
+    QFile list(arguments.value(0));
+    if (!list.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("The list of pictures could not be read");
+    }
+    QStringList lines = QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
+    const QStringList size = lines.takeFirst().split(' ');
+    BareGrid grid;
+    grid.Show(lines, size.value(0).toInt(), size.value(1).toInt());
+    if (!grid.WaitUntilPainted()) {
+        throw std::runtime_error("The bare grid was not painted");
+    }
+    Calm(kCalm);
+    return {{"pss", PssMiB()}};
+}
+
+const ProbeRegistration kBareGridMemory("bare-grid-memory", BareGridMemory);
+
+const FigureRegistration kFigure(6, [](Driver& driver) -> QList<Row> {
+    constexpr int kChanges = 1000;
+    constexpr int kReloads = 20;
+    const QString list = driver.NewFolder("board-memory") + "/pictures";
+    const Report app = driver.Run(
+        "board-memory", {driver.ExistingProfile(), list, QString::number(kChanges), QString::number(kReloads)});
+    const Report bare = driver.Run("bare-grid-memory", {list});
+    const QString grid = QString("%1 pictures in %2 cells").arg(app.value("pictures")).arg(app.value("cells"));
+    return {
+        Row{.figure = "Memory (PSS) on the board",
+            .value = app.value("pss_first"),
+            .floor = bare.value("pss"),
+            .unit = "MiB",
+            .limit = 2,
+            .goal = "at most 2 x the bare grid",
+            .note = QString("the app's process on the board of an existing profile, opened from the home menu, with %1 "
+                            "painted and %2 s of calm; the floor is a bare grid in a process of its own showing the "
+                            "same picture files in as many cells, after the same calm")
+                        .arg(grid)
+                        .arg(kCalm.count())},
+        Row{.figure = "Memory (PSS) on the board after folder changes and reloads",
+            .value = app.value("pss_after"),
+            .floor = app.value("pss_first"),
+            .unit = "MiB",
+            .limit = 1.05,
+            .goal = "within 5 % of the first",
+            .note =
+                QString(
+                    "the same process after %1 taps on a folder of the board's first page (%2 folders in turn), "
+                    "each followed by a tap on the way back and each step waiting for the board to be painted "
+                    "(%3 s in all; %4 MiB after them), then %5 scene reloads each reopening the board, and %6 "
+                    "s of calm; against the first value. Meanwhile the allocator's live allocations went from %7 to "
+                    "%8 MiB, and the freed memory that it keeps for later went from %9 to %10 MiB")
+                    .arg(kChanges)
+                    .arg(app.value("folders"))
+                    .arg(app.value("changes_s"), 0, 'f', 0)
+                    .arg(app.value("pss_changes"), 0, 'f', 1)
+                    .arg(kReloads)
+                    .arg(kCalm.count())
+                    .arg(app.value("live_first"), 0, 'f', 1)
+                    .arg(app.value("live_after"), 0, 'f', 1)
+                    .arg(app.value("free_first"), 0, 'f', 1)
+                    .arg(app.value("free_after"), 0, 'f', 1)}};
+});
+
+}  // namespace
+}  // namespace ovra::bench
