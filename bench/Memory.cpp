@@ -110,7 +110,14 @@ Report BoardMemory(const QStringList& arguments) {
     if (!list.open(QIODevice::WriteOnly)) {
         throw std::runtime_error("The list of pictures could not be written");
     }
-    list.write(QString("%1 %2\n%3\n").arg(grid.Cols()).arg(grid.Rows()).arg(pictures.join('\n')).toUtf8());
+    const QSize cell = grid.Layout()->Pitch();
+    list.write(QString("%1 %2 %3 %4\n%5\n")
+                   .arg(grid.Cols())
+                   .arg(grid.Rows())
+                   .arg(cell.width())
+                   .arg(cell.height())
+                   .arg(pictures.join('\n'))
+                   .toUtf8());
     list.close();
     report.insert("pictures", pictures.size());
     report.insert("cells", grid.Cols() * grid.Rows());
@@ -157,7 +164,8 @@ Report BareGridMemory(const QStringList& arguments) {
     QStringList lines = QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
     const QStringList size = lines.takeFirst().split(' ');
     BareGrid grid;
-    grid.Show(lines, size.value(0).toInt(), size.value(1).toInt());
+    grid.Show(lines, size.value(0).toInt(), size.value(1).toInt(),
+              QSizeF(size.value(2).toDouble(), size.value(3).toDouble()));
     if (!grid.WaitUntilPainted()) {
         throw std::runtime_error("The bare grid was not painted");
     }
@@ -184,7 +192,7 @@ const FigureRegistration kFigure(6, [](Driver& driver) -> QList<Row> {
             .goal = "at most 2 x the bare grid",
             .note = QString("the app's process on the board of an existing profile, opened from the home menu, with %1 "
                             "painted and %2 s of calm; the floor is a bare grid in a process of its own showing the "
-                            "same picture files in as many cells, after the same calm")
+                            "same picture files in as many cells of the same size, after the same calm")
                         .arg(grid)
                         .arg(kCalm.count())},
         Row{.figure = "Memory (PSS) on the board after folder changes and reloads",
