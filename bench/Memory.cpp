@@ -110,7 +110,7 @@ Report BoardMemory(const QStringList& arguments) {
     if (!list.open(QIODevice::WriteOnly)) {
         throw std::runtime_error("The list of pictures could not be written");
     }
-    const QSize cell = grid.Layout()->Pitch();
+    const QSize cell = View_Main::Instance()->Container().Layout()->Pitch();
     list.write(QString("%1 %2 %3 %4\n%5\n")
                    .arg(grid.Cols())
                    .arg(grid.Rows())
