@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include "app/Devices.h"
 #include "app/Options.h"
@@ -33,6 +34,7 @@ signals:
 private:
     void OpenWindow(const Options& options);
     void BuildScene();
+    void GiveBackFreedMemory();
 
     Profile profile_;
     Preferences preferences_;
@@ -41,6 +43,7 @@ private:
     ServiceLink service_;
     QQuickWindow window_;
     std::optional<Scene> scene_;
+    QTimer calm_;
     bool gatePassed_ = false;
     bool reloadRequested_ = false;
     bool quitRequested_ = false;
