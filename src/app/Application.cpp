@@ -4,9 +4,8 @@
 #include <QIcon>
 #include <QQuickItem>
 
-#include <malloc.h>
-
 #include "app/scene/SceneBuilders.h"
+#include "platform/Allocator.h"
 #include "ui/system/PermissionsAN.h"
 
 namespace ovra {
@@ -16,15 +15,6 @@ constexpr QSize kSmallestWindow{480, 480};
 /// How long the window must have stayed still before the freed memory goes back to the system.
 constexpr std::chrono::seconds kCalmBeforeTrim{2};
 
-/// The background jobs run on up to one thread a core, and the allocator would give each of them an arena of its own,
-/// which keeps what they freed apart from the rest and out of reach of a trim. One arena is shared by all threads;
-/// each still has a cache of its own for small blocks, so the jobs seldom wait for one another.
-void ShareOneArena() {
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
-#endif
-}
-
 }  // namespace
 
 Application::Application(const Options& options, Devices devices)
@@ -32,14 +22,16 @@ Application::Application(const Options& options, Devices devices)
       preferences_(options.profile.preferences),
       devices_(std::move(devices)),
       service_(options) {
-    ShareOneArena();
+    ShareOneAllocatorArena();
     QCoreApplication::setApplicationName("Ovra");
     QCoreApplication::setApplicationVersion(AppVersion());
     OpenWindow(options);
     calm_.setSingleShot(true);
     calm_.setInterval(kCalmBeforeTrim);
     connect(&window_, &QQuickWindow::frameSwapped, &calm_, qOverload<>(&QTimer::start));
-    connect(&calm_, &QTimer::timeout, this, &Application::GiveBackFreedMemory);
+    // The allocator keeps what the background jobs and a former scene freed, and gives it back only when asked. So it
+    // is asked whenever the window has stayed still for a moment after a change; while nothing changes, nothing more.
+    connect(&calm_, &QTimer::timeout, this, [] { GiveBackFreedMemory(); });
     BuildScene();
 }
 
@@ -94,15 +86,6 @@ void Application::BuildScene() {
     }
     scene_->Start();
     Log::Info("Scene started");
-}
-
-/// The allocator keeps what the background jobs and a former scene freed, in an arena for each thread that ran them,
-/// and gives it back only when asked. The app runs all day, so it asks whenever the window has stayed still for a
-/// moment after a change; while nothing changes, nothing more is asked.
-void Application::GiveBackFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 }  // namespace ovra

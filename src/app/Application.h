@@ -34,7 +34,6 @@ signals:
 private:
     void OpenWindow(const Options& options);
     void BuildScene();
-    void GiveBackFreedMemory();
 
     Profile profile_;
     Preferences preferences_;
