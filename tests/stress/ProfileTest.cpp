@@ -1,9 +1,14 @@
 #include <csignal>
 
+#include <QDirIterator>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "communication/speech/SpeakerController.h"
 #include "framework/Notices.h"
@@ -120,22 +125,66 @@ TEST_F(ProfileTest, AKillDuringTheFirstDownloadIsMadeGoodAtTheNextStart) {
     EXPECT_THAT(SetAsideFiles(), IsEmpty());
 }
 
-TEST_F(ProfileTest, OnAFullDiskTheUserIsToldAndTheOldFileStays) {
-    MakeProfile();
-    ASSERT_TRUE(StartsToHome());
+/// Keeps each save from reaching the profile until the guard is dropped.
+struct Obstacle {
+    const char* name;
+    QScopeGuard<std::function<void()>> (*raise)(const QString& profile);
+};
+
+QScopeGuard<std::function<void()>> FillDisk(const QString&) {
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit full{2, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    return qScopeGuard(std::function<void()>([usual] { setrlimit(RLIMIT_FSIZE, &usual); }));
+}
 
+/// Root writes past file modes, unless it gives up that power. Capabilities belong to a thread, and the saves run on
+/// this one.
+QScopeGuard<std::function<void()>> MakeReadOnly(const QString& profile) {
+    QList<std::pair<QString, QFile::Permissions>> entries{{profile, QFileInfo(profile).permissions()}};
+    for (QDirIterator it(profile, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QFileInfo entry = it.nextFileInfo();
+        entries.append({entry.filePath(), entry.permissions()});
+    }
+    for (const auto& [path, permissions] : entries) {
+        QFile::setPermissions(
+            path, permissions & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther));
+    }
+
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> usual{};
+    EXPECT_EQ(syscall(SYS_capget, &header, usual.data()), 0);
+    auto bound = usual;
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        bound[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+    }
+    EXPECT_EQ(syscall(SYS_capset, &header, bound.data()), 0);
+
+    return qScopeGuard(std::function<void()>([=]() mutable {
+        EXPECT_EQ(syscall(SYS_capset, &header, usual.data()), 0);
+        for (const auto& [path, permissions] : entries) {
+            QFile::setPermissions(path, permissions);
+        }
+    }));
+}
+
+class ASaveThatCannotBeWritten : public ProfileTest, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(ASaveThatCannotBeWritten, IsToldToTheUserAndTheOldFileStays) {
+    MakeProfile();
+    ASSERT_TRUE(StartsToHome());
     const auto edits = UserEdits();
     for (const auto& [name, edit] : edits.asKeyValueRange()) {
         StepFrames(2);
         const QByteArray before = ReadFile(folder.filePath(name));
-        setrlimit(RLIMIT_FSIZE, &full);
-        edit(1);
-        StepFrames(2);
-        setrlimit(RLIMIT_FSIZE, &usual);
+        {
+            const auto obstacle = GetParam().raise(folder.path());
+            edit(1);
+            StepFrames(2);
+        }
 
         EXPECT_TRUE(ReadFile(folder.filePath(name)) == before) << name.toStdString();
         EXPECT_TRUE(Screen().Shows(QFileInfo(name).fileName())) << name.toStdString();
@@ -144,6 +193,10 @@ TEST_F(ProfileTest, OnAFullDiskTheUserIsToldAndTheOldFileStays) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(On, ASaveThatCannotBeWritten,
+                         testing::Values(Obstacle{"AFullDisk", FillDisk}, Obstacle{"ReadOnlyFiles", MakeReadOnly}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(ProfileTest, ADamagedFileIsKeptAndCostsNothingElse) {
     MakeProfile();
