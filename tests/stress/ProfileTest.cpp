@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
 #include <QScopeGuard>
@@ -56,7 +57,8 @@ protected:
     }
 
     /// Runs the app's child test below on this profile, and kills it a random while after it has printed `sign`.
-    void Kill(const QByteArray& sign, int withinMs) {
+    /// Answers what it printed.
+    QByteArray Kill(const QByteArray& sign, int withinMs) {
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("OVRA_VICTIM_PROFILE", folder.path());
@@ -64,11 +66,22 @@ protected:
         child.start(QCoreApplication::applicationFilePath(),
                     {"--gtest_filter=*Victim", "--gtest_also_run_disabled_tests"});
         QByteArray output;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (output += child.readAll()).contains(sign); }, 180'000))
-            << output.toStdString();
-        EXPECT_FALSE(child.waitForFinished(chance.Below(withinMs)));
+        const bool started = QTest::qWaitFor([&] { return (output += child.readAll()).contains(sign); }, 180'000);
+        EXPECT_TRUE(started) << output.toStdString();
+        EXPECT_FALSE(started && child.waitForFinished(chance.Below(withinMs)));
         child.kill();
         child.waitForFinished();
+        return output + child.readAll();
+    }
+
+    /// A digest of each file that holds the user's work, as one line.
+    [[nodiscard]] static QByteArray Versions(const QDir& profile) {
+        QByteArray line = "saved";
+        for (const QString& name : UserEdits().keys()) {
+            line += ' ' + name.toUtf8() + '=' +
+                    QCryptographicHash::hash(ReadFile(profile.filePath(name)), QCryptographicHash::Sha1).toHex();
+        }
+        return line;
     }
 
     [[nodiscard]] QStringList SetAsideFiles() const {
@@ -85,19 +98,40 @@ TEST_F(ProfileTest, DISABLED_Victim) {
     Launch();
     std::cout << "starting" << std::endl;
     ASSERT_TRUE(WaitForHome());
-    std::cout << "editing" << std::endl;
+    StepFrames(2);
+    std::cout << Versions(qEnvironmentVariable("OVRA_VICTIM_PROFILE")).toStdString() << std::endl;
     for (int number = 1;; ++number) {
-        EditEverything(number);
+        for (const auto& [name, edit] : UserEdits().asKeyValueRange()) {
+            std::cout << "editing " << name.toStdString() << std::endl;
+            edit(number);
+            StepFrames(2);
+            std::cout << Versions(qEnvironmentVariable("OVRA_VICTIM_PROFILE")).toStdString() << std::endl;
+        }
     }
 }
 
-TEST_F(ProfileTest, AKillDuringEditsLeavesEveryFileWhole) {
+TEST_F(ProfileTest, AKillDuringEditsLeavesEachFileAtItsOldOrItsNewVersion) {
     MakeProfile();
     for (int round = Rounds(2, 170); round > 0; --round) {
-        Kill("editing", 300);
-        const auto files = Snapshot(folder.path());
-        for (const QString& name : UserEdits().keys()) {
-            EXPECT_FALSE(files.value(name).isEmpty()) << name.toStdString();
+        // The victim prints each version it has saved, as name=digest, and the file it is editing.
+        QSet<QByteArray> saved;
+        QString editing;
+        for (const QByteArray& line : Kill("saved", 300).split('\n')) {
+            if (line.startsWith("saved ")) {
+                const QByteArrayList versions = line.split(' ').sliced(1);
+                saved.unite({versions.begin(), versions.end()});
+                editing.clear();
+            } else if (line.startsWith("editing ")) {
+                editing = line.sliced(8);
+            }
+        }
+        for (const QByteArray& version : Versions(folder.path()).split(' ').sliced(1)) {
+            const QString name = version.left(version.indexOf('='));
+            // The file being edited may have reached its new version, and the preferences are saved whenever the
+            // service answers too. Those are whole when the next start reads them.
+            const bool unforeseen = name == editing || name == "preferences.ini";
+            EXPECT_TRUE(unforeseen ? !ReadFile(folder.filePath(name)).isEmpty() : saved.contains(version))
+                << name.toStdString() << " while editing " << editing.toStdString();
         }
     }
     // Each start has read all that the kill before it left, and would have set a torn file aside.
