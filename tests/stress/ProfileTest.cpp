@@ -84,6 +84,15 @@ protected:
         return line;
     }
 
+    /// Each of those digests, but for the two files that every start rewrites.
+    [[nodiscard]] QByteArrayList LastingVersions() const {
+        QByteArrayList versions = Versions(folder.path()).split(' ').sliced(1);
+        versions.removeIf([](const QByteArray& version) {
+            return version.startsWith("preferences.ini=") || version.startsWith("data/Config/settings=");
+        });
+        return versions;
+    }
+
     [[nodiscard]] QStringList SetAsideFiles() const {
         QStringList names = Snapshot(folder.path()).keys();
         names.removeIf([](const QString& name) { return !WasSetAside(name) && !name.endsWith("_dump"); });
@@ -145,7 +154,10 @@ TEST_F(ProfileTest, AKillDuringTheFirstDownloadIsMadeGoodAtTheNextStart) {
     for (int round = Rounds(1, 30); round > 0; --round) {
         Quit();
         IO::Remove({options.profile.data + "/Images", options.profile.data + "/AppStruct"});
-        Kill("starting", 4'000);
+        const QByteArrayList before = LastingVersions();
+        const bool edited = Kill("starting", 4'000).contains("editing ");
+        // The files stay as they were, unless the start was quick enough to reach the edits.
+        EXPECT_TRUE(edited || LastingVersions() == before);
 
         ASSERT_TRUE(StartsToHome());
         QDeadlineTimer nextCount(0);
