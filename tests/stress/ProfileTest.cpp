@@ -1,9 +1,15 @@
 #include <csignal>
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "communication/speech/SpeakerController.h"
 #include "framework/Notices.h"
@@ -51,7 +57,8 @@ protected:
     }
 
     /// Runs the app's child test below on this profile, and kills it a random while after it has printed `sign`.
-    void Kill(const QByteArray& sign, int withinMs) {
+    /// Answers what it printed.
+    QByteArray Kill(const QByteArray& sign, int withinMs) {
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("OVRA_VICTIM_PROFILE", folder.path());
@@ -59,11 +66,31 @@ protected:
         child.start(QCoreApplication::applicationFilePath(),
                     {"--gtest_filter=*Victim", "--gtest_also_run_disabled_tests"});
         QByteArray output;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (output += child.readAll()).contains(sign); }, 180'000))
-            << output.toStdString();
-        EXPECT_FALSE(child.waitForFinished(chance.Below(withinMs)));
+        const bool started = QTest::qWaitFor([&] { return (output += child.readAll()).contains(sign); }, 180'000);
+        EXPECT_TRUE(started) << output.toStdString();
+        EXPECT_FALSE(started && child.waitForFinished(chance.Below(withinMs)));
         child.kill();
         child.waitForFinished();
+        return output + child.readAll();
+    }
+
+    /// A digest of each file that holds the user's work, as one line.
+    [[nodiscard]] static QByteArray Versions(const QDir& profile) {
+        QByteArray line = "saved";
+        for (const QString& name : UserEdits().keys()) {
+            line += ' ' + name.toUtf8() + '=' +
+                    QCryptographicHash::hash(ReadFile(profile.filePath(name)), QCryptographicHash::Sha1).toHex();
+        }
+        return line;
+    }
+
+    /// Each of those digests, but for the two files that every start rewrites.
+    [[nodiscard]] QByteArrayList LastingVersions() const {
+        QByteArrayList versions = Versions(folder.path()).split(' ').sliced(1);
+        versions.removeIf([](const QByteArray& version) {
+            return version.startsWith("preferences.ini=") || version.startsWith("data/Config/settings=");
+        });
+        return versions;
     }
 
     [[nodiscard]] QStringList SetAsideFiles() const {
@@ -80,19 +107,40 @@ TEST_F(ProfileTest, DISABLED_Victim) {
     Launch();
     std::cout << "starting" << std::endl;
     ASSERT_TRUE(WaitForHome());
-    std::cout << "editing" << std::endl;
+    StepFrames(2);
+    std::cout << Versions(qEnvironmentVariable("OVRA_VICTIM_PROFILE")).toStdString() << std::endl;
     for (int number = 1;; ++number) {
-        EditEverything(number);
+        for (const auto& [name, edit] : UserEdits().asKeyValueRange()) {
+            std::cout << "editing " << name.toStdString() << std::endl;
+            edit(number);
+            StepFrames(2);
+            std::cout << Versions(qEnvironmentVariable("OVRA_VICTIM_PROFILE")).toStdString() << std::endl;
+        }
     }
 }
 
-TEST_F(ProfileTest, AKillDuringEditsLeavesEveryFileWhole) {
+TEST_F(ProfileTest, AKillDuringEditsLeavesEachFileAtItsOldOrItsNewVersion) {
     MakeProfile();
     for (int round = Rounds(2, 170); round > 0; --round) {
-        Kill("editing", 300);
-        const auto files = Snapshot(folder.path());
-        for (const QString& name : UserEdits().keys()) {
-            EXPECT_FALSE(files.value(name).isEmpty()) << name.toStdString();
+        // The victim prints each version it has saved, as name=digest, and the file it is editing.
+        QSet<QByteArray> saved;
+        QString editing;
+        for (const QByteArray& line : Kill("saved", 300).split('\n')) {
+            if (line.startsWith("saved ")) {
+                const QByteArrayList versions = line.split(' ').sliced(1);
+                saved.unite({versions.begin(), versions.end()});
+                editing.clear();
+            } else if (line.startsWith("editing ")) {
+                editing = line.sliced(8);
+            }
+        }
+        for (const QByteArray& version : Versions(folder.path()).split(' ').sliced(1)) {
+            const QString name = version.left(version.indexOf('='));
+            // The file being edited may have reached its new version, and the preferences are saved whenever the
+            // service answers too. Those are whole when the next start reads them.
+            const bool unforeseen = name == editing || name == "preferences.ini";
+            EXPECT_TRUE(unforeseen ? !ReadFile(folder.filePath(name)).isEmpty() : saved.contains(version))
+                << name.toStdString() << " while editing " << editing.toStdString();
         }
     }
     // Each start has read all that the kill before it left, and would have set a torn file aside.
@@ -106,7 +154,10 @@ TEST_F(ProfileTest, AKillDuringTheFirstDownloadIsMadeGoodAtTheNextStart) {
     for (int round = Rounds(1, 30); round > 0; --round) {
         Quit();
         IO::Remove({options.profile.data + "/Images", options.profile.data + "/AppStruct"});
-        Kill("starting", 4'000);
+        const QByteArrayList before = LastingVersions();
+        const bool edited = Kill("starting", 4'000).contains("editing ");
+        // The files stay as they were, unless the start was quick enough to reach the edits.
+        EXPECT_TRUE(edited || LastingVersions() == before);
 
         ASSERT_TRUE(StartsToHome());
         QDeadlineTimer nextCount(0);
@@ -120,22 +171,66 @@ TEST_F(ProfileTest, AKillDuringTheFirstDownloadIsMadeGoodAtTheNextStart) {
     EXPECT_THAT(SetAsideFiles(), IsEmpty());
 }
 
-TEST_F(ProfileTest, OnAFullDiskTheUserIsToldAndTheOldFileStays) {
-    MakeProfile();
-    ASSERT_TRUE(StartsToHome());
+/// Keeps each save from reaching the profile until the guard is dropped.
+struct Obstacle {
+    const char* name;
+    QScopeGuard<std::function<void()>> (*raise)(const QString& profile);
+};
+
+QScopeGuard<std::function<void()>> FillDisk(const QString&) {
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit full{2, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    return qScopeGuard(std::function<void()>([usual] { setrlimit(RLIMIT_FSIZE, &usual); }));
+}
 
+/// Root writes past file modes, unless it gives up that power. Capabilities belong to a thread, and the saves run on
+/// this one.
+QScopeGuard<std::function<void()>> MakeReadOnly(const QString& profile) {
+    QList<std::pair<QString, QFile::Permissions>> entries{{profile, QFileInfo(profile).permissions()}};
+    for (QDirIterator it(profile, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QFileInfo entry = it.nextFileInfo();
+        entries.append({entry.filePath(), entry.permissions()});
+    }
+    for (const auto& [path, permissions] : entries) {
+        QFile::setPermissions(
+            path, permissions & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther));
+    }
+
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> usual{};
+    EXPECT_EQ(syscall(SYS_capget, &header, usual.data()), 0);
+    auto bound = usual;
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        bound[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+    }
+    EXPECT_EQ(syscall(SYS_capset, &header, bound.data()), 0);
+
+    return qScopeGuard(std::function<void()>([=]() mutable {
+        EXPECT_EQ(syscall(SYS_capset, &header, usual.data()), 0);
+        for (const auto& [path, permissions] : entries) {
+            QFile::setPermissions(path, permissions);
+        }
+    }));
+}
+
+class ASaveThatCannotBeWritten : public ProfileTest, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(ASaveThatCannotBeWritten, IsToldToTheUserAndTheOldFileStays) {
+    MakeProfile();
+    ASSERT_TRUE(StartsToHome());
     const auto edits = UserEdits();
     for (const auto& [name, edit] : edits.asKeyValueRange()) {
         StepFrames(2);
         const QByteArray before = ReadFile(folder.filePath(name));
-        setrlimit(RLIMIT_FSIZE, &full);
-        edit(1);
-        StepFrames(2);
-        setrlimit(RLIMIT_FSIZE, &usual);
+        {
+            const auto obstacle = GetParam().raise(folder.path());
+            edit(1);
+            StepFrames(2);
+        }
 
         EXPECT_TRUE(ReadFile(folder.filePath(name)) == before) << name.toStdString();
         EXPECT_TRUE(Screen().Shows(QFileInfo(name).fileName())) << name.toStdString();
@@ -144,6 +239,10 @@ TEST_F(ProfileTest, OnAFullDiskTheUserIsToldAndTheOldFileStays) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(On, ASaveThatCannotBeWritten,
+                         testing::Values(Obstacle{"AFullDisk", FillDisk}, Obstacle{"ReadOnlyFiles", MakeReadOnly}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(ProfileTest, ADamagedFileIsKeptAndCostsNothingElse) {
     MakeProfile();

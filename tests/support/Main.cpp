@@ -15,9 +15,10 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 // Checking each strstr makes libspeechd take minutes over its list of voices. And GCC 12 guesses the bounds of
-// a plug-in's thread-local storage, now and then so wrongly that the leak check crashes at exit.
+// a plug-in's thread-local storage, now and then so wrongly that the leak check crashes at exit. No block of the app
+// comes near a gigabyte, so a larger one is a length read from a file and trusted, and counts as a fault.
 extern "C" const char* __asan_default_options() {
-    return "intercept_strstr=0:intercept_tls_get_addr=0";
+    return "intercept_strstr=0:intercept_tls_get_addr=0:max_allocation_size_mb=1024";
 }
 
 extern "C" const char* __lsan_default_options() {
