@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <QDirIterator>
 
 #include "bench/AppRun.h"
@@ -164,8 +167,17 @@ Report MirrorFrames(const QStringList& arguments) {
     const int before = CountFiles(paths.data + "/Images");
     const Ticker ticker(app.Window());
     const qint64 from = app.Frames().Now();
+    // Counted on a thread of its own: a walk through thousands of files between the frames would lengthen them.
+    std::atomic<bool> mirrored = false;
+    const std::jthread counter([&, folder = paths.data + "/Images"](const std::stop_token& stop) {
+        constexpr std::chrono::milliseconds kPause{10};
+        while (!stop.stop_requested() && CountFiles(folder) < pictures) {
+            std::this_thread::sleep_for(kPause);
+        }
+        mirrored = true;
+    });
     app.Tap("OK");
-    if (!AppRun::WaitUntil([&] { return CountFiles(paths.data + "/Images") >= pictures; }, Seconds{300})) {
+    if (!AppRun::WaitUntil([&] { return mirrored.load(); }, Seconds{300})) {
         throw std::runtime_error("The pictures were not mirrored");
     }
     const qint64 to = app.Frames().Now();

@@ -80,6 +80,26 @@ TEST_F(GridTest, PagesMakeRoomForTheWayBackWhichLeadsToTheFoldersPage) {
     EXPECT_EQ(grid->CurrentPage(), 2);
 }
 
+TEST_F(GridTest, StartingAgainEndsWhereASetUpWouldAndFillsEachCellOnce) {
+    Show(Numbered(dots));
+    screen.Tap("Następna strona");
+    screen.Tap("e27");
+    screen.Tap("Następna strona");
+    std::vector<std::unique_ptr<QSignalSpy>> fills;
+    for (GridElement* cell : grid->Elements()) {
+        fills.push_back(std::make_unique<QSignalSpy>(cell, &GridElement::entryChanged));
+    }
+
+    grid->Restart();
+    EXPECT_EQ(Reachable(), pair(1, 20));
+    EXPECT_TRUE(grid->Backwards().isEmpty());
+    EXPECT_TRUE(std::ranges::all_of(fills, [](const auto& spy) { return spy->size() == 1; }));
+    const QSize pitch = grid->Layout()->Pitch();
+    grid->Init(grid->Setup());
+    screen.Settle();
+    EXPECT_EQ(grid->Layout()->Pitch(), pitch) << "the spacing is read as a set-up reads it";
+}
+
 TEST_F(GridTest, ALongListScrollsWithFewCellsAndKeepsItsPlace) {
     count = 2000;
     Show(Numbered(scrollWithBar));

@@ -23,7 +23,8 @@ void PickerView::OnAppStart() {
 void PickerView::Search(const QString& text) {
     if (std::exchange(searchText_, text) != text) {
         emit searchTextChanged();
-        Container().Init(Container().Setup());
+        // At every letter: the cells would otherwise be emptied and filled again, laying out each label twice.
+        Container().Restart();
     }
 }
 

@@ -52,6 +52,22 @@ void GridContainer::Clear() {
     emit cleared();
 }
 
+void GridContainer::Restart() {
+    if (!active_) {
+        Init(setup_);
+        return;
+    }
+    protected_.reset();
+    backwards_.clear();
+    currentID_ = setup_.startID;
+    // Set up anew, a grid would read its spacing from its file, where it is a share of the column.
+    if (!layout_.Shape().spacingInPercent) {
+        ApplyParameters(true);
+    }
+    RefreshObjectsList();
+    SetPage(1);
+}
+
 void GridContainer::Change(int folderID, bool collectBackward, int page) {
     UiSounds::Click();
     if (collectBackward) {

@@ -77,6 +77,9 @@ public:
     void Init(GridSetup setup, bool forceInit = true);
     /// Lets go of the entries, their pictures and the way back.
     void Clear();
+    /// Ends where `Init(Setup())` would, on the first page of the start folder with its entries asked for again, but
+    /// without reading the settings file again, and it fills each cell once, straight with its new entry.
+    void Restart();
     [[nodiscard]] bool IsActive() const { return active_; }
 
     void Change(int folderID, bool collectBackward = true, int page = 1);
