@@ -40,18 +40,17 @@ TimedSpeech::TimedSpeech(std::unique_ptr<SpeechEngine> engine, const FrameClock*
 }
 
 void TimedSpeech::SpeakNative(const SpeechRequest& request) {
-    Note(request);
+    Note();
     engine_->SpeakNative(request);
 }
 
 void TimedSpeech::SpeakFallback(const SpeechRequest& request) {
-    Note(request);
+    Note();
     engine_->SpeakFallback(request);
 }
 
-void TimedSpeech::Note(const SpeechRequest& request) {
+void TimedSpeech::Note() {
     lastRequest = clock_ ? clock_->Now() : -1;
-    lastText = request.text;
 }
 
 AppRun::AppRun(const QString& profile) {

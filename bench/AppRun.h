@@ -40,10 +40,9 @@ public:
 
     /// On the frame clock; -1 before any.
     qint64 lastRequest = -1;
-    QString lastText;
 
 private:
-    void Note(const SpeechRequest& request);
+    void Note();
 
     std::unique_ptr<SpeechEngine> engine_;
     const FrameClock*& clock_;

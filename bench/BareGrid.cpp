@@ -15,7 +15,7 @@ Report BareWindow(const QStringList& /*arguments*/) {
     view.show();
     AppRun::WaitUntil([&] { return !frames.Swaps().isEmpty(); });
     Mark("ready");
-    return {{"pss_mib", PssMiB()}};
+    return {};
 }
 
 const ProbeRegistration kBareWindow("bare-window", BareWindow);

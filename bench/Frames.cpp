@@ -45,10 +45,10 @@ private:
     QMetaObject::Connection connection_;
 };
 
-/// Takes `kWarmUp` + `kSteps` steps at the pace, each until a frame has been drawn after it and `painted` answers true,
-/// and answers the longest frame of the measured
-/// ones.
-double LongestFrameOfSteps(FrameClock& frames, const std::function<void(int)>& step,
+/// Takes `kWarmUp` + `kSteps` steps at the pace, each until a frame drawn after it finds `painted` answering true, and
+/// answers the longest frame of the measured ones. `painted` is asked once a frame, as the frame is swapped: asked at
+/// every wake-up, its walk through the items would stand between the frames that are measured.
+double LongestFrameOfSteps(QQuickWindow& window, FrameClock& frames, const std::function<void(int)>& step,
                            const std::function<bool()>& painted) {
     qint64 from = 0;
     for (int index = 0; index < kWarmUp + kSteps; ++index) {
@@ -57,9 +57,13 @@ double LongestFrameOfSteps(FrameClock& frames, const std::function<void(int)>& s
         }
         QElapsedTimer clock;
         clock.start();
-        const qint64 moment = frames.Now();
+        bool shown = false;
         step(index);
-        if (!AppRun::WaitUntil([&] { return frames.FramesSince(moment) > 0 && painted(); }, Seconds{30})) {
+        const QMetaObject::Connection check =
+            QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { shown = shown || painted(); });
+        const bool done = AppRun::WaitUntil([&] { return shown; }, Seconds{30});
+        QObject::disconnect(check);
+        if (!done) {
             throw std::runtime_error("A step was not painted");
         }
         AppRun::WaitUntil([&] { return clock.nsecsElapsed() >= static_cast<qint64>(kPace.count() * 1e9); });
@@ -110,7 +114,7 @@ Report SearchFrames(const QStringList& arguments) {
         // A word letter by letter, then the field is emptied and the word typed anew.
         qsizetype letters = 0;
         longest = LongestFrameOfSteps(
-            app.Frames(),
+            app.Window(), app.Frames(),
             [&](int index) {
                 letters = index % kWord.size();
                 if (index > 0 && letters == 0) {
@@ -122,7 +126,7 @@ Report SearchFrames(const QStringList& arguments) {
     } else {
         int line = 0;
         longest = LongestFrameOfSteps(
-            app.Frames(),
+            app.Window(), app.Frames(),
             [&](int /*index*/) {
                 line = grid.Layout()->property("firstLine").toInt();
                 app.Tap(down);
@@ -216,7 +220,7 @@ Report BarePageFrames(const QStringList& arguments) {
     int first = 0;
     const Ticker ticker(grid.Window());
     const double longest = LongestFrameOfSteps(
-        grid.Frames(),
+        grid.Window(), grid.Frames(),
         [&](int /*index*/) {
             first += columns * rows;
             QMetaObject::invokeMethod(&grid.Grid(), "positionViewAtIndex", Q_ARG(int, first), Q_ARG(int, kBeginning));

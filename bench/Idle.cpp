@@ -25,8 +25,7 @@ Report IdleOnBoard(const QStringList& arguments) {
     Calm(kIdle);
     return {{"percent", (ProcessorTime() - used) / kIdle * 100},
             {"frames_drawn", static_cast<double>(app.Frames().Swaps().size() - frames)},
-            {"loop_frames", static_cast<double>(FrameLoop::Instance()->FrameCount() - loopFrames)},
-            {"asleep", FrameLoop::Instance()->IsAsleep() ? 1 : 0}};
+            {"loop_frames", static_cast<double>(FrameLoop::Instance()->FrameCount() - loopFrames)}};
 }
 
 const ProbeRegistration kIdleOnBoard("board-idle", IdleOnBoard);

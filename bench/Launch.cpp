@@ -22,7 +22,7 @@ Report Launch(const QStringList& arguments) {
         throw std::runtime_error("The home menu did not take input");
     }
     Mark("ready");
-    return {{"frames", app.Frames().Swaps().size()}};
+    return {};
 }
 
 const ProbeRegistration kLaunch("launch", Launch);
