@@ -1,7 +1,6 @@
 #include "bench/AppRun.h"
 
 #include <QTest>
-#include <QTimer>
 
 #include "app/desktop/DesktopDevices.h"
 #include "settings/TextTranslationModule.h"
@@ -10,27 +9,6 @@
 #include "ui/shell/View_Menu.h"
 
 namespace ovra::bench {
-
-FrameClock::FrameClock(QQuickWindow& window) {
-    clock_.start();
-    connect(&window, &QQuickWindow::frameSwapped, this, [this] { swaps_.append(clock_.nsecsElapsed()); });
-}
-
-int FrameClock::FramesSince(qint64 moment) const {
-    return static_cast<int>(std::ranges::count_if(swaps_, [&](qint64 swap) { return swap > moment; }));
-}
-
-double FrameClock::LongestFrameMs(qint64 from, qint64 to) const {
-    qint64 longest = 0;
-    qint64 previous = from;
-    for (const qint64 swap : swaps_) {
-        if (swap > from && swap <= to) {
-            longest = std::max(longest, swap - previous);
-            previous = swap;
-        }
-    }
-    return static_cast<double>(longest) / 1e6;
-}
 
 TimedSpeech::TimedSpeech(std::unique_ptr<SpeechEngine> engine, const FrameClock*& clock)
     : engine_(std::move(engine)), clock_(clock) {
@@ -74,29 +52,6 @@ AppRun::~AppRun() {
     frames_.reset();
     app_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-bool AppRun::WaitUntil(const std::function<bool()>& done, Seconds limit) {
-    // Wakes the thread now and then for a condition that no event announces; without it the wait would spin.
-    constexpr std::chrono::milliseconds kTick{2};
-    QTimer tick;
-    tick.start(kTick);
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.nsecsElapsed() > static_cast<qint64>(limit.count() * 1e9)) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
-
-void AppRun::WaitFor(Seconds time) {
-    QElapsedTimer clock;
-    clock.start();
-    WaitUntil([&] { return clock.nsecsElapsed() > static_cast<qint64>(time.count() * 1e9); }, time * 2);
 }
 
 bool AppRun::WaitForHome() {

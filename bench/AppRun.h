@@ -1,30 +1,13 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QQuickWindow>
 
 #include "app/Application.h"
+#include "bench/Waiting.h"
 #include "platform/SpeechEngine.h"
 #include "ui/controls/Selectable.h"
 
 namespace ovra::bench {
-
-/// Records when each frame of a window was handed to the screen, on one clock with `Now`.
-class FrameClock : public QObject {
-public:
-    explicit FrameClock(QQuickWindow& window);
-
-    /// Nanoseconds since this clock was made.
-    [[nodiscard]] qint64 Now() const { return clock_.nsecsElapsed(); }
-    [[nodiscard]] const QList<qint64>& Swaps() const { return swaps_; }
-    [[nodiscard]] int FramesSince(qint64 moment) const;
-    /// The longest time between two frames within [from, to], in milliseconds; from the first frame after `from`.
-    [[nodiscard]] double LongestFrameMs(qint64 from, qint64 to) const;
-
-private:
-    QElapsedTimer clock_;
-    QList<qint64> swaps_;
-};
 
 /// The desktop's speech, and the moment that the last request was handed to it.
 class TimedSpeech : public SpeechEngine {
@@ -60,10 +43,6 @@ public:
     [[nodiscard]] FrameClock& Frames() { return *frames_; }
     [[nodiscard]] TimedSpeech& Speech() { return *speech_; }
 
-    /// Handles events until `done` answers true; false when `limit` passed first.
-    static bool WaitUntil(const std::function<bool()>& done, Seconds limit = Seconds{60});
-    /// Handles events for that long.
-    static void WaitFor(Seconds time);
     /// Until the home menu is active and a frame has shown it. A fresh profile is signed in first.
     bool WaitForHome();
 

@@ -1,26 +1,10 @@
 #include "bench/BareGrid.h"
 
+#include <functional>
+
 #include <QUrl>
 
-#include "bench/Bench.h"
-#include "ui/controls/ControlTree.h"
-
 namespace ovra::bench {
-namespace {
-
-/// Until the first frame of a bare window is on the screen.
-Report BareWindow(const QStringList& /*arguments*/) {
-    QQuickView view(QUrl("qrc:/bench/BareWindow.qml"));
-    FrameClock frames(view);
-    view.show();
-    AppRun::WaitUntil([&] { return !frames.Swaps().isEmpty(); });
-    Mark("ready");
-    return {};
-}
-
-const ProbeRegistration kBareWindow("bare-window", BareWindow);
-
-}  // namespace
 
 BareGrid::BareGrid() {
     view_.setSource(QUrl("qrc:/bench/BareGrid.qml"));
@@ -40,11 +24,12 @@ void BareGrid::Show(const QStringList& pictures, int columns, int rows, QSizeF c
 }
 
 bool BareGrid::Ready() const {
-    const QList<QQuickItem*> items = VisibleItems(view_.rootObject());
-    return std::ranges::none_of(items, [](const QQuickItem* item) {
-        constexpr int kLoading = 2;
-        return item->inherits("QQuickImage") && item->property("status").toInt() == kLoading;
-    });
+    constexpr int kLoading = 2;
+    const std::function<bool(const QQuickItem*)> loading = [&](const QQuickItem* item) {
+        return item->isVisible() && ((item->inherits("QQuickImage") && item->property("status").toInt() == kLoading) ||
+                                     std::ranges::any_of(item->childItems(), loading));
+    };
+    return !loading(view_.rootObject());
 }
 
 bool BareGrid::WaitUntilPainted(Seconds limit) {
@@ -52,9 +37,9 @@ bool BareGrid::WaitUntilPainted(Seconds limit) {
     const auto nextFrame = [&] {
         const qint64 now = frames_.Now();
         view_.update();
-        return AppRun::WaitUntil([&] { return frames_.FramesSince(now) > 0; }, limit);
+        return WaitUntil([&] { return frames_.FramesSince(now) > 0; }, limit);
     };
-    return nextFrame() && AppRun::WaitUntil([&] { return Ready(); }, limit) && nextFrame();
+    return nextFrame() && WaitUntil([&] { return Ready(); }, limit) && nextFrame();
 }
 
 }  // namespace ovra::bench

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QQuickItem>
 #include <QQuickView>
 
-#include "bench/AppRun.h"
+#include "bench/Waiting.h"
 
 namespace ovra::bench {
 

@@ -38,7 +38,10 @@ Report Driver::Run(const QString& probe, const QStringList& arguments, Seconds l
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
-    child.start(QCoreApplication::applicationFilePath(), QStringList{"--probe", probe} + arguments);
+    // The floors run in a program of their own, which loads none of the app's libraries.
+    const QString program = probe.startsWith("bare-") ? QCoreApplication::applicationDirPath() + "/ovra_bench_floor"
+                                                      : QCoreApplication::applicationFilePath();
+    child.start(program, QStringList{"--probe", probe} + arguments);
 
     Report report;
     QByteArray pending;
@@ -87,6 +90,21 @@ QString Driver::NewFolder(const QString& name) {
     QDir(path).removeRecursively();
     QDir().mkpath(path);
     return path;
+}
+
+int RunProbe(QStringList arguments) {
+    const auto probe = Probes().find(arguments.value(0));
+    if (probe == Probes().end()) {
+        std::cerr << "No such probe" << std::endl;
+        return 2;
+    }
+    const Report report = probe->second(arguments.mid(1));
+    QJsonObject found;
+    for (auto value = report.begin(); value != report.end(); ++value) {
+        found.insert(value.key(), value.value());
+    }
+    std::cout << "REPORT " << QJsonDocument(found).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+    return 0;
 }
 
 void Mark(const char* name) {

@@ -64,6 +64,10 @@ private:
     int copies_ = 0;
 };
 
+/// Runs the probe that the first argument names with the rest, in a process that has made its application object,
+/// and prints its report for the driver. Answers the exit code.
+int RunProbe(QStringList arguments);
+
 /// Prints the line that hands a number to the driver; `Report` values are printed by the probe's caller.
 void Mark(const char* name);
 

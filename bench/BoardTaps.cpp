@@ -7,8 +7,8 @@
 #include <QQuickItem>
 
 #include "bench/AppRun.h"
-#include "bench/BareGrid.h"
 #include "bench/Bench.h"
+#include "bench/Painting.h"
 #include "communication/board/View_Main.h"
 #include "communication/sentence/SentenceController.h"
 #include "data/Data.h"
@@ -22,65 +22,6 @@
 // until the word is in the sentence and its speech has been asked for.
 namespace ovra::bench {
 namespace {
-
-/// The first tap of either side is left out alike, since it also pays for what runs once in a process. The first visit
-/// to every other folder is counted, as the user meets it too.
-constexpr int kWarmUpTaps = 1;
-constexpr Seconds kStepLimit{30};
-
-double Ms(qint64 nanoseconds) {
-    return static_cast<double>(nanoseconds) / 1e6;
-}
-
-/// Notes the first frame whose scene was taken over while `complete` held: that frame shows the complete picture.
-/// The scene graph's software loop synchronises on this thread, after the items were polished.
-class PaintWatch : public QObject {
-public:
-    PaintWatch(QQuickWindow& window, const FrameClock& clock) : clock_(clock) {
-        connect(
-            &window, &QQuickWindow::beforeSynchronizing, this,
-            [this] { synchronisedComplete_ = complete_ && complete_(); }, Qt::DirectConnection);
-        // The clock heard the swap first, so its last one is this frame's.
-        connect(&window, &QQuickWindow::frameSwapped, this, [this] {
-            if (std::exchange(synchronisedComplete_, false) && painted_ < 0) {
-                painted_ = clock_.Swaps().last();
-                complete_ = {};
-            }
-        });
-    }
-
-    void Arm(std::function<bool()> complete) {
-        painted_ = -1;
-        synchronisedComplete_ = false;
-        complete_ = std::move(complete);
-    }
-    /// On the frame clock; -1 until then.
-    [[nodiscard]] qint64 Painted() const { return painted_; }
-
-private:
-    const FrameClock& clock_;
-    std::function<bool()> complete_;
-    bool synchronisedComplete_ = false;
-    qint64 painted_ = -1;
-};
-
-/// Waits until the armed condition has been painted; false when `limit` passed first.
-bool WaitUntilPainted(QQuickWindow& window, const FrameClock& clock, const PaintWatch& watch,
-                      Seconds limit = kStepLimit) {
-    constexpr qint64 kStalled = 100'000'000;
-    const qint64 start = clock.Now();
-    return AppRun::WaitUntil(
-        [&] {
-            // A change asks for its frame by itself. This only keeps one that forgot from stalling the run, and the
-            // time lost waiting for it is counted.
-            const qint64 lastFrame = clock.Swaps().isEmpty() ? start : std::max(start, clock.Swaps().last());
-            if (clock.Now() - lastFrame > kStalled) {
-                window.update();
-            }
-            return watch.Painted() >= 0;
-        },
-        limit);
-}
 
 [[nodiscard]] View_Main& Board() {
     return *View_Main::Instance();
@@ -127,8 +68,8 @@ bool OpenBoard(AppRun& app) {
     if (!app.WaitForHome() || !app.Tap(TextTranslationModule::GetWord("Książka komunikacyjna"))) {
         return false;
     }
-    return AppRun::WaitUntil([] { return View_Main::Instance() && View_Main::Instance()->IsActive(); }) &&
-           AppRun::WaitUntil([&] { return app.PicturesReady(); }) && app.WaitForNextFrame();
+    return WaitUntil([] { return View_Main::Instance() && View_Main::Instance()->IsActive(); }) &&
+           WaitUntil([&] { return app.PicturesReady(); }) && app.WaitForNextFrame();
 }
 
 struct Tile {
@@ -219,62 +160,6 @@ Report FolderTaps(const QStringList& arguments) {
 
 const ProbeRegistration kFolderTaps("board-folder-taps", FolderTaps);
 
-QStringList Files(const QJsonValue& page) {
-    QStringList files;
-    for (const QJsonValue& file : page.toArray()) {
-        files.append(file.toString());
-    }
-    return files;
-}
-
-/// The floor: the same pages of pictures in a bare grid, from the root to each folder and back in the same order.
-Report BareFolderTaps(const QStringList& arguments) {
-    QFile list(arguments.value(0));
-    if (!list.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("The list of pictures could not be read");
-    }
-    const QJsonArray pages = QJsonDocument::fromJson(list.readAll()).array();
-    const int taps = arguments.value(1).toInt() + kWarmUpTaps;
-    const int columns = arguments.value(2).toInt();
-    const int rows = arguments.value(3).toInt();
-    const QSizeF cell(arguments.value(4).toDouble(), arguments.value(5).toDouble());
-    if (pages.size() < 2) {
-        throw std::runtime_error("The list of pictures names no folder");
-    }
-    const auto folders = static_cast<int>(pages.size() - 1);
-
-    BareGrid bare;
-    PaintWatch watch(bare.Window(), bare.Frames());
-    const auto showAndWait = [&](const QJsonValue& page) {
-        bare.Show(Files(page), columns, rows, cell);
-        // The grid makes its cells as it is laid out, so a page counts once a frame was taken over after that.
-        if (!WaitUntilPainted(bare.Window(), bare.Frames(), watch)) {
-            throw std::runtime_error("The bare grid was not painted");
-        }
-    };
-    watch.Arm([&] { return bare.Ready(); });
-    showAndWait(pages[0]);
-
-    QList<double> first;
-    QList<double> later;
-    for (int tap = 0; tap < taps; ++tap) {
-        watch.Arm([&] { return bare.Ready(); });
-        const qint64 start = bare.Frames().Now();
-        showAndWait(pages[1 + tap % folders]);
-        if (tap >= kWarmUpTaps) {
-            (tap < folders ? first : later).append(Ms(watch.Painted() - start));
-        }
-        watch.Arm([&] { return bare.Ready(); });
-        showAndWait(pages[0]);
-    }
-    return {{"p95_ms", Percentile(first + later, 0.95)},
-            {"first_p95_ms", Percentile(first, 0.95)},
-            {"later_p95_ms", Percentile(later, 0.95)},
-            {"median_ms", Percentile(first + later, 0.5)}};
-}
-
-const ProbeRegistration kBareFolderTaps("bare-folder-taps", BareFolderTaps);
-
 /// Sets a choice as the settings panel does.
 void Choose(const QString& setting, const QString& variant) {
     const auto choice = Settings::Get<VariantsObj>(setting);
@@ -329,7 +214,7 @@ Report WordTaps(const QStringList& arguments) {
         clear();
         const qint64 start = app.Frames().Now();
         app.TapAt(words[tryNumber % words.size()].centre);
-        speaks = AppRun::WaitUntil([&] { return app.Speech().lastRequest > start; }, Seconds{1});
+        speaks = WaitUntil([&] { return app.Speech().lastRequest > start; }, Seconds{1});
     }
     if (!speaks) {
         throw std::runtime_error("A tapped word was never read");
@@ -350,7 +235,7 @@ Report WordTaps(const QStringList& arguments) {
         const qint64 start = app.Frames().Now();
         app.TapAt(word.centre);
         qint64 spoken = -1;
-        const bool done = AppRun::WaitUntil(
+        const bool done = WaitUntil(
             [&] {
                 if (spoken < 0 && app.Speech().lastRequest > start) {
                     spoken = app.Speech().lastRequest;

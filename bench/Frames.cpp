@@ -4,8 +4,8 @@
 #include <QDirIterator>
 
 #include "bench/AppRun.h"
-#include "bench/BareGrid.h"
 #include "bench/Bench.h"
+#include "bench/Painting.h"
 #include "bench/Vocabulary.h"
 #include "data/Data.h"
 #include "library/pickers/View_PickElements.h"
@@ -17,59 +17,10 @@ namespace {
 
 /// So that the book's search offers more than 5,000 words.
 constexpr int kSymbols = 6000;
-constexpr int kEntries = 5000;
-constexpr int kSteps = 20;
-/// Steps before the measured ones, taken alike in the app and on the floor.
-constexpr int kWarmUp = 3;
-/// A page step or a letter at most this often, as a user who reads what appears.
-constexpr Seconds kPace{0.3};
 /// Typed letter by letter into the search; the shipped vocabulary has it, and each copy of it too.
 const QString kWord = "rakieta";
 /// Pictures of the size that the picker's cells show.
 constexpr auto kPictureLevel = "400";
-
-/// Asks for a frame as soon as one is on the screen, as an animation does, so that every gap between frames is time
-/// that the window could not draw in.
-class Ticker {
-public:
-    explicit Ticker(QQuickWindow& window) {
-        connection_ = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, &QQuickWindow::update,
-                                       Qt::QueuedConnection);
-        window.update();
-    }
-    ~Ticker() { QObject::disconnect(connection_); }
-    Ticker(const Ticker&) = delete;
-    Ticker& operator=(const Ticker&) = delete;
-
-private:
-    QMetaObject::Connection connection_;
-};
-
-/// Takes `kWarmUp` + `kSteps` steps at the pace, each until a frame drawn after it finds `painted` answering true, and
-/// answers the longest frame of the measured ones. `painted` is asked once a frame, as the frame is swapped: asked at
-/// every wake-up, its walk through the items would stand between the frames that are measured.
-double LongestFrameOfSteps(QQuickWindow& window, FrameClock& frames, const std::function<void(int)>& step,
-                           const std::function<bool()>& painted) {
-    qint64 from = 0;
-    for (int index = 0; index < kWarmUp + kSteps; ++index) {
-        if (index == kWarmUp) {
-            from = frames.Now();
-        }
-        QElapsedTimer clock;
-        clock.start();
-        bool shown = false;
-        step(index);
-        const QMetaObject::Connection check =
-            QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { shown = shown || painted(); });
-        const bool done = AppRun::WaitUntil([&] { return shown; }, Seconds{30});
-        QObject::disconnect(check);
-        if (!done) {
-            throw std::runtime_error("A step was not painted");
-        }
-        AppRun::WaitUntil([&] { return clock.nsecsElapsed() >= static_cast<qint64>(kPace.count() * 1e9); });
-    }
-    return frames.LongestFrameMs(from, frames.Now());
-}
 
 /// The board's search over a book of `kSymbols` symbols: page steps through its words, or a word typed into it.
 Report SearchFrames(const QStringList& arguments) {
@@ -89,7 +40,7 @@ Report SearchFrames(const QStringList& arguments) {
         }
     }
     if (!app.Tap(TextTranslationModule::GetWord("Książka komunikacyjna")) ||
-        !AppRun::WaitUntil([&] { return app.PicturesReady(); })) {
+        !WaitUntil([&] { return app.PicturesReady(); })) {
         throw std::runtime_error("The board did not open");
     }
     const QString search = TextTranslationModule::GetWord("Szukaj");
@@ -97,11 +48,11 @@ Report SearchFrames(const QStringList& arguments) {
     app.WaitForNextFrame();
     app.Tap(search);
     auto* picker = dynamic_cast<View_PickElements*>(SymbolPicker::Instance());
-    if (!picker || !AppRun::WaitUntil([&] { return picker->IsActive() && app.PicturesReady(); })) {
+    if (!picker || !WaitUntil([&] { return picker->IsActive() && app.PicturesReady(); })) {
         throw std::runtime_error("The search did not open");
     }
     const int entries = picker->property("tabs").toList().value(0).toMap().value("count").toInt();
-    if (entries < kEntries) {
+    if (entries < kScrolledEntries) {
         throw std::runtime_error("The search offers too few words: " + std::to_string(entries));
     }
     app.WaitForNextFrame();
@@ -162,7 +113,7 @@ Report MirrorFrames(const QStringList& arguments) {
     }
     AppRun app(arguments.value(0));
     const QString signIn = TextTranslationModule::GetWord("Zaloguj się");
-    if (!AppRun::WaitUntil([&] { return app.Find(signIn) != nullptr; })) {
+    if (!WaitUntil([&] { return app.Find(signIn) != nullptr; })) {
         throw std::runtime_error("The sign-in did not open");
     }
     app.Tap(signIn);
@@ -181,7 +132,7 @@ Report MirrorFrames(const QStringList& arguments) {
         mirrored = true;
     });
     app.Tap("OK");
-    if (!AppRun::WaitUntil([&] { return mirrored.load(); }, Seconds{300})) {
+    if (!WaitUntil([&] { return mirrored.load(); }, Seconds{300})) {
         throw std::runtime_error("The pictures were not mirrored");
     }
     const qint64 to = app.Frames().Now();
@@ -196,40 +147,6 @@ Report MirrorFrames(const QStringList& arguments) {
 }
 
 const ProbeRegistration kMirrorFrames("mirror-frames", MirrorFrames);
-
-/// The floor: a bare grid of `kEntries` pictures, a page further at each step.
-Report BarePageFrames(const QStringList& arguments) {
-    QStringList files;
-    for (QDirIterator found(arguments.value(0), QDir::Files); found.hasNext();) {
-        files.append(found.next());
-    }
-    std::ranges::sort(files);
-    QStringList pictures;
-    for (int index = 0; index < kEntries && !files.isEmpty(); ++index) {
-        pictures.append(files[index % files.size()]);
-    }
-    const int columns = arguments.value(1).toInt();
-    const int rows = arguments.value(2).toInt();
-    const QSizeF cell(arguments.value(3).toDouble(), arguments.value(4).toDouble());
-    BareGrid grid;
-    grid.Show(pictures, columns, rows, cell);
-    if (!grid.WaitUntilPainted()) {
-        throw std::runtime_error("The grid was not painted");
-    }
-    constexpr int kBeginning = 0;
-    int first = 0;
-    const Ticker ticker(grid.Window());
-    const double longest = LongestFrameOfSteps(
-        grid.Window(), grid.Frames(),
-        [&](int /*index*/) {
-            first += columns * rows;
-            QMetaObject::invokeMethod(&grid.Grid(), "positionViewAtIndex", Q_ARG(int, first), Q_ARG(int, kBeginning));
-        },
-        [&] { return grid.Ready(); });
-    return {{"longest_ms", longest}};
-}
-
-const ProbeRegistration kBarePageFrames("bare-page-frames", BarePageFrames);
 
 const FigureRegistration kFigure(5, [](Driver& driver) {
     const Report pages = driver.Run("search-frames", {driver.ExistingProfile(), "pages"});
@@ -247,10 +164,10 @@ const FigureRegistration kFigure(5, [](Driver& driver) {
                                "shown; %1 steps after %2 alike, one at most every %3 s and each until painted "
                                "with its pictures; the floor is a bare grid of %4 pictures (%5, %6 px files), a "
                                "page further at each step. ")
-                               .arg(kSteps)
-                               .arg(kWarmUp)
+                               .arg(kFrameSteps)
+                               .arg(kFrameWarmUp)
                                .arg(kPace.count())
-                               .arg(kEntries)
+                               .arg(kScrolledEntries)
                                .arg(cells, kPictureLevel);
     return QList<Row>{
         {.figure = "Longest frame scrolling the board's search",

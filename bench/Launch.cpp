@@ -18,7 +18,7 @@ bool HomeTakesInput(AppRun& app) {
 /// Starts the app on an existing profile, and marks the first frame that shows a home menu that takes input.
 Report Launch(const QStringList& arguments) {
     AppRun app(arguments.value(0));
-    if (!AppRun::WaitUntil([&] { return HomeTakesInput(app); }, Seconds{120}) || !app.WaitForNextFrame()) {
+    if (!WaitUntil([&] { return HomeTakesInput(app); }, Seconds{120}) || !app.WaitForNextFrame()) {
         throw std::runtime_error("The home menu did not take input");
     }
     Mark("ready");

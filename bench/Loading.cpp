@@ -27,7 +27,7 @@ Report LoadSymbols(const QStringList& arguments) {
         throw std::runtime_error("The home menu did not open");
     }
     // Until the pictures of the home menu have been decoded on their threads.
-    AppRun::WaitFor(kSettle);
+    WaitFor(kSettle);
 
     QElapsedTimer clock;
     clock.start();

@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQuickWindow>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -16,31 +14,17 @@
 
 namespace ovra::bench {
 
-std::map<QString, Probe>& Probes();
 std::multimap<int, Figure>& Figures();
 
 namespace {
 
-int RunProbe(int argc, char** argv) {
+int RunAppProbe(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
     Log::CaptureQtMessages();
     const QApplication qt(argc, argv);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-
-    QStringList arguments = QCoreApplication::arguments().mid(2);
-    const auto probe = Probes().find(arguments.takeFirst());
-    if (probe == Probes().end()) {
-        std::fputs("No such probe\n", stderr);
-        return 2;
-    }
-    const Report report = probe->second(arguments);
-    QJsonObject found;
-    for (auto value = report.begin(); value != report.end(); ++value) {
-        found.insert(value.key(), value.value());
-    }
-    std::cout << "REPORT " << QJsonDocument(found).toJson(QJsonDocument::Compact).toStdString() << std::endl;
-    return 0;
+    return RunProbe(QCoreApplication::arguments().mid(2));
 }
 
 QString Number(double value) {
@@ -108,5 +92,5 @@ int RunDriver(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const bool probe = argc > 2 && std::string_view(argv[1]) == "--probe";
-    return probe ? ovra::bench::RunProbe(argc, argv) : ovra::bench::RunDriver(argc, argv);
+    return probe ? ovra::bench::RunAppProbe(argc, argv) : ovra::bench::RunDriver(argc, argv);
 }

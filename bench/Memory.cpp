@@ -8,16 +8,14 @@
 #include <malloc.h>
 
 #include "bench/AppRun.h"
-#include "bench/BareGrid.h"
 #include "bench/Bench.h"
 #include "bench/OnTheBoard.h"
+#include "bench/Painting.h"
 #include "communication/board/View_Main.h"
 #include "data/images/ImageUtility.h"
 
 namespace ovra::bench {
 namespace {
-
-constexpr Seconds kCalm{3};
 
 /// What the allocator holds, over all its arenas, in mebibytes.
 struct Heap {
@@ -100,7 +98,7 @@ Report BoardMemory(const QStringList& arguments) {
     if (!app.WaitForHome() || !OpenBoard(app)) {
         throw std::runtime_error("The board did not open");
     }
-    Calm(kCalm);
+    Calm(kCalmBeforeMemory);
     Report report{{"pss_first", PssMiB()}};
     NoteHeap(report, "first");
 
@@ -139,7 +137,7 @@ Report BoardMemory(const QStringList& arguments) {
     }
     report.insert("changes_s", static_cast<double>(clock.nsecsElapsed()) / 1e9);
     report.insert("folders", folders.size());
-    Calm(kCalm);
+    Calm(kCalmBeforeMemory);
     report.insert("pss_changes", PssMiB());
 
     for (int reload = 0; reload < reloads; ++reload) {
@@ -147,33 +145,13 @@ Report BoardMemory(const QStringList& arguments) {
             throw std::runtime_error("The board did not open after a reload");
         }
     }
-    Calm(kCalm);
+    Calm(kCalmBeforeMemory);
     report.insert("pss_after", PssMiB());
     NoteHeap(report, "after");
     return report;
 }
 
 const ProbeRegistration kBoardMemory("board-memory", BoardMemory);
-
-/// PSS of a bare grid that shows the pictures that the file names, after the same calm.
-Report BareGridMemory(const QStringList& arguments) {
-    QFile list(arguments.value(0));
-    if (!list.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("The list of pictures could not be read");
-    }
-    QStringList lines = QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
-    const QStringList size = lines.takeFirst().split(' ');
-    BareGrid grid;
-    grid.Show(lines, size.value(0).toInt(), size.value(1).toInt(),
-              QSizeF(size.value(2).toDouble(), size.value(3).toDouble()));
-    if (!grid.WaitUntilPainted()) {
-        throw std::runtime_error("The bare grid was not painted");
-    }
-    Calm(kCalm);
-    return {{"pss", PssMiB()}};
-}
-
-const ProbeRegistration kBareGridMemory("bare-grid-memory", BareGridMemory);
 
 const FigureRegistration kFigure(6, [](Driver& driver) -> QList<Row> {
     constexpr int kChanges = 1000;
@@ -194,7 +172,7 @@ const FigureRegistration kFigure(6, [](Driver& driver) -> QList<Row> {
                             "painted and %2 s of calm; the floor is a bare grid in a process of its own showing the "
                             "same picture files in as many cells of the same size, after the same calm")
                         .arg(grid)
-                        .arg(kCalm.count())},
+                        .arg(kCalmBeforeMemory.count())},
         Row{.figure = "Memory (PSS) on the board after folder changes and reloads",
             .value = app.value("pss_after"),
             .floor = app.value("pss_first"),
@@ -213,7 +191,7 @@ const FigureRegistration kFigure(6, [](Driver& driver) -> QList<Row> {
                     .arg(app.value("changes_s"), 0, 'f', 0)
                     .arg(app.value("pss_changes"), 0, 'f', 1)
                     .arg(kReloads)
-                    .arg(kCalm.count())
+                    .arg(kCalmBeforeMemory.count())
                     .arg(app.value("live_first"), 0, 'f', 1)
                     .arg(app.value("live_after"), 0, 'f', 1)
                     .arg(app.value("free_first"), 0, 'f', 1)

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QEventLoop>
-#include <QTimer>
-
 #include "bench/AppRun.h"
 #include "communication/board/View_Main.h"
 #include "settings/TextTranslationModule.h"
@@ -18,20 +15,13 @@ inline bool WaitUntilBoardPainted(AppRun& app, std::optional<int> folder = std::
                (!folder || board->Container().GetCurrentID() == *folder);
     };
     // The cells are filled as the grid is laid out, just before a frame.
-    return AppRun::WaitUntil(shown) && app.WaitForNextFrame() &&
-           AppRun::WaitUntil([&] { return app.PicturesReady(); }) && app.WaitForNextFrame();
+    return WaitUntil(shown) && app.WaitForNextFrame() && WaitUntil([&] { return app.PicturesReady(); }) &&
+           app.WaitForNextFrame();
 }
 
 /// Opens the board from the home menu.
 inline bool OpenBoard(AppRun& app) {
     return app.Tap(TextTranslationModule::GetWord("Książka komunikacyjna")) && WaitUntilBoardPainted(app);
-}
-
-/// Lets the app run undisturbed for that long: unlike `AppRun::WaitFor`, nothing here wakes the process.
-inline void Calm(Seconds time) {
-    QEventLoop loop;
-    QTimer::singleShot(std::chrono::milliseconds(static_cast<qint64>(time.count() * 1000)), &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 }  // namespace ovra::bench

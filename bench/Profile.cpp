@@ -27,7 +27,7 @@ Report Prepare(const QStringList& arguments) {
         throw std::runtime_error("The home menu did not open");
     }
     const int pictures = CountFiles(service::Service::ShippedVocabulary() + "/images");
-    if (!AppRun::WaitUntil([&] { return CountFiles(paths.data + "/Images") >= pictures; }, Seconds{300})) {
+    if (!WaitUntil([&] { return CountFiles(paths.data + "/Images") >= pictures; }, Seconds{300})) {
         throw std::runtime_error("The pictures were not mirrored");
     }
     return {{"pictures", pictures}};
