@@ -1,15 +1,13 @@
 #include <atomic>
 #include <thread>
 
-#include <QDirIterator>
-
 #include "bench/AppRun.h"
 #include "bench/Bench.h"
 #include "bench/Painting.h"
+#include "bench/Profile.h"
 #include "bench/Vocabulary.h"
 #include "data/Data.h"
 #include "library/pickers/View_PickElements.h"
-#include "platform/Preferences.h"
 #include "settings/TextTranslationModule.h"
 
 namespace ovra::bench {
@@ -95,22 +93,10 @@ Report SearchFrames(const QStringList& arguments) {
 
 const ProbeRegistration kSearchFrames("search-frames", SearchFrames);
 
-int CountFiles(const QString& folder) {
-    int count = 0;
-    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext(); files.next()) {
-        ++count;
-    }
-    return count;
-}
-
 /// The first start of a new profile: from the sign-in until every picture of the vocabulary has been mirrored. The
 /// home menu opens once they are there; until then the start shows its progress.
 Report MirrorFrames(const QStringList& arguments) {
-    const ProfilePaths paths = ProfilePaths::Under(arguments.value(0));
-    {
-        const Preferences stored(paths.preferences);
-        Preferences::SetString("Lang", "Polish");
-    }
+    const ProfilePaths paths = NewPolishProfile(arguments.value(0));
     AppRun app(arguments.value(0));
     const QString signIn = TextTranslationModule::GetWord("Zaloguj się");
     if (!WaitUntil([&] { return app.Find(signIn) != nullptr; })) {

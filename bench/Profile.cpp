@@ -1,3 +1,5 @@
+#include "bench/Profile.h"
+
 #include <QDirIterator>
 
 #include "bench/AppRun.h"
@@ -5,7 +7,6 @@
 #include "platform/Preferences.h"
 
 namespace ovra::bench {
-namespace {
 
 int CountFiles(const QString& folder) {
     int count = 0;
@@ -15,13 +16,18 @@ int CountFiles(const QString& folder) {
     return count;
 }
 
+ProfilePaths NewPolishProfile(const QString& folder) {
+    const ProfilePaths paths = ProfilePaths::Under(folder);
+    const Preferences stored(paths.preferences);
+    Preferences::SetString("Lang", "Polish");
+    return paths;
+}
+
+namespace {
+
 /// Signs a new profile in, in Polish, and waits until every picture of the vocabulary has been mirrored.
 Report Prepare(const QStringList& arguments) {
-    const ProfilePaths paths = ProfilePaths::Under(arguments.value(0));
-    {
-        const Preferences stored(paths.preferences);
-        Preferences::SetString("Lang", "Polish");
-    }
+    const ProfilePaths paths = NewPolishProfile(arguments.value(0));
     AppRun app(arguments.value(0));
     if (!app.WaitForHome()) {
         throw std::runtime_error("The home menu did not open");
