@@ -87,6 +87,17 @@ TEST_F(Sync, AFirstStartAsksAgainUntilTheServiceAnswers) {
     EXPECT_THAT(answers, ElementsAre(true));
 }
 
+TEST_F(Sync, ARestartBeforeTheFetchedDatabaseIsInUseFindsItKept) {
+    DataSync::AppStart(&owner, [&](bool success) { answers.append(success); });
+    ASSERT_TRUE(StepUntil([&] { return QFile::exists(file); }));
+    server.requests.clear();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(server.RequestsTo("GetData").isEmpty());
+    EXPECT_EQ(Preferences::GetString("hash"), "first");
+    EXPECT_TRUE(HasPictureFile(kApple));
+    EXPECT_EQ(Data::GetPictogramName(kWater), "woda");
+}
+
 TEST_F(Sync, ADamagedFileIsFetchedAnew) {
     ASSERT_TRUE(Start());
     WriteFile(file, ReadFile(file).chopped(9));

@@ -1,6 +1,7 @@
 #include "data/sync/DataSync.h"
 
 #include "data/Data.h"
+#include "framework/CommonManager.h"
 #include "framework/Notices.h"
 #include "platform/Preferences.h"
 #include "settings/Config_OVRA.h"
@@ -114,7 +115,7 @@ void DataSync::TakeNewDatabase(UpdateReply reply) {
     const bool written = DatabaseStore::Write(reply);
     if (!Data::IsLoaded()) {
         // Even when it could not be kept, the database lets the user speak until the next start.
-        UseDatabase(std::move(reply.database));
+        UseFetchedDatabase(std::move(reply.database));
     } else if (written) {
         MirrorNewData(reply.database.pictures);
     } else {
@@ -127,6 +128,22 @@ void DataSync::UseDatabase(Database database) {
     pictures_.Require(database.pictures);
     Data::Instance()->Load(std::move(database));
     MirrorPictures();
+}
+
+// The document has been written in this frame. Loading the model, saving what the load changed (a frame later, by the
+// views' and the user's layer's own deferred saves) and asking for the first pictures each take a frame of their own,
+// so that the start's progress keeps moving. The busy bar stays until the progress replaces it.
+void DataSync::UseFetchedDatabase(Database database) {
+    const auto load = [this, database = std::make_shared<Database>(std::move(database))] {
+        pictures_.Require(database->pictures);
+        Data::Instance()->Load(std::move(*database));
+        const auto mirror = [this] {
+            Notices::Instance()->StopBusy();
+            MirrorPictures();
+        };
+        CommonManager::Schedule(this, mirror, Frames{2});
+    };
+    CommonManager::Schedule(this, load, Frames{1});
 }
 
 void DataSync::MirrorPictures() {

@@ -44,6 +44,7 @@ private:
     void TakeReply(UpdateReply reply);
     void TakeNewDatabase(UpdateReply reply);
     void UseDatabase(Database database);
+    void UseFetchedDatabase(Database database);
     void MirrorNewData(const QStringList& pictures);
     void MirrorPictures();
     void Finish(bool success);
