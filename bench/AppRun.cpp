@@ -70,25 +70,7 @@ bool AppRun::WaitForHome() {
 }
 
 Selectable* AppRun::Find(const QString& name) {
-    QQuickItem* root = app_->Window().contentItem();
-    QList<Selectable*> controls = ControlsOf(root);
-    controls.removeIf([&](const Selectable* control) { return control->Name() != name; });
-    std::ranges::reverse(controls);
-    const auto reachable = [&](Selectable* control) {
-        const QPointF centre = control->Rectangle().center();
-        return root->contains(centre) && ControlAt(root, centre) == control;
-    };
-    for (const bool scroll : {false, true}) {
-        for (Selectable* control : std::as_const(controls)) {
-            if (scroll) {
-                BringIntoView(control);
-            }
-            if (reachable(control)) {
-                return control;
-            }
-        }
-    }
-    return nullptr;
+    return FindReachable(app_->Window().contentItem(), name);
 }
 
 bool AppRun::Tap(const QString& name) {

@@ -91,4 +91,25 @@ void BringIntoView(QQuickItem* item) {
     }
 }
 
+Selectable* FindReachable(QQuickItem* root, const QString& name) {
+    QList<Selectable*> controls = ControlsOf(root);
+    controls.removeIf([&](const Selectable* control) { return control->Name() != name; });
+    std::ranges::reverse(controls);
+    const auto reachable = [&](Selectable* control) {
+        const QPointF centre = control->Rectangle().center();
+        return root->contains(centre) && ControlAt(root, centre) == control;
+    };
+    for (const bool scroll : {false, true}) {
+        for (Selectable* control : std::as_const(controls)) {
+            if (scroll) {
+                BringIntoView(control);
+            }
+            if (reachable(control)) {
+                return control;
+            }
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace ovra

@@ -20,6 +20,10 @@ namespace ovra {
 /// The control that a tap at that point of the window would reach; null when there is none.
 [[nodiscard]] Selectable* ControlAt(QQuickItem* root, QPointF point);
 
+/// The frontmost control of that name that a tap at its centre would reach, scrolled into view where only that lets a
+/// tap reach it; null when there is none.
+[[nodiscard]] Selectable* FindReachable(QQuickItem* root, const QString& name);
+
 /// Scrolls every scroll view around `item` until it is in sight.
 void BringIntoView(QQuickItem* item);
 

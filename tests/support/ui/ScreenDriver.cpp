@@ -9,21 +9,7 @@
 namespace ovra::test {
 
 Selectable* ScreenDriver::Find(const QString& name) const {
-    QList<Selectable*> controls = ControlsOf(window_.contentItem());
-    controls.removeIf([&](const Selectable* control) { return control->Name() != name; });
-    std::ranges::reverse(controls);
-
-    for (const bool scroll : {false, true}) {
-        for (Selectable* control : std::as_const(controls)) {
-            if (scroll) {
-                BringIntoView(control);
-            }
-            if (IsReachable(control)) {
-                return control;
-            }
-        }
-    }
-    return nullptr;
+    return FindReachable(window_.contentItem(), name);
 }
 
 QStringList ScreenDriver::ControlNames() const {
