@@ -8,6 +8,7 @@
 
 #include "bench/AppRun.h"
 #include "bench/Bench.h"
+#include "bench/OnTheBoard.h"
 #include "bench/Painting.h"
 #include "communication/board/View_Main.h"
 #include "communication/sentence/SentenceController.h"
@@ -64,14 +65,6 @@ bool CellsFollow(const GridContainer& grid) {
     });
 }
 
-bool OpenBoard(AppRun& app) {
-    if (!app.WaitForHome() || !app.Tap(TextTranslationModule::GetWord("Książka komunikacyjna"))) {
-        return false;
-    }
-    return WaitUntil([] { return View_Main::Instance() && View_Main::Instance()->IsActive(); }) &&
-           WaitUntil([&] { return app.PicturesReady(); }) && app.WaitForNextFrame();
-}
-
 struct Tile {
     int id = 0;
     QString name;
@@ -103,7 +96,7 @@ bool TapBack(AppRun& app) {
 Report FolderTaps(const QStringList& arguments) {
     AppRun app(arguments.value(0));
     const int taps = arguments.value(2).toInt() + kWarmUpTaps;
-    if (!OpenBoard(app)) {
+    if (!app.WaitForHome() || !OpenBoard(app)) {
         throw std::runtime_error("The board did not open");
     }
     GridContainer& grid = Board().Container();
@@ -191,7 +184,7 @@ Report WordTaps(const QStringList& arguments) {
     // Words are not read by default; this is the choice of those who want each tapped word spoken.
     const bool readByDefault = !BoardTaps::IsReadingOff();
     Choose("voiceClick", "readPutInSentence");
-    if (!OpenBoard(app)) {
+    if (!app.WaitForHome() || !OpenBoard(app)) {
         throw std::runtime_error("The board did not open");
     }
     const QList<Tile> words = RootTiles(app, false);

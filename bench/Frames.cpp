@@ -3,6 +3,7 @@
 
 #include "bench/AppRun.h"
 #include "bench/Bench.h"
+#include "bench/OnTheBoard.h"
 #include "bench/Painting.h"
 #include "bench/Profile.h"
 #include "bench/Vocabulary.h"
@@ -37,8 +38,7 @@ Report SearchFrames(const QStringList& arguments) {
             book->AddReference(folder, top, true);
         }
     }
-    if (!app.Tap(TextTranslationModule::GetWord("Książka komunikacyjna")) ||
-        !WaitUntil([&] { return app.PicturesReady(); })) {
+    if (!OpenBoard(app)) {
         throw std::runtime_error("The board did not open");
     }
     const QString search = TextTranslationModule::GetWord("Szukaj");
