@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include "bench/Bench.h"
+#include "platform/Allocator.h"
 #include "platform/Log.h"
 
 namespace ovra::bench {
@@ -19,6 +20,8 @@ std::multimap<int, Figure>& Figures();
 namespace {
 
 int RunAppProbe(int argc, char** argv) {
+    // As the app's own main() does, before any thread starts.
+    ShareOneAllocatorArena();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
     Log::CaptureQtMessages();

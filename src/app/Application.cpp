@@ -22,7 +22,6 @@ Application::Application(const Options& options, Devices devices)
       preferences_(options.profile.preferences),
       devices_(std::move(devices)),
       service_(options) {
-    ShareOneAllocatorArena();
     QCoreApplication::setApplicationName("Ovra");
     QCoreApplication::setApplicationVersion(AppVersion());
     OpenWindow(options);

@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "app/desktop/DesktopDevices.h"
 #include "app/desktop/TerminationSignals.h"
+#include "platform/Allocator.h"
 
 namespace ovra {
 namespace {
@@ -44,6 +45,8 @@ void ChooseRenderer() {
 }
 
 int Run(int argc, char** argv, const Options& options) {
+    // Before any thread starts: a thread that has made an arena of its own keeps it.
+    ShareOneAllocatorArena();
     // A full disk quota or a closed socket must fail one write, not end the process.
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
