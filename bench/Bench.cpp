@@ -117,13 +117,37 @@ Seconds ProcessorTime() {
     return Seconds{static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9};
 }
 
-double PssMiB() {
+namespace {
+
+double RollupMiB(const QString& field) {
     QFile rollup("/proc/self/smaps_rollup");
     if (!rollup.open(QIODevice::ReadOnly)) {
         return 0;
     }
-    static const QRegularExpression pss(R"(^Pss:\s+(\d+) kB)", QRegularExpression::MultilineOption);
-    return pss.match(QString::fromLatin1(rollup.readAll())).captured(1).toDouble() / 1024;
+    const QRegularExpression line("^" + field + R"(:\s+(\d+) kB)", QRegularExpression::MultilineOption);
+    return line.match(QString::fromLatin1(rollup.readAll())).captured(1).toDouble() / 1024;
+}
+
+}  // namespace
+
+double PssMiB() {
+    return RollupMiB("Pss");
+}
+
+double RssMiB() {
+    return RollupMiB("Rss");
+}
+
+int OtherProcessesMapping(const QString& library) {
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    int count = 0;
+    for (const QString& process : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
+        QFile maps("/proc/" + process + "/maps");
+        if (process != self && maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library.toUtf8())) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 double Percentile(QList<double> samples, double share) {

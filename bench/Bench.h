@@ -73,8 +73,12 @@ void Mark(const char* name);
 
 /// The processor time of this process so far.
 [[nodiscard]] Seconds ProcessorTime();
-/// The proportional set size of this process, in mebibytes.
+/// The proportional set size of this process, in mebibytes: each page shared with other processes counts in part.
 [[nodiscard]] double PssMiB();
+/// The resident set size of this process, in mebibytes: each page counts whole, whoever else maps it.
+[[nodiscard]] double RssMiB();
+/// The processes other than this one that map a library whose file name contains `library`.
+[[nodiscard]] int OtherProcessesMapping(const QString& library);
 /// The value below which `share` of the samples lie; 0 for none.
 [[nodiscard]] double Percentile(QList<double> samples, double share);
 

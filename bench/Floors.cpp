@@ -129,7 +129,7 @@ Report BareGridMemory(const QStringList& arguments) {
         throw std::runtime_error("The bare grid was not painted");
     }
     Calm(kCalmBeforeMemory);
-    return {{"pss", PssMiB()}};
+    return {{"pss", PssMiB()}, {"rss", RssMiB()}};
 }
 
 const ProbeRegistration kBareGridMemory("bare-grid-memory", BareGridMemory);

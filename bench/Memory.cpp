@@ -99,7 +99,7 @@ Report BoardMemory(const QStringList& arguments) {
         throw std::runtime_error("The board did not open");
     }
     Calm(kCalmBeforeMemory);
-    Report report{{"pss_first", PssMiB()}};
+    Report report{{"pss_first", PssMiB()}, {"rss_first", RssMiB()}};
     NoteHeap(report, "first");
 
     const GridContainer& grid = View_Main::Instance()->Container();
@@ -160,6 +160,7 @@ const FigureRegistration kFigure(6, [](Driver& driver) -> QList<Row> {
     const Report app = driver.Run(
         "board-memory", {driver.ExistingProfile(), list, QString::number(kChanges), QString::number(kReloads)});
     const Report bare = driver.Run("bare-grid-memory", {list});
+    const int sharers = OtherProcessesMapping("libQt6Core");
     const QString grid = QString("%1 pictures in %2 cells").arg(app.value("pictures")).arg(app.value("cells"));
     return {
         Row{.figure = "Memory (PSS) on the board",
@@ -168,11 +169,19 @@ const FigureRegistration kFigure(6, [](Driver& driver) -> QList<Row> {
             .unit = "MiB",
             .limit = 2,
             .goal = "at most 2 x the bare grid",
-            .note = QString("the app's process on the board of an existing profile, opened from the home menu, with %1 "
-                            "painted and %2 s of calm; the floor is a bare grid in a process of its own showing the "
-                            "same picture files in as many cells of the same size, after the same calm")
-                        .arg(grid)
-                        .arg(kCalmBeforeMemory.count())},
+            .note =
+                QString(
+                    "the app's process on the board of an existing profile, opened from the home menu, with %1 "
+                    "painted and %2 s of calm; the floor is a bare grid in a process of its own showing the "
+                    "same picture files in as many cells of the same size, after the same calm. Resident "
+                    "set, which counts shared pages whole: %3 against %4 MiB (%5 x). Besides this program's driver, %6 "
+                    "processes mapped Qt's libraries when it ended; each lowers both figures")
+                    .arg(grid)
+                    .arg(kCalmBeforeMemory.count())
+                    .arg(app.value("rss_first"), 0, 'f', 1)
+                    .arg(bare.value("rss"), 0, 'f', 1)
+                    .arg(app.value("rss_first") / bare.value("rss"), 0, 'f', 2)
+                    .arg(sharers)},
         Row{.figure = "Memory (PSS) on the board after folder changes and reloads",
             .value = app.value("pss_after"),
             .floor = app.value("pss_first"),
