@@ -21,6 +21,12 @@ struct WriteResult {
 [[nodiscard]] WriteResult WriteAtomically(const QString& path, const std::function<bool(QIODevice&)>& write);
 [[nodiscard]] WriteResult WriteAtomically(const QString& path, QByteArrayView bytes);
 
+/// Is shown each content the moment before it replaces the file at `path`, on the thread that writes it.
+using CommitObserver = void (*)(const QString& path, QByteArrayView content);
+/// For tests that stop the app at any moment and then need to know every version a file may have been left at.
+/// None, the default, costs nothing.
+void ObserveCommits(CommitObserver observer);
+
 /// Moves a file that cannot be understood out of the way, so that no later save overwrites it. It keeps its name with
 /// ".damaged" (and a number, when that is taken) added. Answers the new path, or none when it could not be moved.
 std::optional<QString> SetAside(const QString& path);
