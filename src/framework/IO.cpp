@@ -40,6 +40,15 @@ bool IO::SaveToFile(const QString& path, const QByteArray& bytes) {
         Report(QString("Cannot write \"%1\": it could not be read, and would be lost").arg(path));
         return false;
     }
+    if (Instance() && Instance()->partlyRead_.remove(path) && QFileInfo::exists(path)) {
+        const auto copy = SetAsideCopy(path);
+        if (!copy) {
+            Instance()->partlyRead_.insert(path);
+            Report(QString("Cannot write \"%1\": what could not be read of it would be lost").arg(path));
+            return false;
+        }
+        Notices::Instance()->ReportDamagedFile(*copy);
+    }
     const WriteResult result = WriteAtomically(path, bytes);
     if (!result) {
         Report(result.error);
@@ -70,6 +79,11 @@ IO::Loaded IO::LoadUserFile(const QString& path, const std::function<bool(const 
     }
     Notices::Instance()->ReportDamagedFile(kept.value_or(path));
     return Loaded::Damaged;
+}
+
+void IO::KeepBeforeWriting(const QString& path) {
+    Log::Warning("Cannot read all of " + path);
+    Instance()->partlyRead_.insert(path);
 }
 
 IO::Loaded IO::LoadUserJson(const QString& path, const std::function<bool(const Json&)>& take) {

@@ -59,6 +59,9 @@ public:
     static Loaded LoadUserFile(const QString& path, const std::function<bool(const QByteArray&)>& take);
     /// The same for JSON, where null counts as missing too.
     static Loaded LoadUserJson(const QString& path, const std::function<bool(const Json&)>& take);
+    /// For a reader that took what it could of a file and passed over the rest. Before the file is next written, a
+    /// copy of it is set aside and the user is told, so that the save costs nothing of what was passed over.
+    static void KeepBeforeWriting(const QString& path);
 
     /// These two fail silently, and are safe on any thread.
     [[nodiscard]] static std::optional<QByteArray> BytesFromFile(const QString& path);
@@ -98,6 +101,8 @@ private:
     bool serving_ = false;
     /// Damaged files that could not be set aside either. Saving over them is refused.
     QSet<QString> protected_;
+    /// Files that a reader took only in part, of which a copy is kept before the first save over them.
+    QSet<QString> partlyRead_;
 };
 
 }  // namespace ovra

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -31,6 +32,14 @@ WriteResult Replace(const QString& path, const std::function<bool(QIODevice&)>& 
     return result;
 }
 
+QString SetAsideName(const QString& path) {
+    QString target = path + ".damaged";
+    for (int number = 2; QFileInfo::exists(target); ++number) {
+        target = path + ".damaged" + QString::number(number);
+    }
+    return target;
+}
+
 }  // namespace
 
 WriteResult WriteAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {
@@ -55,11 +64,19 @@ void ObserveCommits(CommitObserver observer) {
 }
 
 std::optional<QString> SetAside(const QString& path) {
-    QString target = path + ".damaged";
-    for (int number = 2; QFileInfo::exists(target); ++number) {
-        target = path + ".damaged" + QString::number(number);
-    }
+    const QString target = SetAsideName(path);
     return QDir().rename(path, target) ? std::optional(target) : std::nullopt;
+}
+
+std::optional<QString> SetAsideCopy(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    const QString target = SetAsideName(path);
+    return file.error() == QFileDevice::NoError && WriteAtomically(target, bytes) ? std::optional(target)
+                                                                                  : std::nullopt;
 }
 
 bool WasSetAside(const QString& path) {

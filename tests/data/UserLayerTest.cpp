@@ -132,6 +132,19 @@ TEST_F(UserLayer, HiddenSymbolsAndSuggestionCountsComeBackAsTheyWereSaved) {
     EXPECT_EQ(Symbol(kI).Suggestions, (OrderedMap<int, int>{{kWant, 1}, {kDrink, 5}}));
 }
 
+TEST_F(UserLayer, AHiddenSymbolOfTheWrongKindIsPassedOverAndTheFileIsCopiedAsideBeforeASaveOverIt) {
+    scene.reset();
+    const QByteArray damaged = "[[]," + QByteArray::number(kJuice) + "]";
+    WriteFile(Profile::DataPath(UserFiles::kVisibles), damaged);
+    Restart();
+    EXPECT_FALSE(Symbol(kJuice).visible);
+
+    SymbolMarks::SaveVisibles();
+    SymbolMarks::SaveVisibles();
+    ASSERT_EQ(notices.damagedFiles.size(), 1);
+    EXPECT_EQ(ReadFile(notices.damagedFiles[0]), damaged);
+}
+
 TEST_F(UserLayer, ClearingIsNotUndoneByAPendingSave) {
     GivePicture(AddOwnSymbol("kot"));
     Data::AddView("Dom", "Books");

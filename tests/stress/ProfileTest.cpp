@@ -248,37 +248,59 @@ INSTANTIATE_TEST_SUITE_P(On, ASaveThatCannotBeWritten,
 TEST_F(ProfileTest, ADamagedFileIsKeptAndCostsNothingElse) {
     MakeProfile();
     const auto sound = Snapshot(folder.path());
-    QList<std::pair<QString, QByteArray>> cases;
+    struct Damage {
+        QString name;
+        QByteArray content;
+        /// Whether the app cannot take all of it, so that it must keep it.
+        bool unreadable;
+    };
+    QList<Damage> cases;
     for (const auto& [name, content] : sound.asKeyValueRange()) {
-        for (const QByteArray& damaged : {content.left(content.size() / 2), QByteArray(), chance.Noise(200),
-                                          WriteJson(chance.Mutated(ParseJson(content).value_or(Json())))}) {
-            if (!content.isEmpty()) {
-                cases.append({name, damaged});
-            }
+        if (content.isEmpty()) {
+            continue;
         }
+        // The preferences are lines, so that the first half of them may well be whole.
+        const QByteArray half = content.left(content.size() / 2);
+        cases.append({name, half, !ParseJson(half) && name != "preferences.ini"});
+        cases.append({name, QByteArray(), false});
+        cases.append({name, chance.Noise(200), true});
+        // A document that parses, with a value of the wrong kind in it.
+        const Json document = ParseJson(content).value_or(Json());
+        const Json mutated = chance.Mutated(document);
+        cases.append({name, WriteJson(mutated), !ParseJson(content) || HasWrongKinds(document, mutated)});
     }
     const QStringList work = UserEdits().keys();
     const int all = static_cast<int>(cases.size());
     for (int round = Rounds(5, all); round > 0; --round) {
-        const auto [name, damaged] = cases.takeAt(chance.Below(cases.size()));
-        SCOPED_TRACE(name.toStdString() + " as " + damaged.left(60).toPercentEncoding("{}[]\":, ").toStdString());
+        const Damage damage = cases.takeAt(chance.Below(cases.size()));
+        SCOPED_TRACE(damage.name.toStdString() + " as " +
+                     damage.content.left(60).toPercentEncoding("{}[]\":, ").toStdString());
         IO::Remove(SetAsideFiles().replaceInStrings(QRegularExpression("^"), folder.path() + u'/'));
         for (const auto& [other, content] : sound.asKeyValueRange()) {
-            WriteFile(folder.filePath(other), other == name ? damaged : content);
+            WriteFile(folder.filePath(other), other == damage.name ? damage.content : content);
         }
 
         ASSERT_TRUE(StartsToHome());
         Quit();
 
         const auto after = Snapshot(folder.path());
-        const bool unreadable = !damaged.isEmpty() && !ParseJson(damaged) && name != "preferences.ini";
-        EXPECT_TRUE(!work.contains(name) || !unreadable || after.values().contains(damaged));
+        const bool mustKeep = work.contains(damage.name) && damage.unreadable;
+        EXPECT_TRUE(!mustKeep || after.values().contains(damage.content));
         for (const QString& other : work) {
             // These two are rewritten at every start.
-            if (other != name && other != "preferences.ini" && other != "data/Config/settings") {
+            if (other != damage.name && other != "preferences.ini" && other != "data/Config/settings") {
                 EXPECT_EQ(after[other], sound[other]) << other.toStdString();
             }
         }
+        if (!mustKeep) {
+            continue;
+        }
+        // Nor does the next change that saves over it lose what the app could not take.
+        ASSERT_TRUE(StartsToHome());
+        UserEdits()[damage.name](round);
+        StepFrames(2);
+        Quit();
+        EXPECT_TRUE(Snapshot(folder.path()).values().contains(damage.content)) << "after an edit";
     }
 }
 
