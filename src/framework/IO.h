@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <mutex>
 
 #include <QFileInfo>
 #include <QObject>
@@ -96,13 +97,17 @@ private:
     };
 
     bool Serve();
+    /// Sets a copy aside of a file that a reader took in part, before its first save. False when it cannot be kept.
+    bool KeepWhatWasPassedOver(const QString& path);
 
     std::list<Request> requests_;
     bool serving_ = false;
     /// Damaged files that could not be set aside either. Saving over them is refused.
     QSet<QString> protected_;
-    /// Files that a reader took only in part, of which a copy is kept before the first save over them.
+    /// Files that a reader took only in part, of which a copy is kept before the first save over them. Saves may come
+    /// from any thread.
     QSet<QString> partlyRead_;
+    std::mutex partlyReadLock_;
 };
 
 }  // namespace ovra

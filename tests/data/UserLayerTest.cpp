@@ -39,6 +39,34 @@ TEST_F(UserLayer, FileHasItsKeysInOrderAndNullForEmptyTables) {
     EXPECT_EQ(WriteJson(Data::GetCustomData().GetJsonNoChildren()), file);
 }
 
+TEST_F(UserLayer, AWordFormOrNounClassOfTheWrongKindIsPassedOverAndTheFileIsCopiedAsideBeforeASaveOverIt) {
+    Symbol(kFood).ChangeOrder(kWater, kApple);
+    Symbol(kWant).SetConjugation(1, "b");
+    Symbol(kMum).SetNoun(2);
+    StepFrames(2);
+    scene.reset();
+    const Json sound = ParseJson(ReadFile(path)).value();
+
+    for (const auto& [place, wrong] : {std::pair("/Verbs/0/0/conjugation_index", Json("x")),
+                                       {"/Verbs/0/0/name", Json(5)},
+                                       {"/Nouns/0/nounID", Json::array()}}) {
+        SCOPED_TRACE(place);
+        Json file = sound;
+        file[Json::json_pointer(place)] = wrong;
+        const QByteArray damaged = WriteJson(file);
+        WriteFile(path, damaged);
+        Restart();
+        Symbol(kMum).SetNoun(3);
+        StepFrames(2);
+        scene.reset();
+
+        EXPECT_TRUE(ReadFile(path).contains(R"("Order":[{"children":[302,301,300],"id":3}])"));
+        ASSERT_FALSE(notices.damagedFiles.isEmpty());
+        EXPECT_EQ(ReadFile(notices.damagedFiles.takeLast()), damaged);
+        EXPECT_THAT(notices.damagedFiles, testing::IsEmpty());
+    }
+}
+
 TEST_F(UserLayer, OwnSymbolsAndTheSavedOrderSurviveANewDatabase) {
     Symbol(kFood).ChangeOrder(kWater, kApple);
     const int soup = AddOwnSymbol("zupa", kFood);
