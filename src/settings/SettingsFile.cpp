@@ -5,6 +5,7 @@
 #include "framework/CommonManager.h"
 #include "framework/IO.h"
 #include "framework/Notices.h"
+#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Profile.h"
@@ -32,7 +33,10 @@ std::optional<SettingsDocument> ReadDocument(const QByteArray& bytes, bool* pass
 }
 
 void MoveToDump() {
-    IO::Remove({Settings::SettingsPathDump()});
+    // An earlier dump may hold the user's settings just as well, so it is kept too.
+    if (QFileInfo::exists(Settings::SettingsPathDump())) {
+        SetAside(Settings::SettingsPathDump());
+    }
     QDir().rename(Settings::SettingsPath(), Settings::SettingsPathDump());
 }
 

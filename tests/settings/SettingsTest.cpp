@@ -65,7 +65,8 @@ TEST_F(SettingsTest, RegisteringAgainKeepsTheValueWithinTheNewLimitsAndThePlace)
 }
 
 TEST_F(SettingsTest, AnUnreadableFileIsKeptAsTheDumpAndTheDefaultsAreTaken) {
-    for (const QByteArray damaged : {"{\"Variants\": [", "[]", R"({"Variants":[{"name":"audio"}]})"}) {
+    const QByteArrayList damages{"{\"Variants\": [", "[]", R"({"Variants":[{"name":"audio"}]})"};
+    for (const QByteArray& damaged : damages) {
         scene.reset();
         WriteFile(Settings::SettingsPath(), damaged);
         Restart();
@@ -73,6 +74,9 @@ TEST_F(SettingsTest, AnUnreadableFileIsKeptAsTheDumpAndTheDefaultsAreTaken) {
         EXPECT_EQ(Settings::GetVariantsObjCurrentID("audio"), 1);
     }
     EXPECT_EQ(notices.damagedFiles.size(), 3);
+    // The earlier dumps are kept as well.
+    EXPECT_EQ(ReadFile(Settings::SettingsPathDump() + ".damaged"), damages[0]);
+    EXPECT_EQ(ReadFile(Settings::SettingsPathDump() + ".damaged2"), damages[1]);
 }
 
 TEST_F(SettingsTest, ATableOfTheWrongKindIsPassedOverAndTheFileIsCopiedAsideBeforeASaveOverIt) {
