@@ -40,6 +40,10 @@ bool IO::SaveToFile(const QString& path, const QByteArray& bytes) {
         Report(QString("Cannot write \"%1\": it could not be read, and would be lost").arg(path));
         return false;
     }
+    if (Instance() && !Instance()->KeepWhatWasPassedOver(path)) {
+        Report(QString("Cannot write \"%1\": what could not be read of it would be lost").arg(path));
+        return false;
+    }
     const WriteResult result = WriteAtomically(path, bytes);
     if (!result) {
         Report(result.error);
@@ -70,6 +74,25 @@ IO::Loaded IO::LoadUserFile(const QString& path, const std::function<bool(const 
     }
     Notices::Instance()->ReportDamagedFile(kept.value_or(path));
     return Loaded::Damaged;
+}
+
+void IO::KeepBeforeWriting(const QString& path) {
+    Log::Warning("Cannot read all of " + path);
+    const std::scoped_lock locked(Instance()->partlyReadLock_);
+    Instance()->partlyRead_.insert(path);
+}
+
+bool IO::KeepWhatWasPassedOver(const QString& path) {
+    const std::scoped_lock locked(partlyReadLock_);
+    if (!partlyRead_.contains(path) || !QFileInfo::exists(path)) {
+        return true;
+    }
+    const auto copy = SetAsideCopy(path);
+    if (copy) {
+        partlyRead_.remove(path);
+        Notices::Instance()->ReportDamagedFile(*copy);
+    }
+    return copy.has_value();
 }
 
 IO::Loaded IO::LoadUserJson(const QString& path, const std::function<bool(const Json&)>& take) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <mutex>
 
 #include <QFileInfo>
 #include <QObject>
@@ -59,6 +60,9 @@ public:
     static Loaded LoadUserFile(const QString& path, const std::function<bool(const QByteArray&)>& take);
     /// The same for JSON, where null counts as missing too.
     static Loaded LoadUserJson(const QString& path, const std::function<bool(const Json&)>& take);
+    /// For a reader that took what it could of a file and passed over the rest. Before the file is next written, a
+    /// copy of it is set aside and the user is told, so that the save costs nothing of what was passed over.
+    static void KeepBeforeWriting(const QString& path);
 
     /// These two fail silently, and are safe on any thread.
     [[nodiscard]] static std::optional<QByteArray> BytesFromFile(const QString& path);
@@ -93,11 +97,17 @@ private:
     };
 
     bool Serve();
+    /// Sets a copy aside of a file that a reader took in part, before its first save. False when it cannot be kept.
+    bool KeepWhatWasPassedOver(const QString& path);
 
     std::list<Request> requests_;
     bool serving_ = false;
     /// Damaged files that could not be set aside either. Saving over them is refused.
     QSet<QString> protected_;
+    /// Files that a reader took only in part, of which a copy is kept before the first save over them. Saves may come
+    /// from any thread.
+    QSet<QString> partlyRead_;
+    std::mutex partlyReadLock_;
 };
 
 }  // namespace ovra

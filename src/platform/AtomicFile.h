@@ -21,9 +21,18 @@ struct WriteResult {
 [[nodiscard]] WriteResult WriteAtomically(const QString& path, const std::function<bool(QIODevice&)>& write);
 [[nodiscard]] WriteResult WriteAtomically(const QString& path, QByteArrayView bytes);
 
+/// Is shown each content the moment before it replaces the file at `path`, on the thread that writes it.
+using CommitObserver = void (*)(const QString& path, QByteArrayView content);
+/// For tests that stop the app at any moment and then need to know every version a file may have been left at.
+/// None, the default, costs nothing.
+void ObserveCommits(CommitObserver observer);
+
 /// Moves a file that cannot be understood out of the way, so that no later save overwrites it. It keeps its name with
 /// ".damaged" (and a number, when that is taken) added. Answers the new path, or none when it could not be moved.
 std::optional<QString> SetAside(const QString& path);
+/// The same for a file that could be read only in part: it stays where it is for the app to use, and a copy of it is
+/// set aside under that name. Answers the copy's path.
+std::optional<QString> SetAsideCopy(const QString& path);
 /// Whether `SetAside` gave this name, so that folder walks can pass over it.
 [[nodiscard]] bool WasSetAside(const QString& path);
 

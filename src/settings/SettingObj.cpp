@@ -25,7 +25,7 @@ std::shared_ptr<SettingObj> Blank(SettingType type) {
 
 }  // namespace
 
-std::shared_ptr<SettingObj> SettingObj::FromJson(SettingType type, const Json& record) {
+std::shared_ptr<SettingObj> SettingObj::FromJson(SettingType type, const Json& record, bool* passedOver) {
     std::shared_ptr<SettingObj> setting = Blank(type);
     ReadField(record, "name", setting->name);
     ReadField(record, "version", setting->version);
@@ -37,6 +37,8 @@ std::shared_ptr<SettingObj> SettingObj::FromJson(SettingType type, const Json& r
             ReadField(condition, "parentName", parent.parentName);
             ReadField(condition, "parentExpectedValues", parent.parentExpectedValues);
         }
+    } else if (!conditions.is_null() && passedOver) {
+        *passedOver = true;
     }
     setting->Read(record);
     return setting;

@@ -22,8 +22,10 @@ public:
 
     virtual ~SettingObj() = default;
 
-    /// Throws a JSON error when the record is no setting of that kind.
-    [[nodiscard]] static std::shared_ptr<SettingObj> FromJson(SettingType type, const Json& record);
+    /// Throws a JSON error when the record is no setting of that kind. Conditions of the wrong kind are passed over,
+    /// and `passedOver` is then set.
+    [[nodiscard]] static std::shared_ptr<SettingObj> FromJson(SettingType type, const Json& record,
+                                                              bool* passedOver = nullptr);
     [[nodiscard]] Json GetJson() const;
 
     [[nodiscard]] virtual SettingType Type() const = 0;

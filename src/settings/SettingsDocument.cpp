@@ -11,9 +11,13 @@ constexpr std::array<std::pair<SettingType, const char*>, 5> kTables{{{SettingTy
                                                                       {SettingType::Unit, "Units"},
                                                                       {SettingType::InputField, "InputFields"}}};
 
-const Json::array_t& ArrayOrNothing(const Json& json, const char* key) {
+const Json::array_t& ArrayOrNothing(const Json& json, const char* key, bool* passedOver) {
     static const Json nothing;
-    return Elements(Member(json, key).is_array() ? Member(json, key) : nothing);
+    const Json& member = Member(json, key);
+    if (!member.is_array() && !member.is_null() && passedOver) {
+        *passedOver = true;
+    }
+    return Elements(member.is_array() ? member : nothing);
 }
 
 SettingsOrder ReadEntry(const Json& element) {
@@ -40,19 +44,20 @@ int SettingsCategory::PlaceOf(const QString& name) const {
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
-SettingsDocument SettingsDocument::FromJson(const Json& json) {
+SettingsDocument SettingsDocument::FromJson(const Json& json, bool* passedOver) {
     SettingsDocument document;
-    for (const Json& record : ArrayOrNothing(json, "Categories")) {
+    for (const Json& record : ArrayOrNothing(json, "Categories", passedOver)) {
         SettingsCategory category;
         ReadField(record, "categoryName", category.categoryName);
-        std::ranges::transform(ArrayOrNothing(record, "list"), std::back_inserter(category.list), ReadEntry);
+        std::ranges::transform(ArrayOrNothing(record, "list", passedOver), std::back_inserter(category.list),
+                               ReadEntry);
         document.categories.removeIf(
             [&](const SettingsCategory& known) { return known.categoryName == category.categoryName; });
         document.categories.append(category);
     }
     for (const auto& [type, key] : kTables) {
-        for (const Json& record : ArrayOrNothing(json, key)) {
-            document.Put(SettingObj::FromJson(type, record));
+        for (const Json& record : ArrayOrNothing(json, key, passedOver)) {
+            document.Put(SettingObj::FromJson(type, record, passedOver));
         }
     }
     return document;

@@ -26,8 +26,9 @@ struct SettingsDocument {
     QList<std::shared_ptr<SettingObj>> settings;
     QList<SettingsCategory> categories;
 
-    /// Throws a JSON error when an element cannot be read. Of two with one name, the later holds.
-    [[nodiscard]] static SettingsDocument FromJson(const Json& json);
+    /// Throws a JSON error when an element cannot be read. Of two with one name, the later holds. A table or a list of
+    /// the wrong kind is passed over, and `passedOver` is then set.
+    [[nodiscard]] static SettingsDocument FromJson(const Json& json, bool* passedOver = nullptr);
     [[nodiscard]] Json GetJson() const;
 
     [[nodiscard]] std::shared_ptr<SettingObj> Find(SettingType type, const QString& name) const;

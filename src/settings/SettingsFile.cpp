@@ -5,6 +5,7 @@
 #include "framework/CommonManager.h"
 #include "framework/IO.h"
 #include "framework/Notices.h"
+#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Profile.h"
@@ -21,10 +22,10 @@ QByteArray DefaultSettings() {
     return IO::GetImageFileBytes(":/content/settings/Settings.json");
 }
 
-std::optional<SettingsDocument> ReadDocument(const QByteArray& bytes) {
+std::optional<SettingsDocument> ReadDocument(const QByteArray& bytes, bool* passedOver = nullptr) {
     const auto json = ParseJson(bytes);
     try {
-        return json && json->is_object() ? std::optional(SettingsDocument::FromJson(*json)) : std::nullopt;
+        return json && json->is_object() ? std::optional(SettingsDocument::FromJson(*json, passedOver)) : std::nullopt;
     } catch (const Json::exception& error) {
         Log::Info(error.what());
         return std::nullopt;
@@ -32,7 +33,10 @@ std::optional<SettingsDocument> ReadDocument(const QByteArray& bytes) {
 }
 
 void MoveToDump() {
-    IO::Remove({Settings::SettingsPathDump()});
+    // An earlier dump may hold the user's settings just as well, so it is kept too.
+    if (QFileInfo::exists(Settings::SettingsPathDump())) {
+        SetAside(Settings::SettingsPathDump());
+    }
     QDir().rename(Settings::SettingsPath(), Settings::SettingsPathDump());
 }
 
@@ -48,8 +52,12 @@ void Settings::SaveSelf() {
 
 void Settings::LoadFromLocal() {
     const auto text = IO::ReadFromFile(SettingsPath());
-    if (auto stored = ReadDocument(text.value_or(QString()).toUtf8())) {
+    bool passedOver = false;
+    if (auto stored = ReadDocument(text.value_or(QString()).toUtf8(), &passedOver)) {
         document_ = *std::move(stored);
+        if (passedOver) {
+            IO::KeepBeforeWriting(SettingsPath());
+        }
         return;
     }
     if (text ? !text->isEmpty() : QFile::exists(SettingsPath())) {

@@ -57,17 +57,24 @@ QString UserConfig::ServerURL() {
 
 void UserConfig::LoadFavourites() {
     Instance()->favourites.clear();
-    IO::LoadUserJson(Profile::DataPath(UserFiles::kFavourites), [](const Json& json) {
+    const QString path = Profile::DataPath(UserFiles::kFavourites);
+    IO::LoadUserJson(path, [&path](const Json& json) {
         QList<Sentence> sentences;
+        bool passedOver = false;
         for (const Json& words : Elements(json)) {
             Sentence& sentence = sentences.emplace_back();
             for (const Json& word : Elements(words)) {
                 if (word.contains("ID")) {
                     sentence.append(RequireInt(word["ID"]));
+                } else {
+                    passedOver = true;
                 }
             }
         }
         Instance()->favourites = sentences;
+        if (passedOver) {
+            IO::KeepBeforeWriting(path);
+        }
         return true;
     });
 }

@@ -39,6 +39,34 @@ TEST_F(UserLayer, FileHasItsKeysInOrderAndNullForEmptyTables) {
     EXPECT_EQ(WriteJson(Data::GetCustomData().GetJsonNoChildren()), file);
 }
 
+TEST_F(UserLayer, AWordFormOrNounClassOfTheWrongKindIsPassedOverAndTheFileIsCopiedAsideBeforeASaveOverIt) {
+    Symbol(kFood).ChangeOrder(kWater, kApple);
+    Symbol(kWant).SetConjugation(1, "b");
+    Symbol(kMum).SetNoun(2);
+    StepFrames(2);
+    scene.reset();
+    const Json sound = ParseJson(ReadFile(path)).value();
+
+    for (const auto& [place, wrong] : {std::pair("/Verbs/0/0/conjugation_index", Json("x")),
+                                       {"/Verbs/0/0/name", Json(5)},
+                                       {"/Nouns/0/nounID", Json::array()}}) {
+        SCOPED_TRACE(place);
+        Json file = sound;
+        file[Json::json_pointer(place)] = wrong;
+        const QByteArray damaged = WriteJson(file);
+        WriteFile(path, damaged);
+        Restart();
+        Symbol(kMum).SetNoun(3);
+        StepFrames(2);
+        scene.reset();
+
+        EXPECT_TRUE(ReadFile(path).contains(R"("Order":[{"children":[302,301,300],"id":3}])"));
+        ASSERT_FALSE(notices.damagedFiles.isEmpty());
+        EXPECT_EQ(ReadFile(notices.damagedFiles.takeLast()), damaged);
+        EXPECT_THAT(notices.damagedFiles, testing::IsEmpty());
+    }
+}
+
 TEST_F(UserLayer, OwnSymbolsAndTheSavedOrderSurviveANewDatabase) {
     Symbol(kFood).ChangeOrder(kWater, kApple);
     const int soup = AddOwnSymbol("zupa", kFood);
@@ -130,6 +158,19 @@ TEST_F(UserLayer, HiddenSymbolsAndSuggestionCountsComeBackAsTheyWereSaved) {
 
     EXPECT_THAT(Names(Data::ChangeCatalogWithVisibles(kFood)), ElementsAre("woda", "jabłko"));
     EXPECT_EQ(Symbol(kI).Suggestions, (OrderedMap<int, int>{{kWant, 1}, {kDrink, 5}}));
+}
+
+TEST_F(UserLayer, AHiddenSymbolOfTheWrongKindIsPassedOverAndTheFileIsCopiedAsideBeforeASaveOverIt) {
+    scene.reset();
+    const QByteArray damaged = "[[]," + QByteArray::number(kJuice) + "]";
+    WriteFile(Profile::DataPath(UserFiles::kVisibles), damaged);
+    Restart();
+    EXPECT_FALSE(Symbol(kJuice).visible);
+
+    SymbolMarks::SaveVisibles();
+    SymbolMarks::SaveVisibles();
+    ASSERT_EQ(notices.damagedFiles.size(), 1);
+    EXPECT_EQ(ReadFile(notices.damagedFiles[0]), damaged);
 }
 
 TEST_F(UserLayer, ClearingIsNotUndoneByAPendingSave) {

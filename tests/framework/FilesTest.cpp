@@ -50,6 +50,29 @@ TEST_F(FilesTest, ADamagedUserFileIsSetAsideAndNoneIsOverwritten) {
     EXPECT_EQ(IO::CountFiles(Profile::Paths().data), 3);
 }
 
+TEST_F(FilesTest, AFileReadInPartIsCopiedAsideOnceBeforeTheFirstSaveOverIt) {
+    const QString path = Profile::DataPath("tables");
+    WriteFile(path, "[1,\"x\"]");
+    IO::KeepBeforeWriting(path);
+
+    // While the copy cannot be written, neither is the file.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{2, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_FALSE(IO::SaveToFile(path, QString("[1]")));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(ReadFile(path), "[1,\"x\"]");
+
+    EXPECT_TRUE(IO::SaveToFile(path, QString("[1]")));
+    EXPECT_TRUE(IO::SaveToFile(path, QString("[2]")));
+    EXPECT_EQ(ReadFile(path), "[2]");
+    ASSERT_EQ(notices.damagedFiles.size(), 1);
+    EXPECT_EQ(ReadFile(notices.damagedFiles[0]), "[1,\"x\"]");
+    EXPECT_EQ(IO::CountFiles(Profile::Paths().data), 2);
+}
+
 TEST_F(FilesTest, RemovingEmptyFoldersStopsInsideTheDataFolder) {
     WriteFile(Profile::DataPath("a/b/one"), "1");
     WriteFile(Profile::DataPath("a/b/two"), "2");

@@ -65,7 +65,8 @@ TEST_F(SettingsTest, RegisteringAgainKeepsTheValueWithinTheNewLimitsAndThePlace)
 }
 
 TEST_F(SettingsTest, AnUnreadableFileIsKeptAsTheDumpAndTheDefaultsAreTaken) {
-    for (const QByteArray damaged : {"{\"Variants\": [", "[]", R"({"Variants":[{"name":"audio"}]})"}) {
+    const QByteArrayList damages{"{\"Variants\": [", "[]", R"({"Variants":[{"name":"audio"}]})"};
+    for (const QByteArray& damaged : damages) {
         scene.reset();
         WriteFile(Settings::SettingsPath(), damaged);
         Restart();
@@ -73,6 +74,27 @@ TEST_F(SettingsTest, AnUnreadableFileIsKeptAsTheDumpAndTheDefaultsAreTaken) {
         EXPECT_EQ(Settings::GetVariantsObjCurrentID("audio"), 1);
     }
     EXPECT_EQ(notices.damagedFiles.size(), 3);
+    // The earlier dumps are kept as well.
+    EXPECT_EQ(ReadFile(Settings::SettingsPathDump() + ".damaged"), damages[0]);
+    EXPECT_EQ(ReadFile(Settings::SettingsPathDump() + ".damaged2"), damages[1]);
+}
+
+TEST_F(SettingsTest, ATableOfTheWrongKindIsPassedOverAndTheFileIsCopiedAsideBeforeASaveOverIt) {
+    Choose("volume", "quiet");
+    Restart();
+    scene.reset();
+    Json file = ParseJson(ReadFile(Settings::SettingsPath())).value();
+    file["Floats"] = 5;
+    const QByteArray damaged = WriteJson(file);
+    WriteFile(Settings::SettingsPath(), damaged);
+
+    Restart();
+    EXPECT_EQ(Settings::CheckVariant("volume"), "quiet");
+    Choose("volume", "medium");
+    Restart();
+    EXPECT_EQ(Settings::CheckVariant("volume"), "medium");
+    ASSERT_EQ(notices.damagedFiles.size(), 1);
+    EXPECT_EQ(ReadFile(notices.damagedFiles[0]), damaged);
 }
 
 TEST_F(SettingsTest, TheConsoleCommandSetsWithinTheLimits) {
@@ -129,6 +151,19 @@ TEST_F(SettingsTest, RemovingAFavouriteComparesIdById) {
     EXPECT_EQ(ReadFile(Profile::DataPath(UserFiles::kFavourites)), R"([[{"ID":12},{"ID":3}],null])");
     Restart();
     EXPECT_THAT(UserConfig::Instance()->favourites, ElementsAre(ElementsAre(12, 3), ElementsAre()));
+}
+
+TEST_F(SettingsTest, AFavouriteWordOfTheWrongKindIsPassedOverAndTheFileIsCopiedAsideBeforeASaveOverIt) {
+    scene.reset();
+    const QByteArray damaged = R"([[{"ID":12},0,{"ID":3}],[{"ID":5}]])";
+    WriteFile(Profile::DataPath(UserFiles::kFavourites), damaged);
+    Restart();
+    EXPECT_THAT(UserConfig::Instance()->favourites, ElementsAre(ElementsAre(12, 3), ElementsAre(5)));
+
+    UserConfig::RemoveFromFavourites({5});
+    EXPECT_EQ(ReadFile(Profile::DataPath(UserFiles::kFavourites)), R"([[{"ID":12},{"ID":3}]])");
+    ASSERT_EQ(notices.damagedFiles.size(), 1);
+    EXPECT_EQ(ReadFile(notices.damagedFiles[0]), damaged);
 }
 
 TEST_F(SettingsTest, ClearingDropsPendingSavesAndTheBackupHeaderLeavesTheUserAlone) {

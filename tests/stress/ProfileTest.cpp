@@ -74,23 +74,34 @@ protected:
         return output + child.readAll();
     }
 
+    [[nodiscard]] static QByteArray Digest(QByteArrayView content) {
+        return QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex();
+    }
+
     /// A digest of each file that holds the user's work, as one line.
     [[nodiscard]] static QByteArray Versions(const QDir& profile) {
         QByteArray line = "saved";
         for (const QString& name : UserEdits().keys()) {
-            line += ' ' + name.toUtf8() + '=' +
-                    QCryptographicHash::hash(ReadFile(profile.filePath(name)), QCryptographicHash::Sha1).toHex();
+            line += ' ' + name.toUtf8() + '=' + Digest(ReadFile(profile.filePath(name)));
         }
         return line;
     }
 
-    /// Each of those digests, but for the two files that every start rewrites.
-    [[nodiscard]] QByteArrayList LastingVersions() const {
-        QByteArrayList versions = Versions(folder.path()).split(' ').sliced(1);
-        versions.removeIf([](const QByteArray& version) {
-            return version.startsWith("preferences.ini=") || version.startsWith("data/Config/settings=");
-        });
-        return versions;
+    /// The files of the user's work that are neither as they were before the victim started nor at a version that it
+    /// was about to commit, by what it printed.
+    [[nodiscard]] QByteArrayList UnforeseenVersions(const QByteArray& before, const QByteArray& printed) const {
+        QSet<QByteArray> known;
+        for (const QByteArray& version : before.split(' ').sliced(1)) {
+            known.insert(version);
+        }
+        for (const QByteArray& line : printed.split('\n')) {
+            if (line.startsWith("committing ")) {
+                known.insert(line.sliced(11));
+            }
+        }
+        QByteArrayList unforeseen = Versions(folder.path()).split(' ').sliced(1);
+        unforeseen.removeIf([&](const QByteArray& version) { return known.contains(version); });
+        return unforeseen;
     }
 
     [[nodiscard]] QStringList SetAsideFiles() const {
@@ -104,6 +115,12 @@ protected:
 
 TEST_F(ProfileTest, DISABLED_Victim) {
     options.profile = ProfilePaths::Under(qEnvironmentVariable("OVRA_VICTIM_PROFILE"));
+    ObserveCommits([](const QString& path, QByteArrayView content) {
+        static std::mutex printing;
+        const std::scoped_lock printed(printing);
+        const QString name = QDir(qEnvironmentVariable("OVRA_VICTIM_PROFILE")).relativeFilePath(path);
+        std::cout << "committing " << name.toStdString() << '=' << Digest(content).toStdString() << std::endl;
+    });
     Launch();
     std::cout << "starting" << std::endl;
     ASSERT_TRUE(WaitForHome());
@@ -122,26 +139,12 @@ TEST_F(ProfileTest, DISABLED_Victim) {
 TEST_F(ProfileTest, AKillDuringEditsLeavesEachFileAtItsOldOrItsNewVersion) {
     MakeProfile();
     for (int round = Rounds(2, 170); round > 0; --round) {
-        // The victim prints each version it has saved, as name=digest, and the file it is editing.
-        QSet<QByteArray> saved;
-        QString editing;
-        for (const QByteArray& line : Kill("saved", 300).split('\n')) {
-            if (line.startsWith("saved ")) {
-                const QByteArrayList versions = line.split(' ').sliced(1);
-                saved.unite({versions.begin(), versions.end()});
-                editing.clear();
-            } else if (line.startsWith("editing ")) {
-                editing = line.sliced(8);
-            }
-        }
-        for (const QByteArray& version : Versions(folder.path()).split(' ').sliced(1)) {
-            const QString name = version.left(version.indexOf('='));
-            // The file being edited may have reached its new version, and the preferences are saved whenever the
-            // service answers too. Those are whole when the next start reads them.
-            const bool unforeseen = name == editing || name == "preferences.ini";
-            EXPECT_TRUE(unforeseen ? !ReadFile(folder.filePath(name)).isEmpty() : saved.contains(version))
-                << name.toStdString() << " while editing " << editing.toStdString();
-        }
+        const QByteArray before = Versions(folder.path());
+        const QByteArray printed = Kill("saved", 300);
+        const qsizetype editing = printed.lastIndexOf("editing ");
+        EXPECT_THAT(UnforeseenVersions(before, printed), IsEmpty())
+            << "while "
+            << (editing < 0 ? QByteArray("starting") : printed.sliced(editing).split('\n')[0]).toStdString();
     }
     // Each start has read all that the kill before it left, and would have set a torn file aside.
     EXPECT_TRUE(StartsToHome());
@@ -154,10 +157,8 @@ TEST_F(ProfileTest, AKillDuringTheFirstDownloadIsMadeGoodAtTheNextStart) {
     for (int round = Rounds(1, 30); round > 0; --round) {
         Quit();
         IO::Remove({options.profile.data + "/Images", options.profile.data + "/AppStruct"});
-        const QByteArrayList before = LastingVersions();
-        const bool edited = Kill("starting", 4'000).contains("editing ");
-        // The files stay as they were, unless the start was quick enough to reach the edits.
-        EXPECT_TRUE(edited || LastingVersions() == before);
+        const QByteArray before = Versions(folder.path());
+        EXPECT_THAT(UnforeseenVersions(before, Kill("starting", 4'000)), IsEmpty());
 
         ASSERT_TRUE(StartsToHome());
         QDeadlineTimer nextCount(0);
@@ -247,37 +248,59 @@ INSTANTIATE_TEST_SUITE_P(On, ASaveThatCannotBeWritten,
 TEST_F(ProfileTest, ADamagedFileIsKeptAndCostsNothingElse) {
     MakeProfile();
     const auto sound = Snapshot(folder.path());
-    QList<std::pair<QString, QByteArray>> cases;
+    struct Damage {
+        QString name;
+        QByteArray content;
+        /// Whether the app cannot take all of it, so that it must keep it.
+        bool unreadable;
+    };
+    QList<Damage> cases;
     for (const auto& [name, content] : sound.asKeyValueRange()) {
-        for (const QByteArray& damaged : {content.left(content.size() / 2), QByteArray(), chance.Noise(200),
-                                          WriteJson(chance.Mutated(ParseJson(content).value_or(Json())))}) {
-            if (!content.isEmpty()) {
-                cases.append({name, damaged});
-            }
+        if (content.isEmpty()) {
+            continue;
         }
+        // The preferences are lines, so that the first half of them may well be whole.
+        const QByteArray half = content.left(content.size() / 2);
+        cases.append({name, half, !ParseJson(half) && name != "preferences.ini"});
+        cases.append({name, QByteArray(), false});
+        cases.append({name, chance.Noise(200), true});
+        // A document that parses, with a value of the wrong kind in it.
+        const Json document = ParseJson(content).value_or(Json());
+        const Json mutated = chance.Mutated(document);
+        cases.append({name, WriteJson(mutated), !ParseJson(content) || HasWrongKinds(document, mutated)});
     }
     const QStringList work = UserEdits().keys();
     const int all = static_cast<int>(cases.size());
     for (int round = Rounds(5, all); round > 0; --round) {
-        const auto [name, damaged] = cases.takeAt(chance.Below(cases.size()));
-        SCOPED_TRACE(name.toStdString() + " as " + damaged.left(60).toPercentEncoding("{}[]\":, ").toStdString());
+        const Damage damage = cases.takeAt(chance.Below(cases.size()));
+        SCOPED_TRACE(damage.name.toStdString() + " as " +
+                     damage.content.left(60).toPercentEncoding("{}[]\":, ").toStdString());
         IO::Remove(SetAsideFiles().replaceInStrings(QRegularExpression("^"), folder.path() + u'/'));
         for (const auto& [other, content] : sound.asKeyValueRange()) {
-            WriteFile(folder.filePath(other), other == name ? damaged : content);
+            WriteFile(folder.filePath(other), other == damage.name ? damage.content : content);
         }
 
         ASSERT_TRUE(StartsToHome());
         Quit();
 
         const auto after = Snapshot(folder.path());
-        const bool unreadable = !damaged.isEmpty() && !ParseJson(damaged) && name != "preferences.ini";
-        EXPECT_TRUE(!work.contains(name) || !unreadable || after.values().contains(damaged));
+        const bool mustKeep = work.contains(damage.name) && damage.unreadable;
+        EXPECT_TRUE(!mustKeep || after.values().contains(damage.content));
         for (const QString& other : work) {
             // These two are rewritten at every start.
-            if (other != name && other != "preferences.ini" && other != "data/Config/settings") {
+            if (other != damage.name && other != "preferences.ini" && other != "data/Config/settings") {
                 EXPECT_EQ(after[other], sound[other]) << other.toStdString();
             }
         }
+        if (!mustKeep) {
+            continue;
+        }
+        // Nor does the next change that saves over it lose what the app could not take.
+        ASSERT_TRUE(StartsToHome());
+        UserEdits()[damage.name](round);
+        StepFrames(2);
+        Quit();
+        EXPECT_TRUE(Snapshot(folder.path()).values().contains(damage.content)) << "after an edit";
     }
 }
 

@@ -74,6 +74,9 @@ void CustomData::Load() {
         for (const QString& category : std::as_const(document->viewsCategories)) {
             AddViewCategory(category);
         }
+        if (document->passedOver) {
+            IO::KeepBeforeWriting(Profile::DataPath(kFileName));
+        }
         return true;
     });
     for (const auto& [id, symbol] : customPictograms) {

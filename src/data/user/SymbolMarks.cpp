@@ -14,9 +14,16 @@ using Counts = OrderedMap<int, int>;
 
 QList<int> StoredHiddenIds() {
     QList<int> ids;
-    IO::LoadUserJson(Profile::DataPath(UserFiles::kVisibles), [&ids](const Json& json) {
+    const QString path = Profile::DataPath(UserFiles::kVisibles);
+    IO::LoadUserJson(path, [&](const Json& json) {
+        bool passedOver = false;
         for (const Json& element : Elements(json)) {
-            ids.append(AsInt(element).value_or(kNoSymbol));
+            const std::optional<int> id = AsInt(element);
+            ids.append(id.value_or(kNoSymbol));
+            passedOver = passedOver || !id;
+        }
+        if (passedOver) {
+            IO::KeepBeforeWriting(path);
         }
         return true;
     });

@@ -5,11 +5,18 @@
 namespace ovra {
 namespace {
 
+/// Answers false when a member other than the id is no form that `Word` can take, and so was left out.
 template <typename Word>
-void ReadWords(const Json& records, OrderedMap<int, Word>& words) {
+bool ReadWords(const Json& records, OrderedMap<int, Word>& words) {
+    bool whole = true;
     for (const Json& record : Elements(records)) {
         words[RequireInt(Member(record, "id"))] = Word(record);
+        for (const auto& [key, form] : record.items()) {
+            whole =
+                whole && (key == "id" || (AsInt(Member(form, Word::kIndexKey)) && Member(form, "name").is_string()));
+        }
     }
+    return whole;
 }
 
 /// Each word is an object whose members "0", "1" and so on are its forms.
@@ -89,11 +96,14 @@ std::optional<UserDocument> ReadUserDocument(const Json& json) {
         ReadField(record, "id", order.id);
         tables.order[order.id] = order;
     }
-    ReadWords(Member(json, "Verbs"), tables.Verbs);
-    ReadWords(Member(json, "Adjectives"), tables.Adjectives);
+    const bool wholeVerbs = ReadWords(Member(json, "Verbs"), tables.Verbs);
+    const bool wholeAdjectives = ReadWords(Member(json, "Adjectives"), tables.Adjectives);
+    document.passedOver = !wholeVerbs || !wholeAdjectives;
     for (const Json& record : Elements(Member(json, "Nouns"))) {
         if (const auto nounClass = AsInt(Member(record, "nounID"))) {
             tables.Nouns[RequireInt(Member(record, "id"))].nounID = *nounClass;
+        } else {
+            document.passedOver = true;
         }
     }
     ReadField(json, "ViewsCategories", document.viewsCategories);

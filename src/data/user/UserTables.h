@@ -36,6 +36,8 @@ struct UserTables : GrammarTables {
 struct UserDocument {
     UserTables tables;
     QStringList viewsCategories;
+    /// Whether a form or a noun class of the wrong kind was left out in reading.
+    bool passedOver = false;
 };
 
 /// None, or a JSON error, unless the whole document can be used.

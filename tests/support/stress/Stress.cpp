@@ -71,6 +71,19 @@ Json Chance::Mutated(Json json) {
     return json;
 }
 
+bool HasWrongKinds(const Json& sound, const Json& damaged) {
+    const auto kind = [](const Json& value) {
+        return value.is_string() && AsInt(value) ? Json::value_t::number_integer
+               : value.is_number()               ? Json::value_t::number_integer
+                                                 : value.type();
+    };
+    return std::ranges::any_of(Json::diff(sound, damaged), [&](const Json& change) {
+        const Json& value = Member(change, "value");
+        return change["op"] == "replace" && !value.is_null() &&
+               kind(value) != kind(sound.at(Json::json_pointer(change["path"].get<std::string>())));
+    });
+}
+
 QMap<QString, QByteArray> Snapshot(const QString& folder) {
     QMap<QString, QByteArray> files;
     for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
