@@ -25,10 +25,12 @@ endif()
 
 find_program(OVRA_CCACHE ccache)
 if(OVRA_CCACHE)
-    # Relative paths let checkouts in different folders share one cache.
+    # Relative paths let checkouts in different folders share one cache. A header changed while a file that includes
+    # it compiles must keep that result out of the cache, or a later build with the new header would be handed an
+    # object made from the old one: so the header's times are not taken lightly.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${OVRA_CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${OVRA_CCACHE})
 endif()
 
 # A target that only holds a precompiled header, for others to use through REUSE_FROM.
