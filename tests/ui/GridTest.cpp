@@ -153,12 +153,21 @@ TEST_F(GridTest, APageOfOneCellStillHoldsAnEntry) {
 
 TEST_F(GridTest, ItsFileIsCompletedAndWhatCannotBeUsedIsReplaced) {
     const QByteArray usual = R"({"rowsNumber":"4","colsNumber":"5","spacing":"5","style":"5","sorting":"none"})";
-    for (const char* stored :
-         {"", "[1", "[]", R"({"rowsNumber":"0","colsNumber":"0","spacing":"900","style":"6","sorting":"Z-A"})",
-          R"({"rowsNumber":"9","colsNumber":"abc"})"}) {
+    // A file that cannot be read, or holds a value of the wrong kind, is kept aside before it is written over.
+    for (const auto& [stored, kept] : std::initializer_list<std::pair<QByteArray, bool>>{
+             {"", false},
+             {"[1", true},
+             {"[]", true},
+             {R"({"rowsNumber":"0","colsNumber":"0","spacing":"900","style":"6","sorting":"Z-A"})", false},
+             {R"({"rowsNumber":"9","colsNumber":"abc"})", false},
+             {R"({"rowsNumber":["4"],"colsNumber":"5","spacing":"5","style":"5","sorting":1})", true}}) {
+        QFile::remove(File() + ".damaged");
         WriteFile(File(), stored);
         Show(Numbered(scrollWithBar));
-        EXPECT_EQ(ReadFile(File()), usual) << stored;
+        EXPECT_EQ(ReadFile(File()), usual) << stored.constData();
+        EXPECT_EQ(QFile::exists(File() + ".damaged") ? ReadFile(File() + ".damaged") : QByteArray(),
+                  kept ? stored : QByteArray())
+            << stored.constData();
     }
 
     AccessState::Instance()->SetPaginationOnly(true);

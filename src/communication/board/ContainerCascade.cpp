@@ -100,8 +100,19 @@ QString ContainerCascade::SettingsPath() const {
 }
 
 void ContainerCascade::LoadJson() {
-    const std::optional<Json> stored = ParseJson(IO::BytesFromFile(SettingsPath()).value_or(QByteArray()));
-    jsonParams_ = stored && stored->is_object() ? *stored : Json::object();
+    jsonParams_ = Json::object();
+    // What cannot be read is set aside before the panel writes its own choices over it.
+    const QString path = SettingsPath();
+    IO::LoadUserJson(path, [&](const Json& stored) {
+        if (!stored.is_object()) {
+            return false;
+        }
+        jsonParams_ = stored;
+        if (!std::ranges::all_of(stored, [](const Json& shown) { return shown.is_boolean(); })) {
+            IO::KeepBeforeWriting(path);
+        }
+        return true;
+    });
     for (CategoryStrip* strip : std::as_const(strips_)) {
         const auto shown = jsonParams_.find(strip->Name().toStdString());
         SetActive(*strip, shown == jsonParams_.end() || *shown != false);

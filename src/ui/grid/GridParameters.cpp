@@ -1,7 +1,6 @@
 #include "ui/grid/GridParameters.h"
 
 #include "framework/IO.h"
-#include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
 #include "ui/grid/GridGeometry.h"
@@ -25,12 +24,26 @@ void GridParameters::Load(const QString& gridName) {
     path_ = JoinInside(Profile::DataPath("GridsConfig"), gridName).value_or(QString());
     values_ = Json::object();
 
-    const QByteArray text = IO::BytesFromFile(path_).value_or(QByteArray());
-    if (const std::optional<Json> stored = ParseJson(text); stored && stored->is_object()) {
-        values_ = *stored;
-    } else if (!text.isEmpty()) {
-        Log::Info(QString("The settings of the grid \"%1\" cannot be read.").arg(gridName));
-    }
+    // What cannot be read is set aside before the grid writes its own values over it.
+    IO::LoadUserJson(path_, [this](const Json& stored) {
+        if (!stored.is_object()) {
+            return false;
+        }
+        values_ = stored;
+        if (!HasItsKinds(values_)) {
+            IO::KeepBeforeWriting(path_);
+        }
+        return true;
+    });
+}
+
+bool GridParameters::HasItsKinds(const Json& values) {
+    const auto isNumber = [&](const char* key) {
+        const Json& value = Member(values, key);
+        return value.is_null() || value.is_string() || value.is_number();
+    };
+    return isNumber(kRowsKey) && isNumber(kColsKey) && isNumber(kSpacingKey) && isNumber(kStyleKey) &&
+           (Member(values, kSortingKey).is_null() || Member(values, kSortingKey).is_string());
 }
 
 std::optional<int> GridParameters::Rows() const {

@@ -29,6 +29,8 @@ public:
     void SetSorting(const QString& key);
 
 private:
+    /// Whether each known member is of a kind that it can be read from: numbers as text or number, the sorting as text.
+    [[nodiscard]] static bool HasItsKinds(const Json& values);
     [[nodiscard]] std::optional<int> Number(const char* key, int lowest, int highest) const;
     void Set(const char* key, const QString& value);
     void SaveNow() const;

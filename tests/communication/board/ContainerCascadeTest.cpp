@@ -52,10 +52,15 @@ TEST_F(ContainerCascadeTest, AHiddenStripStaysHiddenAndOtherKeysAreKept) {
 }
 
 TEST_F(ContainerCascadeTest, AMalformedFileCountsAsAbsent) {
+    // And is kept aside before the panel writes its own choices over it.
     for (const QByteArray content : {"{\"verbs\":fal", "[false]", "{\"verbs\":\"no\"}"}) {
+        QFile::remove(File() + ".damaged");
         IO::SaveToFile(File(), content);
         Board().Cascade()->Open();
         EXPECT_TRUE(Strip("verbs")->IsShown()) << content.constData();
+        Board().Cascade()->Toggle(Strip("verbs"));
+        EXPECT_EQ(IO::ReadFromFile(File() + ".damaged"), content);
+        Board().Cascade()->Forget();
     }
 }
 
