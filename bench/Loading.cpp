@@ -33,8 +33,7 @@ Report LoadSymbols(const QStringList& arguments) {
     clock.start();
     const Seconds start = ProcessorTime();
     {
-        std::optional<Database> database =
-            ReadDatabase(ParseJson(IO::BytesFromFile(document).value_or(QByteArray())).value_or(Json()));
+        std::optional<Database> database = ParseDatabase(IO::BytesFromFile(document).value_or(QByteArray()));
         if (!database) {
             throw std::runtime_error("The database was refused");
         }

@@ -5,9 +5,6 @@
 namespace ovra {
 namespace {
 
-// Copying and writing a tree recurse, so a hostile document must not be able to make one arbitrarily deep.
-constexpr int kDeepestNesting = 128;
-
 bool IsNestedTooDeep(QByteArrayView bytes) {
     int depth = 0;
     bool inText = false;
@@ -19,7 +16,7 @@ bool IsNestedTooDeep(QByteArrayView bytes) {
             i += byte == '\\' ? 1 : 0;
         } else if (byte == ']' || byte == '}') {
             --depth;
-        } else if ((byte == '[' || byte == '{') && ++depth > kDeepestNesting) {
+        } else if ((byte == '[' || byte == '{') && ++depth > kDeepestJsonNesting) {
             return true;
         }
     }
@@ -51,14 +48,32 @@ const Json& Member(const Json& json, std::string_view key) {
 
 std::optional<int> AsInt(const Json& json) {
     if (json.is_string()) {
-        bool parsed = false;
-        const int value = QByteArrayView(json.get_ref<const std::string&>()).toInt(&parsed);
-        return parsed ? std::optional(value) : std::nullopt;
+        return IntFromText(json.get_ref<const std::string&>());
     }
-    using Limits = std::numeric_limits<int>;
     const auto number = AsNumber(json);
-    const bool fits = number && *number >= Limits::min() && *number <= Limits::max();
-    return fits ? std::optional(static_cast<int>(*number)) : std::nullopt;
+    return number ? IntFromNumber(*number) : std::nullopt;
+}
+
+std::optional<int> IntFromText(std::string_view text) {
+    // The database writes its ids as short runs of digits, tens of thousands of them, which need no general parser.
+    constexpr std::size_t kSafeDigits = std::numeric_limits<int>::digits10;
+    if (!text.empty() && text.size() <= kSafeDigits &&
+        std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+        int value = 0;
+        for (const char digit : text) {
+            value = value * 10 + (digit - '0');
+        }
+        return value;
+    }
+    bool parsed = false;
+    const int value = QByteArrayView(text).toInt(&parsed);
+    return parsed ? std::optional(value) : std::nullopt;
+}
+
+std::optional<int> IntFromNumber(double number) {
+    using Limits = std::numeric_limits<int>;
+    const bool fits = number >= Limits::min() && number <= Limits::max();
+    return fits ? std::optional(static_cast<int>(number)) : std::nullopt;
 }
 
 std::optional<double> AsNumber(const Json& json) {

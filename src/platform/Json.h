@@ -25,6 +25,9 @@ namespace ovra {
 
 using Json = nlohmann::ordered_json;
 
+/// No document of ours nests deeper; a deeper one is refused, as copying and writing a tree recurse.
+inline constexpr int kDeepestJsonNesting = 128;
+
 /// None when the bytes are not JSON, or are nested deeper than any document of ours.
 [[nodiscard]] std::optional<Json> ParseJson(QByteArrayView bytes);
 /// Compact UTF-8.
@@ -35,6 +38,9 @@ using Json = nlohmann::ordered_json;
 
 /// The whole part of a number, or the value of a text that holds a decimal integer; none when it does not fit.
 [[nodiscard]] std::optional<int> AsInt(const Json& json);
+/// The two halves of `AsInt`, for readers that do not hold a `Json`.
+[[nodiscard]] std::optional<int> IntFromText(std::string_view text);
+[[nodiscard]] std::optional<int> IntFromNumber(double number);
 [[nodiscard]] std::optional<double> AsNumber(const Json& json);
 [[nodiscard]] std::optional<bool> AsBool(const Json& json);
 [[nodiscard]] std::optional<QString> AsText(const Json& json);

@@ -50,6 +50,79 @@ TEST(DatabaseDocument, BadRowsAreSkippedAndRepeatedOnesFollowTheirTablesRule) {
     EXPECT_EQ(database.pictures.first(), PictureName(kYes));
 }
 
+/// The sample as the text that the file holds, with each pair of `edits` replaced once.
+QByteArray SampleText(std::initializer_list<std::pair<QByteArrayView, QByteArrayView>> edits = {}) {
+    QByteArray text = WriteJson(Document());
+    for (const auto& [from, to] : edits) {
+        const qsizetype at = text.indexOf(from);
+        EXPECT_GE(at, 0) << from.toByteArray().toStdString();
+        text.replace(at, from.size(), to.toByteArray());
+    }
+    return text;
+}
+
+TEST(DatabaseDocument, ReadsOddRowsAsJsonDefinesThem) {
+    const QByteArray text = SampleText({
+        {R"("Names":[)",
+         R"("Names":[)"
+         R"({"pictogramID":9001,"languageID":1,"name":"liczba"},)"
+         R"({"pictogramID":"9002","languageID":"1","name":"pierwsze","name":"drugie"},)"
+         R"({"pictogramID":"9003","languageID":"1","name":"\u017c\u00f3\u0142w \ud83d\ude00 \"\\\/\n"},)"
+         R"({"pictogramID":"9004","languageID":"1","name":5},)"
+         R"({"pictogramID":"9005","name":"bez języka"},)"
+         R"({"pictogramID":"9006.5","languageID":"1","name":"tekst"},)"
+         R"({"pictogramID":9007.9,"languageID":1,"name":"ułamek"},)"
+         R"({"pictogramID":"9008","languageID":3,"name":"neu"},)"
+         R"({"pictogramID":null,"languageID":"7","name":"bez symbolu"},)"
+         R"({"pictogramID":"9010","languageID":"1","name":"duża","x":123456789012345678901234567890},)"
+         "7,"},
+        {R"("Synonyms":[)", R"("Synonyms":[{"pictogramID":"9009","languageID":"1","name":"zniknie"}],"Synonyms":[)"},
+        {R"("Nouns":[)", R"("Nouns":[{"pictogramID":"9011","pictogramIndex":"2","languageID":null},)"},
+        {R"("image":"P1073")", R"("image":"P1073","image":"P9999")"},
+    });
+
+    const Database database = ParseDatabase(text).value();
+    const PicLanguage polish = database.languages.Value(kPolish);
+    EXPECT_EQ(polish.Names.value(9001), "liczba");
+    EXPECT_EQ(polish.Names.value(9002), "drugie");
+    EXPECT_EQ(polish.Names.value(9003), QString::fromUtf8("żółw 😀 \"\\/\n"));
+    EXPECT_EQ(polish.Names.value(9007), "ułamek");
+    EXPECT_EQ(polish.Names.value(9010), "duża");
+    for (const int skipped : {9004, 9005, 9006}) {
+        EXPECT_FALSE(polish.Names.contains(skipped)) << skipped;
+    }
+    EXPECT_EQ(database.languages.Value(3).Names.value(9008), "neu");
+    // A row gives its language before its symbol, so a bad symbol leaves the language known.
+    EXPECT_EQ(database.languages.Keys(), (QList<int>{kPolish, kEnglish, 3, 7}));
+    EXPECT_EQ(polish.Synonyms.value(kMum), QStringList{"matka"});
+    EXPECT_FALSE(polish.Synonyms.contains(9009));
+    EXPECT_EQ(polish.Nouns.Value(9011).nounID, 2);
+    EXPECT_EQ(database.pictograms.Value(kYes)->image, "P9999");
+}
+
+TEST(DatabaseDocument, IsReadOnlyFromTextThatIsJson) {
+    // The root and "Data" are two levels already.
+    const QByteArray deepest = QByteArray(kDeepestJsonNesting - 2, '[') + QByteArray(kDeepestJsonNesting - 2, ']');
+    const std::pair<const char*, QByteArray> documents[] = {
+        {"a byte order mark", "\xEF\xBB\xBF" + SampleText()},
+        {"nesting as deep as allowed", SampleText({{R"("Hash")", QByteArray(R"("x":)") + deepest + R"(,"Hash")"}})},
+        {"a number beyond 64 bits", SampleText({{R"("Hash")", R"("x":-99999999999999999999,"y":[1e2,5],"Hash")"}})},
+    };
+    for (const auto& [what, text] : documents) {
+        EXPECT_TRUE(ParseDatabase(text)) << what;
+    }
+    const std::pair<const char*, QByteArray> refused[] = {
+        {"nesting too deep", SampleText({{R"("Hash")", QByteArray(R"("x":[)") + deepest + R"(],"Hash")"}})},
+        {"a lone surrogate", SampleText({{R"("name":"tak")", R"("name":"\ud800")"}})},
+        {"text after the end", SampleText() + "x"},
+        {"a later Data that is none", SampleText().chopped(1) + R"(,"Data":null})"},
+        {"nothing", ""},
+    };
+    for (const auto& [what, text] : refused) {
+        EXPECT_FALSE(ParseDatabase(text)) << what;
+    }
+}
+
 TEST_F(DatabaseLoad, TakesTimeInProportionToTheNumberOfSymbols) {
     const auto timePerSymbol = [](int count) {
         Json document = Document();

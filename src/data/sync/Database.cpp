@@ -1,44 +1,223 @@
 #include "data/sync/Database.h"
 
+#include <charconv>
+
+#include <simdjson.h>
+
 #include "data/images/ImageUtility.h"
-#include "framework/JsonRecords.h"
+#include "framework/net/ServerAnswer.h"
 #include "platform/Log.h"
 
+// The database is by far the largest document that the app reads, and the start waits for it. It is parsed into the
+// parser's own compact tree and read from there; only the symbol records become `Json`, for `Pictogram` to read.
 namespace ovra {
 namespace {
+
+using Element = simdjson::dom::element;
+using Type = simdjson::dom::element_type;
 
 constexpr std::array kRequiredTables{"Pictograms", "Languages", "Names", "Synonyms", "Conjugations"};
 constexpr qsizetype kShortestMirroredName = 5;
 constexpr int kLanguageOfBareNouns = 1;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-/// One row of a table of words. Reading what it lacks throws a JSON error.
+bool IsDigit(char byte) {
+    return byte >= '0' && byte <= '9';
+}
+
+/// Whether `number`, the text of a number, is a whole one that needs more than 64 bits.
+bool IsLongInteger(std::string_view number) {
+    const bool negative = number.starts_with('-');
+    if (number.size() == std::size_t{negative} || !std::ranges::all_of(number.substr(negative), IsDigit)) {
+        return false;
+    }
+    std::int64_t whole = 0;
+    std::uint64_t positive = 0;
+    const char* end = number.data() + number.size();
+    return negative ? std::from_chars(number.data(), end, whole).ec == std::errc::result_out_of_range
+                    : std::from_chars(number.data(), end, positive).ec == std::errc::result_out_of_range;
+}
+
+/// The bytes with ".0" after each whole number that needs more than 64 bits; none when there is no such number. JSON
+/// sets numbers no limit, and `Json` reads such a one as its nearest double, which the parser does for a fraction.
+std::optional<QByteArray> WithLongIntegersAsFractions(QByteArrayView bytes) {
+    constexpr std::string_view kNumberBytes = "0123456789+-.eE";
+    QByteArray widened;
+    qsizetype copied = 0;
+    bool inText = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char byte = bytes[i];
+        if (inText) {
+            i += byte == '\\' ? 1 : 0;
+            inText = byte != '"';
+        } else if (byte == '"') {
+            inText = true;
+        } else if (byte == '-' || IsDigit(byte)) {
+            qsizetype end = i;
+            while (end < bytes.size() && kNumberBytes.find(bytes[end]) != std::string_view::npos) {
+                ++end;
+            }
+            if (IsLongInteger(std::string_view(bytes.data() + i, end - i))) {
+                widened += bytes.sliced(copied, end - copied);
+                widened += ".0";
+                copied = end;
+            }
+            i = end - 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    return widened.append(bytes.sliced(copied));
+}
+
+/// The root of the document, for as long as the parser lives. The same bytes are JSON as for `ParseJson`, and the same
+/// nesting is refused.
+std::optional<Element> Parse(simdjson::dom::parser& parser, QByteArrayView bytes) {
+    if (bytes.startsWith(kByteOrderMark)) {
+        bytes = bytes.sliced(kByteOrderMark.size());
+    }
+    if (parser.allocate(bytes.size(), kDeepestJsonNesting) != simdjson::SUCCESS) {
+        return std::nullopt;
+    }
+    Element root;
+    const auto error = parser.parse(bytes.data(), bytes.size()).get(root);
+    if (error == simdjson::NUMBER_ERROR) {
+        if (const auto widened = WithLongIntegersAsFractions(bytes)) {
+            return Parse(parser, *widened);
+        }
+    }
+    return error == simdjson::SUCCESS ? std::optional(root) : std::nullopt;
+}
+
+/// None when the key is missing or `value` is no object. Of a repeated key the last counts, as in a parsed `Json`.
+std::optional<Element> MemberOf(std::optional<Element> value, std::string_view key) {
+    simdjson::dom::object object;
+    if (!value || value->get(object) != simdjson::SUCCESS) {
+        return std::nullopt;
+    }
+    std::optional<Element> found;
+    for (const auto& [name, member] : object) {
+        if (name == key) {
+            found = member;
+        }
+    }
+    return found;
+}
+
+bool IsNull(std::optional<Element> value) {
+    return !value || value->is_null();
+}
+
+std::optional<QString> TextOf(std::optional<Element> value) {
+    std::string_view text;
+    if (!value || value->get(text) != simdjson::SUCCESS) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+/// As `ovra::AsInt` reads a `Json`.
+std::optional<int> IntOf(std::optional<Element> value) {
+    if (!value) {
+        return std::nullopt;
+    }
+    switch (value->type()) {
+        case Type::STRING:
+            return IntFromText(value->get_string().value_unsafe());
+        case Type::INT64:
+            return IntFromNumber(static_cast<double>(value->get_int64().value_unsafe()));
+        case Type::UINT64:
+            return IntFromNumber(static_cast<double>(value->get_uint64().value_unsafe()));
+        case Type::DOUBLE:
+            return IntFromNumber(value->get_double().value_unsafe());
+        default:
+            return std::nullopt;
+    }
+}
+
+/// The same value as `ParseJson` would have made of the same text.
+Json ToJson(Element value) {
+    switch (value.type()) {
+        case Type::ARRAY: {
+            const simdjson::dom::array elements = value.get_array().value_unsafe();
+            Json array = Json::array();
+            for (const Element element : elements) {
+                array.push_back(ToJson(element));
+            }
+            return array;
+        }
+        case Type::OBJECT: {
+            const simdjson::dom::object members = value.get_object().value_unsafe();
+            Json object = Json::object();
+            for (const auto& [key, member] : members) {
+                object[std::string(key)] = ToJson(member);
+            }
+            return object;
+        }
+        case Type::INT64: {
+            const std::int64_t number = value.get_int64().value_unsafe();
+            return number >= 0 ? Json(static_cast<std::uint64_t>(number)) : Json(number);
+        }
+        case Type::UINT64:
+            return value.get_uint64().value_unsafe();
+        case Type::DOUBLE:
+            return value.get_double().value_unsafe();
+        case Type::STRING:
+            return std::string(value.get_string().value_unsafe());
+        case Type::BOOL:
+            return value.get_bool().value_unsafe();
+        case Type::NULL_VALUE:
+            break;
+    }
+    return nullptr;
+}
+
+/// Why a row of a table of words is skipped.
+struct UnreadableRow {
+    std::string_view key;
+    const char* reason;
+};
+
+/// One row of a table of words. Reading what it lacks throws `UnreadableRow`.
 struct Row {
-    [[nodiscard]] int Int(const char* key) const { return RequireInt(Member(json, key)); }
+    [[nodiscard]] int Int(const char* key) const {
+        if (const auto number = IntOf(MemberOf(element, key))) {
+            return *number;
+        }
+        throw UnreadableRow{key, "an integer is required"};
+    }
     [[nodiscard]] int Symbol() const { return Int("pictogramID"); }
     [[nodiscard]] int Language() const { return Int("languageID"); }
-    [[nodiscard]] QString Name() const { return Member(json, "name").get<QString>(); }
+    [[nodiscard]] QString Name() const {
+        if (auto name = TextOf(MemberOf(element, "name"))) {
+            return *std::move(name);
+        }
+        throw UnreadableRow{"name", "a text is required"};
+    }
 
-    const Json& json;
+    Element element;
 };
 
 template <typename Take>
-void ForEachRow(const Json& tables, const char* table, Take take) {
-    const Json& rows = Member(tables, table);
-    if (!rows.is_array()) {
+void ForEachRow(Element tables, const char* table, Take take) {
+    simdjson::dom::array rows;
+    if (const auto value = MemberOf(tables, table); !value || value->get(rows) != simdjson::SUCCESS) {
         return;
     }
-    for (const Json& row : rows) {
+    for (const Element row : rows) {
         try {
             take(Row{row});
-        } catch (const Json::exception& error) {
-            Log::Info(QString("Wrong %1 structure! %2").arg(QString(table).toLower(), error.what()));
+        } catch (const UnreadableRow& error) {
+            Log::Info(QString("Wrong %1 structure! %2: %3")
+                          .arg(QString(table).toLower(), QLatin1StringView(error.key), error.reason));
         }
     }
 }
 
-bool ReadSymbols(const Json& records, Database& database) {
-    for (const Json& record : records) {
-        const auto symbol = std::make_shared<Pictogram>(record);
+bool ReadSymbols(simdjson::dom::array records, Database& database) {
+    for (const Element record : records) {
+        const auto symbol = std::make_shared<Pictogram>(ToJson(record));
         if (symbol->IsCustom() || symbol->id == kNoSymbol || !database.pictograms.Add(symbol->id, symbol)) {
             return false;
         }
@@ -51,7 +230,7 @@ bool ReadSymbols(const Json& records, Database& database) {
 }
 
 template <typename Word>
-void ReadForms(const Json& tables, const char* table, OrderedMap<int, Word> GrammarTables::*words, Database& database) {
+void ReadForms(Element tables, const char* table, OrderedMap<int, Word> GrammarTables::*words, Database& database) {
     ForEachRow(tables, table, [&](const Row& row) {
         const int index = row.Int(Word::kIndexKey);
         QString form = row.Name();
@@ -59,7 +238,7 @@ void ReadForms(const Json& tables, const char* table, OrderedMap<int, Word> Gram
     });
 }
 
-void ReadWords(const Json& tables, Database& database) {
+void ReadWords(Element tables, Database& database) {
     auto& languages = database.languages;
     ForEachRow(tables, "Languages", [&](const Row& row) { languages.Add(row.Int("id"), {}); });
     ForEachRow(tables, "Names", [&](const Row& row) {
@@ -73,7 +252,7 @@ void ReadWords(const Json& tables, Database& database) {
     ReadForms(tables, "Conjugations", &GrammarTables::Verbs, database);
     ReadForms(tables, "Adjectives", &GrammarTables::Adjectives, database);
     ForEachRow(tables, "Nouns", [&](const Row& row) {
-        const int language = Member(row.json, "languageID").is_null() ? kLanguageOfBareNouns : row.Language();
+        const int language = IsNull(MemberOf(row.element, "languageID")) ? kLanguageOfBareNouns : row.Language();
         languages[language].Nouns.Add(row.Symbol(), {row.Int("pictogramIndex")});
     });
     ForEachRow(tables, "Suggestions", [&](const Row& row) {
@@ -83,26 +262,49 @@ void ReadWords(const Json& tables, Database& database) {
     });
 }
 
-}  // namespace
-
-std::optional<Database> ReadDatabase(const Json& document) {
-    const Json& content = Member(document, "Data");
-    const Json& tables = Member(content, "Data");
-    if (!std::ranges::all_of(kRequiredTables, [&](const char* table) { return Member(tables, table).is_array(); })) {
+std::optional<Database> ReadTables(std::optional<Element> document) {
+    const auto content = MemberOf(document, "Data");
+    const auto tables = MemberOf(content, "Data");
+    const auto isTable = [&](const char* table) {
+        const auto rows = MemberOf(tables, table);
+        return rows && rows->is_array();
+    };
+    if (!std::ranges::all_of(kRequiredTables, isTable)) {
         return std::nullopt;
     }
 
-    Database database{.hash = AsText(Member(content, "Hash")).value_or(QString())};
+    Database database{.hash = TextOf(MemberOf(content, "Hash")).value_or(QString())};
     try {
-        if (!ReadSymbols(Member(tables, "Pictograms"), database)) {
+        if (!ReadSymbols(MemberOf(tables, "Pictograms")->get_array().value_unsafe(), database)) {
             return std::nullopt;
         }
     } catch (const Json::exception& error) {
         Log::Info(QString("Wrong pictograms structure! %1").arg(error.what()));
         return std::nullopt;
     }
-    ReadWords(tables, database);
+    ReadWords(*tables, database);
     return database;
+}
+
+}  // namespace
+
+std::optional<Database> ParseDatabase(QByteArrayView document) {
+    simdjson::dom::parser parser;
+    return ReadTables(Parse(parser, document));
+}
+
+std::optional<Database> ReadDatabase(const Json& document) {
+    return ParseDatabase(WriteJson(document));
+}
+
+DatabaseReply ParseDatabaseReply(QByteArrayView reply) {
+    simdjson::dom::parser parser;
+    const auto document = Parse(parser, reply);
+    DatabaseReply read{IntOf(MemberOf(document, "Code")), TextOf(MemberOf(document, "Message"))};
+    if (read.code == ServerAnswer::kFound) {
+        read.database = ReadTables(document);
+    }
+    return read;
 }
 
 }  // namespace ovra

@@ -14,8 +14,20 @@ struct Database {
     QStringList pictures;
 };
 
+/// The web service's reply to a request for the database, as far as the app reads it.
+struct DatabaseReply {
+    std::optional<int> code;
+    std::optional<QString> message;
+    /// Read only from a reply whose code says that it holds a database.
+    std::optional<Database> database;
+};
+
 /// Checks a database document and turns it into tables. It touches nothing else, so it may run as a background job.
-/// None when a required table or the root is missing, or a symbol cannot be read. A row that cannot be read is skipped.
+/// None when the bytes are no JSON or nest deeper than `ParseJson` allows, when a required table or the root is
+/// missing, or when a symbol cannot be read. A row that cannot be read is skipped.
+[[nodiscard]] std::optional<Database> ParseDatabase(QByteArrayView document);
+/// The same for a document that is already a tree.
 [[nodiscard]] std::optional<Database> ReadDatabase(const Json& document);
+[[nodiscard]] DatabaseReply ParseDatabaseReply(QByteArrayView reply);
 
 }  // namespace ovra

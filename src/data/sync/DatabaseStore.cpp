@@ -19,29 +19,27 @@ QString FilePath() {
 }
 
 UpdateReply ParseReply(const QString& text) {
-    const Json json = ParseJson(text.toUtf8()).value_or(Json());
-    const std::optional<int> code = AsInt(Member(json, "Code"));
-    if (code == ServerAnswer::kDone) {
+    QByteArray document = text.toUtf8();
+    DatabaseReply reply = ParseDatabaseReply(document);
+    if (reply.code == ServerAnswer::kDone) {
         return {UpdateReply::Kind::Current};
     }
-    if (code != ServerAnswer::kFound) {
-        Log::Info(AsText(Member(json, "Message")).value_or("The reply to the database request cannot be read"));
+    if (reply.code != ServerAnswer::kFound) {
+        Log::Info(reply.message.value_or("The reply to the database request cannot be read"));
         return {};
     }
-    std::optional<Database> database = ReadDatabase(json);
-    if (!database) {
+    if (!reply.database) {
         Log::Warning("The web service sent a database that cannot be used");
         return {};
     }
-    return {UpdateReply::Kind::NewDatabase, std::move(*database), WriteJson(json)};
+    // Kept as it came: the file is read by the same reader, which would make the same database of it.
+    return {UpdateReply::Kind::NewDatabase, *std::move(reply.database), std::move(document)};
 }
 
 }  // namespace
 
 void Read(const QObject* owner, std::function<void(std::optional<Database>)> callback) {
-    const auto read = [path = FilePath()] {
-        return ReadDatabase(ParseJson(IO::BytesFromFile(path).value_or(QByteArray())).value_or(Json()));
-    };
+    const auto read = [path = FilePath()] { return ParseDatabase(IO::BytesFromFile(path).value_or(QByteArray())); };
     Async::OperationToDo(owner, read, std::move(callback));
 }
 
