@@ -24,7 +24,7 @@ TEST(DatabaseDocument, IsRefusedWhenItWouldLeaveTheModelHalfBuilt) {
     for (const auto& [fault, spoil] : cases) {
         Json document = Document();
         spoil(document["Data"]["Data"]);
-        EXPECT_FALSE(ReadDatabase(document)) << fault;
+        EXPECT_FALSE(ParseDatabase(WriteJson(document))) << fault;
     }
 }
 
@@ -42,7 +42,7 @@ TEST(DatabaseDocument, BadRowsAreSkippedAndRepeatedOnesFollowTheirTablesRule) {
     tables["Pictograms"][1]["image"] = "P123";
     tables["Pictograms"][2]["image"] = "P..x..png";
 
-    const Database database = ReadDatabase(document).value();
+    const Database database = ParseDatabase(WriteJson(document)).value();
     const PicLanguage polish = database.languages.Value(kPolish);
     EXPECT_EQ(polish.Verbs.Value(kWant).forms.Value(1), "pragnę");
     EXPECT_EQ(polish.Verbs.Value(kWant).forms.Size(), 9);
@@ -136,7 +136,7 @@ TEST_F(DatabaseLoad, TakesTimeInProportionToTheNumberOfSymbols) {
         }
 
         const std::clock_t start = std::clock();
-        Data::Instance()->Load(ReadDatabase(document).value());
+        Data::Instance()->Load(ParseDatabase(WriteJson(document)).value());
         EXPECT_EQ(Data::AddView("all", "Views")->AddReference(kPeople, true)->Children.size(), count + 2);
         RecordProperty("cpu_ms_" + std::to_string(count), (std::clock() - start) * 1000 / CLOCKS_PER_SEC);
         return static_cast<double>(std::clock() - start) / count;

@@ -106,9 +106,14 @@ TEST_F(ReadersTest, Packages) {
 
 TEST_F(ReadersTest, Databases) {
     const Json sample = sample::Document();
+    const QByteArray text = WriteJson(sample);
     int loaded = 0;
     for (int round = Rounds(300, 100'000); round > 0; --round) {
-        if (auto database = ReadDatabase(chance.Mutated(chance.Mutated(sample)))) {
+        // Damage to the tree, and to the bytes that the reader meets first; as a stored file and as the reply.
+        const QByteArray document =
+            round % 2 == 0 ? WriteJson(chance.Mutated(chance.Mutated(sample))) : chance.Mutated(text);
+        std::ignore = ParseDatabaseReply(document);
+        if (auto database = ParseDatabase(document)) {
             Data::Instance()->Load(*std::move(database));
             for (const auto& [id, symbol] : Data::Pictograms()) {
                 std::ignore = std::tuple(symbol->GetImage(), symbol->GetParentsPath(), symbol->CountPictograms());

@@ -293,10 +293,6 @@ std::optional<Database> ParseDatabase(QByteArrayView document) {
     return ReadTables(Parse(parser, document));
 }
 
-std::optional<Database> ReadDatabase(const Json& document) {
-    return ParseDatabase(WriteJson(document));
-}
-
 DatabaseReply ParseDatabaseReply(QByteArrayView reply) {
     simdjson::dom::parser parser;
     const auto document = Parse(parser, reply);

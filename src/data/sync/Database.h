@@ -26,8 +26,6 @@ struct DatabaseReply {
 /// None when the bytes are no JSON or nest deeper than `ParseJson` allows, when a required table or the root is
 /// missing, or when a symbol cannot be read. A row that cannot be read is skipped.
 [[nodiscard]] std::optional<Database> ParseDatabase(QByteArrayView document);
-/// The same for a document that is already a tree.
-[[nodiscard]] std::optional<Database> ReadDatabase(const Json& document);
 [[nodiscard]] DatabaseReply ParseDatabaseReply(QByteArrayView reply);
 
 }  // namespace ovra

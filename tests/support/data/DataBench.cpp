@@ -26,7 +26,7 @@ void DataBench::Build(Scene& scene) {
 }
 
 void DataBench::LoadDatabase() {
-    Database tables = ReadDatabase(database).value();
+    Database tables = ParseDatabase(WriteJson(database)).value();
     for (const auto& [id, symbol] : tables.pictograms) {
         if (!symbol->image.isEmpty()) {
             WritePictures(*symbol);
