@@ -15,6 +15,8 @@ public:
     /// Shows these picture files, a page of `columns` x `rows` at a time, in cells of that size; without one, the cells
     /// share the window.
     void Show(const QStringList& pictures, int columns = 6, int rows = 4, QSizeF cell = {});
+    /// From now on the pictures of every page shown stay decoded, and showing one again finds them so.
+    void KeepDecoded() { Grid().setProperty("keep", true); }
     /// Whether no picture on show is still loading.
     [[nodiscard]] bool Ready() const;
     /// Waits until the pictures are there and a frame has shown them.

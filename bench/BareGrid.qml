@@ -15,6 +15,9 @@ Rectangle {
         property int rows: 4
         // Unless set, the cells share the window.
         property size cell: Qt.size(0, 0)
+        // When set, the pictures of every page shown stay decoded, as the board keeps its own.
+        property bool keep: false
+        property var kept: []
 
         objectName: "grid"
         anchors.centerIn: parent
@@ -26,6 +29,11 @@ Rectangle {
         reuseItems: true
         clip: true
         model: pictures
+        onPicturesChanged: {
+            if (keep) {
+                kept = kept.concat(pictures.filter(picture => !kept.includes(picture)));
+            }
+        }
 
         delegate: Rectangle {
             required property string modelData
@@ -43,6 +51,21 @@ Rectangle {
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
             }
+        }
+    }
+
+    Repeater {
+        model: grid.kept
+
+        Image {
+            required property string modelData
+
+            visible: false
+            width: grid.cellWidth - 24
+            height: grid.cellHeight - 24
+            source: modelData
+            sourceSize: Qt.size(width, height)
+            asynchronous: true
         }
     }
 }

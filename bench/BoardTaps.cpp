@@ -269,8 +269,8 @@ QList<Row> FolderFigure(Driver& driver) {
             "home), after %3 warm-up tap left out on both sides; %4 of the taps were first visits. From the tap's "
             "event to the swap of the first frame taken over with every picture on show arrived; the floor shows "
             "the same picture files of each page in %5 x %6 cells of the board's size, in a 1280 x 800 window, with "
-            "Qt's asynchronous Image, which decodes the files again after each change where the board keeps its "
-            "pictures decoded. First visits: %7 against %8 ms; later visits: %9 against %10 ms; medians %11 against "
+            "Qt's asynchronous Image, keeping the pictures of each page it has shown decoded, as the board does. "
+            "First visits: %7 against %8 ms; later visits: %9 against %10 ms; medians %11 against "
             "%12 ms.")
             .arg(board["taps"])
             .arg(board["folders"])

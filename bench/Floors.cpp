@@ -49,6 +49,7 @@ Report BareFolderTaps(const QStringList& arguments) {
     const auto folders = static_cast<int>(pages.size() - 1);
 
     BareGrid bare;
+    bare.KeepDecoded();
     PaintWatch watch(bare.Window(), bare.Frames());
     const auto showAndWait = [&](const QJsonValue& page) {
         bare.Show(Files(page), columns, rows, cell);
