@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QFile>
 #include <QQuickWindow>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -28,6 +29,13 @@ int RunAppProbe(int argc, char** argv) {
     const QApplication qt(argc, argv);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     return RunProbe(QCoreApplication::arguments().mid(2));
+}
+
+/// The system's load over the last minute, as the kernel counts it: other work on the machine moves every figure.
+QString LoadAverage() {
+    QFile load("/proc/loadavg");
+    return load.open(QIODevice::ReadOnly) ? QString::fromLatin1(load.readAll().split(' ').value(0))
+                                          : QString("unknown");
 }
 
 QString Number(double value) {
@@ -69,10 +77,11 @@ int RunDriver(int argc, char** argv) {
     driver.repeats = parser.value(repeats).toInt();
 
     std::cout << qUtf8Printable(
-                     QString("Measured on %1, %2, %3 threads, Qt %4, software scene graph.\n\n")
+                     QString("Measured on %1, %2, %3 threads, Qt %4, software scene graph; load average at the start "
+                             "%5.\n\n")
                          .arg(QDateTime::currentDateTime().toString("yyyy-MM-dd"), QSysInfo::prettyProductName())
                          .arg(QThread::idealThreadCount())
-                         .arg(qVersion()))
+                         .arg(qVersion(), LoadAverage()))
               << std::flush;
     QList<Row> rows;
     for (const auto& [place, figure] : Figures()) {
