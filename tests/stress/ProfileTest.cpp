@@ -234,7 +234,9 @@ TEST_P(ASaveThatCannotBeWritten, IsToldToTheUserAndTheOldFileStays) {
         }
 
         EXPECT_TRUE(ReadFile(folder.filePath(name)) == before) << name.toStdString();
-        EXPECT_TRUE(Screen().Shows(QFileInfo(name).fileName())) << name.toStdString();
+        const QString path = QDir::toNativeSeparators(folder.filePath(name));
+        EXPECT_TRUE(std::ranges::any_of(Warnings(), [&](const QString& message) { return message.contains(path); }))
+            << name.toStdString() << " among the warnings " << Warnings().join(" | ").toStdString();
         while (Screen().Find("OK")) {
             Tap("OK");
         }
@@ -292,7 +294,8 @@ TEST_F(ProfileTest, ADamagedFileIsKeptAndCostsNothingElse) {
                 EXPECT_EQ(after[other], sound[other]) << other.toStdString();
             }
         }
-        if (!mustKeep) {
+        // A new recording is meant to replace the old one, however damaged that was.
+        if (!mustKeep || WrittenWhole().contains(damage.name)) {
             continue;
         }
         // Nor does the next change that saves over it lose what the app could not take.

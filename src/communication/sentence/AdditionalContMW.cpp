@@ -39,7 +39,12 @@ void PutIntoSentence(GridElement& cell) {
 
 void AdditionalContMW::OnAppStart() {
     IO::LoadUserJson(ConfPath(), [this](const Json& json) {
-        current_ = AsText(json.at(kViewKey)).value_or(QString());
+        const Json& stored = json.at(kViewKey);
+        // A choice that is no book's id is passed over, and kept aside before the next choice is written.
+        if (!stored.is_string() && !stored.is_null()) {
+            IO::KeepBeforeWriting(ConfPath());
+        }
+        current_ = AsText(stored).value_or(QString());
         return true;
     });
 }

@@ -1,5 +1,7 @@
 #include "communication/sentence/AdditionalContMW.h"
 #include "communication/sentence/SuggestionsController.h"
+#include "framework/IO.h"
+#include "platform/Profile.h"
 #include "support/communication/SentenceBench.h"
 
 namespace ovra::test {
@@ -67,6 +69,17 @@ TEST_F(SideBookTest, ADeletedBookTakesTheColumnAway) {
     ASSERT_TRUE(IsShownAfterOpening());
     Data::RemoveView(id);
     EXPECT_FALSE(IsShownAfterOpening());
+}
+
+TEST_F(SideBookTest, AChoiceThatCannotBeReadIsKeptBeforeTheNextIsSaved) {
+    const QString file = Profile::DataPath("Config/additionalContainer");
+    const QByteArray stored = R"({"viewName":[5]})";
+    IO::SaveToFile(file, stored);
+    Restart();
+    EXPECT_FALSE(IsShownAfterOpening());
+    Side().SetCurrent(MakeBook()->StructID());
+    EXPECT_EQ(IO::BytesFromFile(file + ".damaged"), stored);
+    EXPECT_TRUE(IsShownAfterOpening());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "settings/TextTranslationModule.h"
 #include "support/ui/TestStage.h"
+#include "ui/dialogs/Information.h"
 #include "ui/shell/View_Menu.h"
 
 namespace ovra::test {
@@ -27,7 +28,26 @@ std::unique_ptr<Fake> Lend(Fake*& seen) {
     return fake;
 }
 
+void CollectWarnings(const QQuickItem& item, QStringList& messages) {
+    if (!item.isVisible()) {
+        return;
+    }
+    const auto* dialog = qobject_cast<const Information*>(item.property("dialog").value<QObject*>());
+    if (dialog && dialog->IsOpen() && dialog->property("type").toInt() == static_cast<int>(InfoType::Warning)) {
+        messages.append(dialog->property("message").toString());
+    }
+    for (const QQuickItem* child : item.childItems()) {
+        CollectWarnings(*child, messages);
+    }
+}
+
 }  // namespace
+
+QStringList Journey::Warnings() {
+    QStringList messages;
+    CollectWarnings(*app->Window().contentItem(), messages);
+    return messages;
+}
 
 void Journey::TearDown() {
     Quit();

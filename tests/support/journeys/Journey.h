@@ -26,6 +26,8 @@ protected:
     [[nodiscard]] virtual Devices MakeDevices();
 
     [[nodiscard]] ScreenDriver Screen() { return ScreenDriver(app->Window()); }
+    /// The messages of the warning dialogs on show, frontmost last.
+    [[nodiscard]] QStringList Warnings();
     /// Taps the control with that Polish name, whatever the interface language.
     void Tap(const QString& polishName);
     void SignIn(const QString& name);

@@ -5,6 +5,9 @@
 #include <QDirIterator>
 
 #include "access/keyboard/LearnedWords.h"
+#include "communication/board/View_Main.h"
+#include "communication/sentence/AdditionalContMW.h"
+#include "communication/tables/recording/AudioRecorder.h"
 #include "data/Data.h"
 #include "data/user/SymbolMarks.h"
 #include "platform/Preferences.h"
@@ -17,6 +20,8 @@ namespace {
 
 constexpr int kI = 1071;
 constexpr int kYou = 1072;
+/// The name under which the recorder keeps its latest take.
+constexpr auto kRecording = "myFile";
 
 void AddTable(int number) {
     QList<CommandView> tables = UserConfig::GetCommunicationTables();
@@ -28,6 +33,29 @@ void LearnWord(int number) {
     LearnedWords words;
     words.TryAddToList("word" + QString::number(number));
     words.Save();
+}
+
+void ResizeBoard(int number) {
+    // As the grid's settings panel does; the board itself reads the file when it is next shown.
+    GridParameters parameters;
+    parameters.Load("mainView");
+    parameters.SetRC(3, 2 + number % 8);
+    parameters.Flush();
+}
+
+void ToggleColourStrip(int /*number*/) {
+    ContainerCascade& cascade = *View_Main::Instance()->Cascade();
+    cascade.Open();
+    cascade.Toggle(cascade.Strips().first());
+    cascade.Forget();
+}
+
+void ChooseSideBook(int number) {
+    AdditionalContMW::Instance()->SetCurrent(number % 2 == 0 ? QString() : Data::CurrentView());
+}
+
+void Record(int number) {
+    (void)AudioRecorder::Save(kRecording, {{static_cast<float>(number % 100) / 100}});
 }
 
 }  // namespace
@@ -123,7 +151,16 @@ QMap<QString, std::function<void(int)>> UserEdits() {
              SymbolMarks::SaveVisibles();
          }},
         {"preferences.ini", [](int number) { Preferences::SetInt("edits", number); }},
+        {"data/GridsConfig/mainView", ResizeBoard},
+        // The panel keeps a file for each colour scheme, and this is the one of the scheme that a profile starts with.
+        {"data/Config/cascade_container1", ToggleColourStrip},
+        {"data/Config/additionalContainer", ChooseSideBook},
+        {QString("data/Audios/%1.wav").arg(kRecording), Record},
     };
+}
+
+QStringList WrittenWhole() {
+    return {QString("data/Audios/%1.wav").arg(kRecording)};
 }
 
 }  // namespace ovra::test

@@ -44,5 +44,7 @@ private:
 /// One change to each kind of file that holds the user's work, by the name of a file that it rewrites.
 /// They differ by `number`.
 [[nodiscard]] QMap<QString, std::function<void(int number)>> UserEdits();
+/// Those of them whose edit writes the file anew without reading it, as a new recording replaces the old one.
+[[nodiscard]] QStringList WrittenWhole();
 
 }  // namespace ovra::test
