@@ -39,6 +39,11 @@ public:
     Watchdog() : thread_([this](const std::stop_token& stop) { Watch(stop); }) {}
 
     void Begin(int round) {
+        constexpr int kReport = 10'000;
+        if (round % kReport == 0) {
+            // A long run shows how far it has got.
+            std::cout << Input(round) << std::endl;
+        }
         const std::scoped_lock lock(mutex_);
         round_ = round;
         since_ = Clock::now();
