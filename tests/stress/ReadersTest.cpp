@@ -248,22 +248,24 @@ TEST_F(ReadersTest, Packages) {
         return kWrites.match(path).hasMatch();
     };
     const QStringList members{"drt", "pics", "imgs"};
-    int imports = 0;
+    // With a damaged header, or damaged bytes.
+    QMap<bool, int> imports;
     for (int round = 1, rounds = Rounds(200, 100'000); round <= rounds; ++round) {
         watchdog.Begin(round);
+        const bool header = round % 2 == 0;
         QString read = package;
-        if (round % 2 == 0) {
-            ArchiveHeader header = sample;
-            Json& member = header.parameters[chance.AnyOf(members).toStdString()];
+        if (header) {
+            ArchiveHeader damaged = sample;
+            Json& member = damaged.parameters[chance.AnyOf(members).toStdString()];
             member = WriteJson(chance.Mutated(Json::parse(member.get<std::string>()))).toStdString();
-            WriteFile(package, Archive(header));
+            WriteFile(package, Archive(damaged));
         } else {
             read = WriteDamaged(Archive(sample));
         }
         const Stamps before = Settled(target);
         bool done = false;
-        Packages::ImportDrtPackage(&owner, read, [&](const auto& header) {
-            imports += header.has_value();
+        Packages::ImportDrtPackage(&owner, read, [&](const auto& result) {
+            imports[header] += result.has_value();
             done = true;
         });
         ASSERT_TRUE(Await(done)) << "A package took too long: " << Input(round);
@@ -274,7 +276,8 @@ TEST_F(ReadersTest, Packages) {
             Restart();
         }
     }
-    EXPECT_GT(imports, 0);
+    EXPECT_GT(imports[true], 0);
+    EXPECT_GT(imports[false], 0);
 }
 
 TEST_F(ReadersTest, Databases) {
