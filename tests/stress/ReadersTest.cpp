@@ -1,13 +1,126 @@
+#include <condition_variable>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include <QBuffer>
+#include <QRegularExpression>
+
 #include "data/Data.h"
 #include "data/packages/Packages.h"
+#include "framework/DeferredSave.h"
+#include "framework/archive/ArchiveStreams.h"
 #include "framework/archive/Archivizer.h"
+#include "platform/Profile.h"
 #include "support/data/DataBench.h"
 #include "support/data/SampleDatabase.h"
 #include "support/stress/Stress.h"
 
-// Mutated input to each reader of what other people send. The sanitizers and the bench's log watch for the faults.
+// Mutated input to each reader of what other people send. The sanitizers and the bench's log watch for the faults, the
+// deadline for hangs and the stamps of the scratch tree for writes that miss the target.
 namespace ovra::test {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Generous, as the sanitizers slow everything down; a sound input takes a small fraction of it.
+constexpr Clock::duration kPerInput = std::chrono::seconds{5};
+
+/// How to repeat one input.
+std::string Input(int round) {
+    return "round " + std::to_string(round) +
+           " of OVRA_SEED=" + std::to_string(qEnvironmentVariableIntValue("OVRA_SEED"));
+}
+
+/// Ends the process, naming the input, when one takes twice its deadline. A reader that hangs on the test's own thread,
+/// or a job that keeps the scene from closing, cannot be failed in any other way.
+class Watchdog {
+public:
+    Watchdog() : thread_([this](const std::stop_token& stop) { Watch(stop); }) {}
+
+    void Begin(int round) {
+        constexpr int kReport = 10'000;
+        if (round % kReport == 0) {
+            // A long run shows how far it has got.
+            std::cout << Input(round) << std::endl;
+        }
+        const std::scoped_lock lock(mutex_);
+        round_ = round;
+        since_ = Clock::now();
+    }
+
+private:
+    void Watch(const std::stop_token& stop) {
+        constexpr auto kTick = std::chrono::milliseconds{100};
+        std::unique_lock lock(mutex_);
+        while (!waker_.wait_for(lock, stop, kTick, [] { return false; }) && !stop.stop_requested()) {
+            if (round_ > 0 && Clock::now() - since_ > 2 * kPerInput) {
+                std::cerr << "A reader hangs: " << Input(round_) << std::endl;
+                std::abort();
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any waker_;
+    int round_ = 0;
+    Clock::time_point since_;
+    std::jthread thread_;
+};
+
+/// A file's size and time of writing, by its path below the root; a folder or link with no size. Enough to see that
+/// something was written, at a cost that 100,000 rounds can bear.
+using Stamps = std::map<std::filesystem::path, std::pair<std::uintmax_t, std::filesystem::file_time_type>>;
+
+/// Everything below `root` but the `target` folder.
+Stamps Stamp(const QString& root, const QString& target) {
+    namespace fs = std::filesystem;
+    const fs::path top = fs::path(root.toStdString()).lexically_normal();
+    const fs::path skipped = fs::path(target.toStdString()).lexically_normal();
+    Stamps stamps;
+    for (auto entry = fs::recursive_directory_iterator(top); entry != fs::end(entry); ++entry) {
+        if (entry->path().lexically_normal() == skipped) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        const bool plain = entry->is_regular_file() && !entry->is_symlink();
+        stamps[entry->path().lexically_relative(top)] = {plain ? entry->file_size() : 0,
+                                                         plain ? entry->last_write_time() : fs::file_time_type{}};
+    }
+    return stamps;
+}
+
+/// The paths that were created, changed or removed, but for those that `allowed` accepts.
+QStringList Changes(const Stamps& before, const Stamps& after,
+                    const std::function<bool(const QString&)>& allowed = {}) {
+    QStringList changes;
+    const auto note = [&](const std::filesystem::path& path) {
+        const QString name = QString::fromStdString(path.generic_string());
+        if (!(allowed && allowed(name)) && !changes.contains(name)) {
+            changes.append(name);
+        }
+    };
+    for (const auto& [path, stamp] : after) {
+        if (const auto was = before.find(path); was == before.end() || was->second != stamp) {
+            note(path);
+        }
+    }
+    for (const auto& [path, stamp] : before) {
+        if (!after.contains(path)) {
+            note(path);
+        }
+    }
+    return changes;
+}
+
+QByteArray Gzipped(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ArchiveOutput stream(buffer, true);
+    stream.Write(bytes);
+    stream.Finish();
+    return buffer.data();
+}
 
 class ReadersTest : public DataBench {
 protected:
@@ -16,11 +129,24 @@ protected:
         built.Add<Packages>();
     }
 
-    /// Without waiting for real time, as there are very many.
-    static void Await(const bool& done) {
+    /// Steps frames without waiting for real time, as there are very many inputs. False when the input's deadline
+    /// passed first.
+    [[nodiscard]] static bool Await(const bool& done) {
+        const auto deadline = Clock::now() + kPerInput;
         while (!done) {
+            if (Clock::now() > deadline) {
+                return false;
+            }
             StepFrames();
         }
+        return true;
+    }
+
+    /// The scratch tree once the scene has written what it put off, so that a write is seen in the round that made it.
+    [[nodiscard]] Stamps Settled(const QString& target) const {
+        StepFrames();
+        PendingSaves::Instance()->FlushAll();
+        return Stamp(folder.path(), target);
     }
 
     /// A board with an own symbol, as an archive without gzip.
@@ -29,21 +155,24 @@ protected:
         Data::GetCurrentView()->AddChild(0, *Data::GetPictogram(own), false);
         bool done = false;
         Packages::ExportDrtPackage(&owner, Data::CurrentView(), package + ".gzip", [&](bool) { done = true; });
-        Await(done);
+        EXPECT_TRUE(Await(done));
         ArchiveHeader header;
         done = false;
         Archivizer::GetArchiveHeader(&owner, package + ".gzip", {},
                                      [&](auto read) { header = read.value(), done = true; });
-        Await(done);
+        EXPECT_TRUE(Await(done));
         return header;
     }
 
-    static QByteArray Archive(const ArchiveHeader& header) {
+    /// With files whose paths lead out of the target in several ways, one of them into the scratch tree by an
+    /// absolute path.
+    QByteArray Archive(const ArchiveHeader& header) const {
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setByteOrder(QDataStream::LittleEndian);
         out << nrbf::Encode(header).value();
-        for (const QString path : {"50/-2.jpg", "a/../../b"}) {
+        for (const QString& path :
+             {QString("50/-2.jpg"), QString("a/../../b"), QString("..\\sibling"), folder.filePath("absolute")}) {
             out << static_cast<qint32>(path.size());
             out.writeRawData(reinterpret_cast<const char*>(path.utf16()), static_cast<int>(path.size() * 2));
             out << QByteArray("content");
@@ -51,7 +180,24 @@ protected:
         return bytes;
     }
 
+    /// Writes the archive damaged as bytes, plain or through the gzip layer, and answers the name to read it from.
+    QString WriteDamaged(const QByteArray& archive) {
+        switch (chance.Below(3)) {
+            case 0:
+                WriteFile(package, chance.Mutated(archive));
+                return package;
+            case 1:
+                // Sound gzip around damaged content reaches the archive's parser through inflate.
+                WriteFile(package + ".gzip", Gzipped(chance.Mutated(archive)));
+                return package + ".gzip";
+            default:
+                WriteFile(package + ".gzip", chance.Mutated(Gzipped(archive)));
+                return package + ".gzip";
+        }
+    }
+
     Chance chance;
+    Watchdog watchdog;
     QString package = folder.filePath("package");
 };
 
@@ -60,7 +206,8 @@ TEST_F(ReadersTest, Nrbf) {
                                  *nrbf::Encode(ArchiveHeader{Json{{"a", "b"}, {"c", 1}, {"d", true}}}),
                                  nrbf::Encode(CacheIndex{1, {"a"}})};
     int read = 0;
-    for (int round = Rounds(5'000, 100'000); round > 0; --round) {
+    for (int round = 1, rounds = Rounds(5'000, 100'000); round <= rounds; ++round) {
+        watchdog.Begin(round);
         const QByteArray bytes = chance.Mutated(chance.AnyOf(samples));
         read += nrbf::Decode<QString>(bytes) || nrbf::Decode<QStringList>(bytes) ||
                 nrbf::Decode<ArchiveHeader>(bytes) || nrbf::Decode<CacheIndex>(bytes);
@@ -71,44 +218,74 @@ TEST_F(ReadersTest, Nrbf) {
 TEST_F(ReadersTest, Archives) {
     const QByteArray sample = Archive(ArchiveHeader{Json{{"a", "b"}}});
     const QString target = folder.filePath("outer/inner/target");
-    for (int round = Rounds(300, 100'000); round > 0; --round) {
-        WriteFile(package, chance.Mutated(sample));
+    QDir().mkpath(target);
+    // By way of inflate, or plainly.
+    QMap<bool, int> unpacked;
+    for (int round = 1, rounds = Rounds(300, 100'000); round <= rounds; ++round) {
+        watchdog.Begin(round);
+        const QString read = WriteDamaged(sample);
+        const Stamps before = Settled(target);
         bool done = false;
-        Archivizer::UnpackArchive(&owner, package, target, {}, [&](const auto&) { done = true; });
-        Await(done);
+        Archivizer::UnpackArchive(&owner, read, target, {}, [&](const auto& header) {
+            unpacked[read.endsWith(".gzip")] += header.has_value();
+            done = true;
+        });
+        ASSERT_TRUE(Await(done)) << "An archive took too long: " << Input(round);
+        ASSERT_THAT(Changes(before, Settled(target)), testing::IsEmpty()) << Input(round);
         QDir(target).removeRecursively();
-        ASSERT_EQ(IO::CountFiles(folder.filePath("outer")), 0);
     }
+    EXPECT_GT(unpacked[true], 0);
+    EXPECT_GT(unpacked[false], 0);
 }
 
 TEST_F(ReadersTest, Packages) {
     const ArchiveHeader sample = ExportBoard();
+    const QString target = Profile::DataPath("IMPORT");
+    // What an import adds: the new symbols, their pictures and the view.
+    const auto imported = [](const QString& path) {
+        static const QRegularExpression kWrites(
+            QRegularExpression::anchoredPattern(R"(data/(CustomAppStruct|Views(/[^/]+)?|CustomImages(/.*)?))"));
+        return kWrites.match(path).hasMatch();
+    };
     const QStringList members{"drt", "pics", "imgs"};
-    int imported = 0;
-    for (int round = Rounds(200, 100'000); round > 0; --round) {
-        ArchiveHeader header = sample;
-        Json& member = header.parameters[chance.AnyOf(members).toStdString()];
-        member = WriteJson(chance.Mutated(Json::parse(member.get<std::string>()))).toStdString();
-        WriteFile(package, Archive(header));
+    // With a damaged header, or damaged bytes.
+    QMap<bool, int> imports;
+    for (int round = 1, rounds = Rounds(200, 100'000); round <= rounds; ++round) {
+        watchdog.Begin(round);
+        const bool header = round % 2 == 0;
+        QString read = package;
+        if (header) {
+            ArchiveHeader damaged = sample;
+            Json& member = damaged.parameters[chance.AnyOf(members).toStdString()];
+            member = WriteJson(chance.Mutated(Json::parse(member.get<std::string>()))).toStdString();
+            WriteFile(package, Archive(damaged));
+        } else {
+            read = WriteDamaged(Archive(sample));
+        }
+        const Stamps before = Settled(target);
         bool done = false;
-        Packages::ImportDrtPackage(&owner, package,
-                                   [&](const auto& read) { imported += read.has_value(), done = true; });
-        Await(done);
-        ASSERT_FALSE(QFile::exists(folder.filePath("outside")) || QFile::exists(folder.filePath("b")));
+        Packages::ImportDrtPackage(&owner, read, [&](const auto& result) {
+            imports[header] += result.has_value();
+            done = true;
+        });
+        ASSERT_TRUE(Await(done)) << "A package took too long: " << Input(round);
+        ASSERT_THAT(Changes(before, Settled(target), imported), testing::IsEmpty()) << Input(round);
         if (round % 50 == 0) {
             // Or the profile would grow with every import.
             CustomData::ClearCustoms();
             Restart();
         }
     }
-    EXPECT_GT(imported, 0);
+    EXPECT_GT(imports[true], 0);
+    EXPECT_GT(imports[false], 0);
 }
 
 TEST_F(ReadersTest, Databases) {
     const Json sample = sample::Document();
     const QByteArray text = WriteJson(sample);
     int loaded = 0;
-    for (int round = Rounds(300, 100'000); round > 0; --round) {
+    for (int round = 1, rounds = Rounds(300, 100'000); round <= rounds; ++round) {
+        watchdog.Begin(round);
         // Damage to the tree, and to the bytes that the reader meets first; as a stored file and as the reply.
         const QByteArray document =
             round % 2 == 0 ? WriteJson(chance.Mutated(chance.Mutated(sample))) : chance.Mutated(text);
