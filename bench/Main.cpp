@@ -1,10 +1,10 @@
 #include <cstdio>
 #include <iostream>
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -26,7 +26,7 @@ int RunAppProbe(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
     Log::CaptureQtMessages();
-    const QApplication qt(argc, argv);
+    const QGuiApplication qt(argc, argv);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     return RunProbe(QCoreApplication::arguments().mid(2));
 }

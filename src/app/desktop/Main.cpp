@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <span>
 
-#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLockFile>
 
 #include "app/Application.h"
@@ -14,14 +14,14 @@
 namespace ovra {
 namespace {
 
-/// Ends only the event's own handling when an exception escapes a slot. Widgets serve the file dialog alone.
-class ShieldedApplication : public QApplication {
+/// Ends only the event's own handling when an exception escapes a slot.
+class ShieldedApplication : public QGuiApplication {
 public:
-    using QApplication::QApplication;
+    using QGuiApplication::QGuiApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
         bool handled = false;
-        RunShielded([&] { handled = QApplication::notify(receiver, event); });
+        RunShielded([&] { handled = QGuiApplication::notify(receiver, event); });
         return handled;
     }
 };

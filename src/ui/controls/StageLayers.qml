@@ -8,6 +8,8 @@ Rectangle {
     readonly property list<Item> layers: [screens, panels, navigation, popups, busy, dialogs, keyboard, notices, pointer]
     // The navigation bar says in its `contentArea` what room it leaves to the screens.
     readonly property rect contentArea: navigation.children[0]?.contentArea ?? Qt.rect(0, 0, width, height)
+    // The body text's type, for what Qt itself draws on the stage.
+    readonly property font textFont: Qt.font({ family: Theme.font, pixelSize: Theme.text })
 
     component ContentLayer: Item {
         required property rect area

@@ -3,7 +3,6 @@
 #include "platform/desktop/system/ClipboardSharing.h"
 #include "platform/desktop/system/DesktopCamera.h"
 #include "platform/desktop/system/DesktopOpener.h"
-#include "platform/desktop/system/FileDialogGallery.h"
 #include "platform/desktop/system/SysfsBattery.h"
 
 namespace ovra {
@@ -14,11 +13,11 @@ constexpr int kDesktopApiLevel = 22;
 
 }  // namespace
 
-SystemDevices MakeDesktopSystem() {
+SystemDevices MakeDesktopSystem(FileDialogGallery::FindHost galleryHost) {
     return {
         .apiLevel = kDesktopApiLevel,
         .opener = std::make_shared<DesktopOpener>(),
-        .gallery = std::make_shared<FileDialogGallery>(),
+        .gallery = std::make_shared<FileDialogGallery>(std::move(galleryHost)),
         .camera = std::make_shared<DesktopCamera>(),
         .sharing = std::make_shared<ClipboardSharing>(),
         .permissions = std::make_shared<GrantingAuthority>(),
