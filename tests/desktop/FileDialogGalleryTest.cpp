@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,7 +68,16 @@ protected:
         parent->setParentItem(window.contentItem());
     }
 
-    void TearDown() override { qputenv("HOME", home_); }
+    void TearDown() override {
+        qputenv("HOME", home_);
+        // Qt keeps the pictures of the dialog's icons for a while, and deletes their textures on the next frame.
+        parent.reset();
+        HandleEvents();
+        window.releaseResources();
+        QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
+        window.update();
+        EXPECT_TRUE(drawn.wait());
+    }
 
     std::optional<FileDialogGallery::Host> Host() {
         QFont font("Andika");
