@@ -109,6 +109,7 @@ void FileDialogGallery::Pick(Choice choice, Picked picked) {
     picked_ = std::move(picked);
     connect(dialog, SIGNAL(accepted()), this, SLOT(Accept()));
     connect(dialog, SIGNAL(rejected()), this, SLOT(Reject()));
+    // A scene that is built anew takes the dialog with it.
     connect(dialog, &QObject::destroyed, this, [this] { Finish({}); });
     // The filter installed last sees the back key first.
     window_->installEventFilter(this);
@@ -164,6 +165,7 @@ void FileDialogGallery::Close() {
         dialog->disconnect(this);
         dialog->deleteLater();
     }
+    // Qt leaves it in the window, one more with every pick.
     if (drawn_) {
         drawn_->deleteLater();
     }
