@@ -17,7 +17,7 @@ Rectangle {
         property size cell: Qt.size(0, 0)
         // When set, the pictures of every page shown stay decoded, as the board keeps its own.
         property bool keep: false
-        property var kept: []
+        property var kept: ({})
 
         objectName: "grid"
         anchors.centerIn: parent
@@ -30,8 +30,12 @@ Rectangle {
         clip: true
         model: pictures
         onPicturesChanged: {
-            if (keep) {
-                kept = kept.concat(pictures.filter(picture => !kept.includes(picture)));
+            // Appended one by one, so that the pictures kept before are not made again.
+            for (const picture of keep ? pictures : []) {
+                if (picture && !kept[picture]) {
+                    kept[picture] = true;
+                    keptPictures.append({ picture: picture });
+                }
             }
         }
 
@@ -55,15 +59,17 @@ Rectangle {
     }
 
     Repeater {
-        model: grid.kept
+        model: ListModel {
+            id: keptPictures
+        }
 
         Image {
-            required property string modelData
+            required property string picture
 
             visible: false
             width: grid.cellWidth - 24
             height: grid.cellHeight - 24
-            source: modelData
+            source: picture
             sourceSize: Qt.size(width, height)
             asynchronous: true
         }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -71,17 +72,18 @@ struct Tile {
     QPointF centre;
 };
 
-/// The tiles of the book's root on the first page that a tap reaches: its folders, or its words.
-QList<Tile> RootTiles(AppRun& app, bool folders) {
+/// The tiles of the board on show that a tap reaches: its folders, or its words. Names may repeat, so the cells are
+/// found by what they hold.
+QList<Tile> TilesOnShow(AppRun& app, bool folders) {
     QList<Tile> tiles;
-    for (const EntryPtr& entry : Board().Container().InitList()) {
-        const auto reference = std::dynamic_pointer_cast<PictogramReference>(entry);
-        if (!reference || !reference->visible || reference->Children.isEmpty() == folders) {
+    for (GridElement* cell : Board().Container().Elements()) {
+        const auto reference = std::dynamic_pointer_cast<PictogramReference>(cell->Entry());
+        const QPointF centre = cell->Rectangle().center();
+        if (!reference || !reference->visible || reference->Children.isEmpty() == folders || !cell->isVisible() ||
+            ControlAt(app.Window().contentItem(), centre) != cell) {
             continue;
         }
-        if (const Selectable* control = app.Find(reference->GetName())) {
-            tiles.append({reference->id, reference->GetName(), control->Rectangle().center()});
-        }
+        tiles.append({reference->id, reference->GetName(), centre});
     }
     return tiles;
 }
@@ -91,8 +93,10 @@ bool TapBack(AppRun& app) {
     return app.Tap(TextTranslationModule::GetWord("Wróć"));
 }
 
-/// Taps a folder of the board's root, waits until its board is painted with every picture, and goes back; the
-/// pictures of the root and of every folder are written to the file for the floor.
+/// Walks the book's tree depth first from the root: each board's first page offers its folders in turn, and the back
+/// tile leads up once none is left that this round has not opened; a new round starts at the root. Each folder tap is
+/// timed until its board is painted with every picture. The pictures of each board and the steps of the walk are
+/// written to the file for the floor, which takes the same steps.
 Report FolderTaps(const QStringList& arguments) {
     AppRun app(arguments.value(0));
     const int taps = arguments.value(2).toInt() + kWarmUpTaps;
@@ -101,41 +105,74 @@ Report FolderTaps(const QStringList& arguments) {
     }
     GridContainer& grid = Board().Container();
     const int root = grid.GetCurrentID();
-    const QList<Tile> folders = RootTiles(app, true);
-    if (folders.isEmpty()) {
-        throw std::runtime_error("The board's root shows no folder");
-    }
     PaintWatch watch(app.Window(), app.Frames());
     const auto shows = [&](int folder) {
         return [&, folder] { return grid.GetCurrentID() == folder && CellsFollow(grid) && app.PicturesReady(); };
     };
 
     QJsonArray pages{PicturesOnShow(app.Window())};
+    QHash<int, int> pageOf{{root, 0}};
+    QJsonArray steps{QJsonObject{{"page", 0}, {"timed", false}}};
+    const auto took = [&](int folder, bool timed, bool first) {
+        if (!pageOf.contains(folder)) {
+            pageOf.insert(folder, static_cast<int>(pages.size()));
+            pages.append(PicturesOnShow(app.Window()));
+        }
+        steps.append(QJsonObject{{"page", pageOf[folder]}, {"timed", timed}, {"first", first}});
+    };
+
     QList<double> first;
     QList<double> later;
-    for (int tap = 0; tap < taps; ++tap) {
-        const Tile& folder = folders[tap % folders.size()];
+    QSet<int> seen;
+    QSet<int> thisRound;
+    QList<int> path{root};
+    qsizetype deepest = 0;
+    for (int tap = 0, step = 0; tap < taps; ++step) {
+        if (step > 50 * taps) {
+            throw std::runtime_error("The walk over the book's folders went nowhere");
+        }
+        QList<Tile> next = TilesOnShow(app, true);
+        next.removeIf([&](const Tile& tile) { return thisRound.contains(tile.id) || path.contains(tile.id); });
+        if (next.isEmpty() && path.size() == 1) {
+            if (thisRound.isEmpty()) {
+                throw std::runtime_error("The board's root shows no folder");
+            }
+            thisRound.clear();
+            continue;
+        }
+        if (next.isEmpty()) {
+            path.removeLast();
+            watch.Arm(shows(path.last()));
+            if (!TapBack(app) || !WaitUntilPainted(app.Window(), app.Frames(), watch)) {
+                throw std::runtime_error("The way back to the folder " + std::to_string(path.last()) +
+                                         " was not painted");
+            }
+            took(path.last(), false, false);
+            continue;
+        }
+        const Tile& folder = next.first();
         watch.Arm(shows(folder.id));
         const qint64 start = app.Frames().Now();
         app.TapAt(folder.centre);
-
         if (!WaitUntilPainted(app.Window(), app.Frames(), watch)) {
-            throw std::runtime_error("The folder " + folder.name.toStdString() + " was not painted");
+            throw std::runtime_error("The folder " + folder.name.toStdString() + " was not painted; the board shows " +
+                                     std::to_string(grid.GetCurrentID()));
         }
-        if (tap >= kWarmUpTaps) {
-            (tap < folders.size() ? first : later).append(Ms(watch.Painted() - start));
+        const bool firstVisit = !seen.contains(folder.id);
+        const bool timed = tap++ >= kWarmUpTaps;
+        if (timed) {
+            (firstVisit ? first : later).append(Ms(watch.Painted() - start));
         }
-        if (tap < folders.size()) {
-            pages.append(PicturesOnShow(app.Window()));
-        }
-        watch.Arm(shows(root));
-        if (!TapBack(app) || !WaitUntilPainted(app.Window(), app.Frames(), watch)) {
-            throw std::runtime_error("The way back from " + folder.name.toStdString() + " was not painted");
-        }
+        took(folder.id, timed, firstVisit);
+        seen.insert(folder.id);
+        thisRound.insert(folder.id);
+        path.append(folder.id);
+        deepest = std::max(deepest, path.size() - 1);
     }
 
     QFile list(arguments.value(1));
-    if (!list.open(QIODevice::WriteOnly) || list.write(QJsonDocument(pages).toJson()) < 0) {
+    if (!list.open(QIODevice::WriteOnly) ||
+        list.write(QJsonDocument(QJsonObject{{"pages", pages}, {"steps", steps}}).toJson()) < 0) {
         throw std::runtime_error("The list of pictures could not be written");
     }
     return {{"p95_ms", Percentile(first + later, 0.95)},
@@ -144,7 +181,8 @@ Report FolderTaps(const QStringList& arguments) {
             {"median_ms", Percentile(first + later, 0.5)},
             {"taps", static_cast<double>(first.size() + later.size())},
             {"first_taps", static_cast<double>(first.size())},
-            {"folders", static_cast<double>(folders.size())},
+            {"folders", static_cast<double>(seen.size())},
+            {"deepest", static_cast<double>(deepest)},
             {"cols", grid.Cols()},
             {"rows", grid.Rows()},
             {"cell_width", grid.Layout()->Pitch().width()},
@@ -187,7 +225,7 @@ Report WordTaps(const QStringList& arguments) {
     if (!app.WaitForHome() || !OpenBoard(app)) {
         throw std::runtime_error("The board did not open");
     }
-    const QList<Tile> words = RootTiles(app, false);
+    const QList<Tile> words = TilesOnShow(app, false);
     if (words.size() < 2) {
         throw std::runtime_error("The board's root shows fewer than two words");
     }
@@ -260,18 +298,18 @@ QList<Row> FolderFigure(Driver& driver) {
     const Report board = driver.Run("board-folder-taps", {profile, list, repeats});
     const QString columns = QString::number(board["cols"]);
     const QString rows = QString::number(board["rows"]);
-    const Report floor = driver.Run(
-        "bare-folder-taps",
-        {list, repeats, columns, rows, QString::number(board["cell_width"]), QString::number(board["cell_height"])});
+    const Report floor = driver.Run("bare-folder-taps", {list, columns, rows, QString::number(board["cell_width"]),
+                                                         QString::number(board["cell_height"])});
     const QString note =
         QString(
-            "%1 taps on the %2 folders of the root, in turn, each followed by the back tile (the back key leads "
-            "home), after %3 warm-up tap left out on both sides; %4 of the taps were first visits. From the tap's "
-            "event to the swap of the first frame taken over with every picture on show arrived; the floor shows "
-            "the same picture files of each page in %5 x %6 cells of the board's size, in a 1280 x 800 window, with "
-            "Qt's asynchronous Image, keeping the pictures of each page it has shown decoded, as the board does. "
-            "First visits: %7 against %8 ms; later visits: %9 against %10 ms; medians %11 against "
-            "%12 ms.")
+            "%1 taps on folders of the board, walking the book's tree depth first from the root: each board's "
+            "first page offers its folders in turn, and the back tile leads up once none is left that the round has "
+            "not opened (%2 folders, down to depth %13); after %3 warm-up tap left out on both sides, %4 of the taps "
+            "were first visits. From the tap's event to the swap of the first frame taken over with every picture on "
+            "show arrived; the floor takes the same steps, showing the same picture files of each board in %5 x %6 "
+            "cells of the board's size, in a 1280 x 800 window, with Qt's asynchronous Image, keeping the pictures "
+            "of each page it has shown decoded, as the board does. First visits: %7 against %8 ms; later visits: %9 "
+            "against %10 ms; medians %11 against %12 ms.")
             .arg(board["taps"])
             .arg(board["folders"])
             .arg(kWarmUpTaps)
@@ -282,7 +320,8 @@ QList<Row> FolderFigure(Driver& driver) {
             .arg(board["later_p95_ms"], 0, 'f', 1)
             .arg(floor["later_p95_ms"], 0, 'f', 1)
             .arg(board["median_ms"], 0, 'f', 1)
-            .arg(floor["median_ms"], 0, 'f', 1);
+            .arg(floor["median_ms"], 0, 'f', 1)
+            .arg(board["deepest"]);
     return {Row{.figure = "Folder tap until the next board is painted with all its pictures, 95th percentile",
                 .value = board["p95_ms"],
                 .floor = floor["p95_ms"],

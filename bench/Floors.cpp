@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickView>
 
 #include "bench/BareGrid.h"
@@ -32,46 +33,39 @@ QStringList Files(const QJsonValue& page) {
     return files;
 }
 
-/// The floor: the same pages of pictures in a bare grid, from the root to each folder and back in the same order.
+/// The floor: the same boards' pictures in a bare grid, in the same steps as the walk over the board's folders.
 Report BareFolderTaps(const QStringList& arguments) {
     QFile list(arguments.value(0));
     if (!list.open(QIODevice::ReadOnly)) {
         throw std::runtime_error("The list of pictures could not be read");
     }
-    const QJsonArray pages = QJsonDocument::fromJson(list.readAll()).array();
-    const int taps = arguments.value(1).toInt() + kWarmUpTaps;
-    const int columns = arguments.value(2).toInt();
-    const int rows = arguments.value(3).toInt();
-    const QSizeF cell(arguments.value(4).toDouble(), arguments.value(5).toDouble());
-    if (pages.size() < 2) {
+    const QJsonObject walk = QJsonDocument::fromJson(list.readAll()).object();
+    const QJsonArray pages = walk["pages"].toArray();
+    const QJsonArray steps = walk["steps"].toArray();
+    const int columns = arguments.value(1).toInt();
+    const int rows = arguments.value(2).toInt();
+    const QSizeF cell(arguments.value(3).toDouble(), arguments.value(4).toDouble());
+    if (pages.size() < 2 || steps.size() < 2) {
         throw std::runtime_error("The list of pictures names no folder");
     }
-    const auto folders = static_cast<int>(pages.size() - 1);
 
     BareGrid bare;
     bare.KeepDecoded();
     PaintWatch watch(bare.Window(), bare.Frames());
-    const auto showAndWait = [&](const QJsonValue& page) {
-        bare.Show(Files(page), columns, rows, cell);
+    QList<double> first;
+    QList<double> later;
+    for (const QJsonValue& value : steps) {
+        const QJsonObject step = value.toObject();
+        watch.Arm([&] { return bare.Ready(); });
+        const qint64 start = bare.Frames().Now();
+        bare.Show(Files(pages[step["page"].toInt()]), columns, rows, cell);
         // The grid makes its cells as it is laid out, so a page counts once a frame was taken over after that.
         if (!WaitUntilPainted(bare.Window(), bare.Frames(), watch)) {
             throw std::runtime_error("The bare grid was not painted");
         }
-    };
-    watch.Arm([&] { return bare.Ready(); });
-    showAndWait(pages[0]);
-
-    QList<double> first;
-    QList<double> later;
-    for (int tap = 0; tap < taps; ++tap) {
-        watch.Arm([&] { return bare.Ready(); });
-        const qint64 start = bare.Frames().Now();
-        showAndWait(pages[1 + tap % folders]);
-        if (tap >= kWarmUpTaps) {
-            (tap < folders ? first : later).append(Ms(watch.Painted() - start));
+        if (step["timed"].toBool()) {
+            (step["first"].toBool() ? first : later).append(Ms(watch.Painted() - start));
         }
-        watch.Arm([&] { return bare.Ready(); });
-        showAndWait(pages[0]);
     }
     return {{"p95_ms", Percentile(first + later, 0.95)},
             {"first_p95_ms", Percentile(first, 0.95)},

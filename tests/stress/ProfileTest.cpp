@@ -57,11 +57,14 @@ protected:
     }
 
     /// Runs the app's child test below on this profile, and kills it a random while after it has printed `sign`.
-    /// Answers what it printed.
-    QByteArray Kill(const QByteArray& sign, int withinMs) {
+    /// Answers what it printed. A victim that `signsIn` does so when the app asks, as on a first start.
+    QByteArray Kill(const QByteArray& sign, int withinMs, bool signsIn = false) {
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("OVRA_VICTIM_PROFILE", folder.path());
+        if (signsIn) {
+            environment.insert("OVRA_VICTIM_SIGNS_IN", "1");
+        }
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(),
                     {"--gtest_filter=*Victim", "--gtest_also_run_disabled_tests"});
@@ -121,9 +124,14 @@ TEST_F(ProfileTest, DISABLED_Victim) {
         const QString name = QDir(qEnvironmentVariable("OVRA_VICTIM_PROFILE")).relativeFilePath(path);
         std::cout << "committing " << name.toStdString() << '=' << Digest(content).toStdString() << std::endl;
     });
-    Launch();
-    std::cout << "starting" << std::endl;
-    ASSERT_TRUE(WaitForHome());
+    if (qEnvironmentVariableIsSet("OVRA_VICTIM_SIGNS_IN")) {
+        std::cout << "starting" << std::endl;
+        ASSERT_TRUE(StartsToHome());
+    } else {
+        Launch();
+        std::cout << "starting" << std::endl;
+        ASSERT_TRUE(WaitForHome());
+    }
     StepFrames(2);
     std::cout << Versions(qEnvironmentVariable("OVRA_VICTIM_PROFILE")).toStdString() << std::endl;
     for (int number = 1;; ++number) {
@@ -170,6 +178,27 @@ TEST_F(ProfileTest, AKillDuringTheFirstDownloadIsMadeGoodAtTheNextStart) {
             Seconds{180}));
     }
     EXPECT_THAT(SetAsideFiles(), IsEmpty());
+}
+
+// From an empty folder: the sign-in, the first download and the first saves may each be cut short.
+TEST_F(ProfileTest, AKillDuringTheFirstStartIsMadeGoodAtTheNextStart) {
+    const int pictures = IO::CountFiles(options.vocabulary + "/images");
+    for (int round = Rounds(1, 30); round > 0; --round) {
+        Quit();
+        ASSERT_TRUE(QDir(folder.path()).removeRecursively() && QDir().mkpath(folder.path()));
+        const QByteArray before = Versions(folder.path());
+        EXPECT_THAT(UnforeseenVersions(before, Kill("starting", 6'000, true)), IsEmpty());
+
+        ASSERT_TRUE(StartsToHome());
+        QDeadlineTimer nextCount(0);
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                return nextCount.hasExpired() &&
+                       (nextCount.setRemainingTime(500), IO::CountFiles(options.profile.data + "/Images") == pictures);
+            },
+            Seconds{180}));
+        EXPECT_THAT(SetAsideFiles(), IsEmpty());
+    }
 }
 
 /// Keeps each save from reaching the profile until the guard is dropped.
