@@ -10,8 +10,8 @@
 
 // Libraries that keep memory until the process ends and that we cannot ask to free it.
 extern "C" const char* __lsan_default_suppressions() {
-    // From libspeechd, Qt drops a list of modules and the formatted text of a connection error.
-    return "leak:libfontconfig\nleak:libspeechd\nleak:__vasprintf_internal\n";
+    // libspeechd drops a text of its own that it formats when it cannot connect.
+    return "leak:libfontconfig\nleak:__vasprintf_internal\n";
 }
 
 // Checking each strstr makes libspeechd take minutes over its list of voices. And GCC 12 guesses the bounds of

@@ -1,18 +1,21 @@
 #pragma once
 
-#include <QTextToSpeech>
-#include <QTimer>
+#include <QObject>
+
+#include <libspeechd.h>
 
 #include "platform/SpeechEngine.h"
+#include "platform/desktop/sound/SpeechdRules.h"
 
 namespace ovra {
 
-/// Qt TextToSpeech over speech-dispatcher. Its calls block, for seconds at the start, so it lives on its own thread.
+/// Speech through speech-dispatcher's own library. Its calls block, for seconds at the start, so it lives on its own
+/// thread.
 class NativeSpeech : public QObject {
     Q_OBJECT
 
 public:
-    NativeSpeech();
+    ~NativeSpeech() override;
 
     void Connect();
     void Speak(const SpeechRequest& request);
@@ -25,14 +28,29 @@ signals:
     void completed(int id);
 
 private:
-    void FollowState(QTextToSpeech::State state);
+    /// What the service needs to speak with a voice again.
+    struct Source {
+        Voice voice;
+        QByteArray module;
+        QByteArray name;
+        QByteArray language;
+    };
 
-    QTextToSpeech* speech_ = nullptr;
-    QList<std::pair<Voice, QVoice>> voices_;
+    struct Close {
+        void operator()(SPDConnection* connection) const { spd_close(connection); }
+    };
+
+    /// Called on a thread of the library.
+    static void Notify(std::size_t message, std::size_t client, SPDNotificationType type);
+
+    [[nodiscard]] QList<Voice> ListVoices();
+    void Follow(std::size_t message, speechd::Utterance::Event event);
+
+    std::unique_ptr<SPDConnection, Close> connection_;
+    std::optional<std::size_t> client_;
+    QList<Source> voices_;
     Voice voiceInUse_;
-    int current_ = 0;
-    bool hasStarted_ = false;
-    QTimer quiet_{this};
+    speechd::Utterance utterance_;
 };
 
 }  // namespace ovra
