@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace ovra::service {
 namespace {
@@ -42,34 +43,22 @@ bool IsNamed(QByteArrayView name, QByteArrayView expected) {
 }
 
 QByteArrayView Reason(int status) {
-    switch (status) {
-        case 100:
-            return "Continue";
-        case 200:
-            return "OK";
-        case 400:
-            return "Bad Request";
-        case 403:
-            return "Forbidden";
-        case 404:
-            return "Not Found";
-        case 411:
-            return "Length Required";
-        case 413:
-            return "Payload Too Large";
-        case 414:
-            return "URI Too Long";
-        case 431:
-            return "Request Header Fields Too Large";
-        case 500:
-            return "Internal Server Error";
-        case 501:
-            return "Not Implemented";
-        case 503:
-            return "Service Unavailable";
-        default:
-            return status < 400 ? "OK" : "Error";
-    }
+    static constexpr std::array<std::pair<int, const char*>, 12> kReasons{{
+        {100, "Continue"},
+        {200, "OK"},
+        {400, "Bad Request"},
+        {403, "Forbidden"},
+        {404, "Not Found"},
+        {411, "Length Required"},
+        {413, "Payload Too Large"},
+        {414, "URI Too Long"},
+        {431, "Request Header Fields Too Large"},
+        {500, "Internal Server Error"},
+        {501, "Not Implemented"},
+        {503, "Service Unavailable"},
+    }};
+    const auto known = std::ranges::find(kReasons, status, &std::pair<int, const char*>::first);
+    return known != kReasons.end() ? known->second : status < 400 ? "OK" : "Error";
 }
 
 void ParseRequestLine(QByteArrayView line, Head& head) {

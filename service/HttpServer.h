@@ -22,7 +22,7 @@ public:
     using Handler = std::function<Reply(const Request&)>;
 
     static constexpr int kWorkers = 4;
-    /// Any more wait to be accepted until one of these has closed.
+    /// Twice a web client's six. Any more wait to be accepted until one of these has closed.
     static constexpr int kMostConnections = 16;
 
     /// Throws `std::runtime_error` when the port cannot be had; 0 takes a free one. Once it returns, connections are
