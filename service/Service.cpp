@@ -1,19 +1,19 @@
 #include "service/Service.h"
 
+#include <regex>
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 
-#include <httplib.h>
-
+#include "service/HttpServer.h"
 #include "service/Methods.h"
 
 namespace ovra::service {
 namespace {
 
-constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kJsonType = "application/json; charset=utf-8";
-constexpr std::size_t kWorkers = 4;
+constexpr int kLargestPort = 65535;
 
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
@@ -41,95 +41,76 @@ bool IsSameKey(const QString& given, const QString& key) {
     return digest(given) == digest(key);
 }
 
-void Refuse(httplib::Response& response, const Refusal& refusal) {
-    response.status = refusal.status;
-    response.set_content(Answer(refusal.status, refusal.message).toStdString(), kJsonType);
+Reply Refuse(const Refusal& refusal) {
+    return {.status = refusal.status, .contentType = kJsonType, .body = Answer(refusal.status, refusal.message)};
 }
 
-QByteArray ReadBody(const httplib::Request& request, const httplib::ContentReader& read) {
-    if (request.is_multipart_form_data()) {
-        throw Refusal{.message = "The form must be URL-encoded"};
-    }
-    QByteArray body;
-    const bool whole = read([&](const char* data, std::size_t size) {
-        return static_cast<std::size_t>(body.append(data, static_cast<qsizetype>(size)).size()) <=
-               Service::kLargestBody;
-    });
-    return whole ? body : throw Refusal{kTooLarge, "The request is too large or incomplete"};
+/// Neither part can hold a dot, a separator or an escape, so no request leaves the picture folder.
+bool IsPicturePath(const QByteArray& path) {
+    static const std::regex kPicture(R"(/images/[0-9]{1,4}/[A-Za-z0-9_-]{1,100}\.png)");
+    return std::regex_match(path.begin(), path.end(), kPicture);
 }
 
 }  // namespace
 
 Service::Service(ServiceOptions options)
-    : options_(std::move(options)),
-      database_(options_.stateFolder + "/service.sqlite"),
-      server_(std::make_unique<httplib::Server>()) {
+    : options_(std::move(options)), database_(options_.stateFolder + "/service.sqlite") {
     if (options_.apiKey.isEmpty()) {
         throw std::runtime_error("The service does not start without a key");
     }
-    AddRoutes();
-    server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    server_->set_payload_max_length(kLargestBody);
-    server_->set_tcp_nodelay(true);
-    // The library polls a connection that is kept open, and will not stop before it has closed.
-    server_->set_keep_alive_max_count(1);
-
-    int listening = -1;
-    server_->set_socket_options([&listening](int socket) {
-        const int yes = 1;
-        setsockopt(listening = socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    if (options_.port == 0) {
-        options_.port = server_->bind_to_any_port(kHost);
-    } else if (!server_->bind_to_port(kHost, options_.port)) {
-        options_.port = -1;
-    }
-    server_->set_socket_options({});
-    if (options_.port < 0) {
+    if (options_.port < 0 || options_.port > kLargestPort) {
         throw std::runtime_error("The service cannot listen on its port");
     }
-    // The library's queue of five is shorter than one client's connections, and each one dropped waits a second.
-    listen(listening, SOMAXCONN);
-
-    listener_ = std::thread([this] { server_->listen_after_bind(); });
-    while (!server_->is_running()) {
-        std::this_thread::yield();  // Before that, it would not hear `stop`.
-    }
+    server_ = std::make_unique<HttpServer>(static_cast<quint16>(options_.port), static_cast<qsizetype>(kLargestBody),
+                                           [this](const Request& request) { return Route(request); });
+    options_.port = server_->Port();
 }
 
-Service::~Service() {
-    server_->stop();
-    listener_.join();
-}
+Service::~Service() = default;
 
 QString Service::ShippedVocabulary() {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/ovra/vocabulary");
 }
 
-void Service::AddRoutes() {
-    // The body is read here because the library refuses forms above 8 KB.
-    server_->Post("(/ruvo)?/api/get", [this](const httplib::Request& request, httplib::Response& response,
-                                             const httplib::ContentReader& read) {
-        try {
-            const QString method = QString::fromStdString(request.get_param_value("method"));
-            response.set_content(Serve(method, ReadBody(request, read)).toStdString(), kJsonType);
-        } catch (const Refusal& refusal) {
-            Refuse(response, refusal);
-        } catch (const std::runtime_error& error) {
-            Refuse(response, {kFailed, error.what()});
-        }
-    });
+Reply Service::Route(const Request& request) {
+    if (request.method == "POST" && (request.path == "/api/get" || request.path == "/ruvo/api/get")) {
+        return Post(request);
+    }
+    if ((request.method == "GET" || request.method == "HEAD") && IsPicturePath(request.path)) {
+        return Picture(request);
+    }
+    return {.status = kNotFound};
+}
 
-    // Neither part can hold a dot or a separator, so no request leaves the picture folder.
-    server_->Get(R"(/images/\d{1,4}/[\w-]{1,100}\.png)",
-                 [this](const httplib::Request& request, httplib::Response& response) {
-                     QFile picture(options_.vocabularyFolder + QString::fromStdString(request.path));
-                     if (picture.open(QIODevice::ReadOnly)) {
-                         response.set_content(picture.readAll().toStdString(), "image/png");
-                     } else {
-                         Refuse(response, {kNotFound, "There is no such picture"});
-                     }
-                 });
+Reply Service::Post(const Request& request) {
+    try {
+        if (request.contentType.toLower().startsWith("multipart/form-data")) {
+            throw Refusal{.message = "The form must be URL-encoded"};
+        }
+        if (request.bodyTooLarge) {
+            throw Refusal{kTooLarge, "The request is too large or incomplete"};
+        }
+        QString method;
+        for (const auto& [name, value] : ParseForm(request.query)) {
+            if (name == "method") {
+                method = value;
+                break;
+            }
+        }
+        return {.contentType = kJsonType, .body = Serve(method, request.body)};
+    } catch (const Refusal& refusal) {
+        return Refuse(refusal);
+    } catch (const std::runtime_error& error) {
+        return Refuse({kFailed, error.what()});
+    }
+}
+
+Reply Service::Picture(const Request& request) const {
+    QFile picture(options_.vocabularyFolder + QString::fromLatin1(request.path));
+    if (!picture.open(QIODevice::ReadOnly)) {
+        return Refuse({kNotFound, "There is no such picture"});
+    }
+    return {.contentType = "image/png", .body = picture.readAll()};
 }
 
 QByteArray Service::Serve(const QString& method, const QByteArray& form) {

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <memory>
-#include <thread>
 
 #include "service/Database.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace ovra::service {
+
+class HttpServer;
+struct Reply;
+struct Request;
 
 struct ServiceOptions {
     /// Where it keeps its database.
@@ -35,13 +34,16 @@ public:
     [[nodiscard]] static QString ShippedVocabulary();
 
 private:
-    void AddRoutes();
+    /// On the server's workers.
+    [[nodiscard]] Reply Route(const Request& request);
+    [[nodiscard]] Reply Post(const Request& request);
+    [[nodiscard]] Reply Picture(const Request& request) const;
     [[nodiscard]] QByteArray Serve(const QString& method, const QByteArray& form);
 
     ServiceOptions options_;
     Database database_;
-    std::unique_ptr<httplib::Server> server_;
-    std::thread listener_;
+    /// Last, so that it stops before what its requests use goes.
+    std::unique_ptr<HttpServer> server_;
 };
 
 }  // namespace ovra::service

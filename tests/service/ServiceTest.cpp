@@ -88,5 +88,60 @@ TEST_F(ServiceTest, NoRequestReadsOutsideThePictureFolder) {
     }
 }
 
+TEST_F(ServiceTest, EachRouteTakesOnlyItsOwnMethodsAndShape) {
+    const QByteArray longest(100, 'n');
+    for (const QByteArray& path :
+         QByteArrayList{"/images/50/P1_a.png", "/images/1000/x-Y_9.png", "/images/5/" + longest + ".png",
+                        "/images/5/" + longest + "n.png", "/images/12345/P1_a.png", "/images/50/P1.a.png",
+                        "/images/50/P1_a.PNG", "/images/50/sub/P1_a.png"}) {
+        WriteFile(options.vocabularyFolder + path, "picture");
+    }
+    const auto ask = [&](const QByteArray& request) {
+        QTcpSocket socket;
+        socket.connectToHost("127.0.0.1", QUrl(running->Url()).port());
+        socket.write(request + " HTTP/1.1\r\nHost: localhost\r\nContent-Length: 0\r\n\r\n");
+        socket.waitForDisconnected();
+        return socket.readAll();
+    };
+
+    struct Case {
+        QByteArray request;
+        QByteArray status;
+        QByteArray end = {};
+    };
+    for (const auto& [request, status, end] : {
+             Case{"GET /images/50/P1_a.png", "200", "\r\nContent-Type: image/png\r\n\r\npicture"},
+             Case{"GET /images/1000/x-Y_9.png?v=2", "200", "picture"},
+             Case{"GET /images/5/" + longest + ".png", "200", "picture"},
+             Case{"HEAD /images/50/P1_a.png", "200", "\r\nContent-Length: 7\r\nContent-Type: image/png\r\n\r\n"},
+             Case{"GET /images/50/P2_b.png", "404", R"({"Code":404,"Message":"There is no such picture","Data":null})"},
+             Case{"GET /images/5/" + longest + "n.png", "404"},
+             Case{"GET /images/12345/P1_a.png", "404"},
+             Case{"GET /images/50/P1.a.png", "404"},
+             Case{"GET /images/50/P1_a.PNG", "404"},
+             Case{"GET /images/50/sub/P1_a.png", "404"},
+             Case{"GET /images/50/P1_a.png/", "404"},
+             Case{"GET /images//P1_a.png", "404"},
+             Case{"GET //images/50/P1_a.png", "404"},
+             Case{"GET /images/50/%50%31_a.png", "404"},
+             Case{"GET /images/50/P1_a.png%00", "404"},
+             Case{"GET /images/50/P1_\xc4\x85.png", "400"},
+             Case{"POST /images/50/P1_a.png", "404"},
+             Case{"DELETE /images/50/P1_a.png", "404"},
+             Case{"GET /api/get?method=CheckVersion", "404"},
+             Case{"PUT /ruvo/api/get?method=CheckVersion", "404"},
+             Case{"POST /api/get/?method=CheckVersion", "404"},
+             Case{"POST /api/get?method=CheckVersion", "400",
+                  R"({"Code":400,"Message":"The field apikey is missing","Data":null})"},
+         }) {
+        const QByteArray reply = ask(request);
+        EXPECT_TRUE(reply.startsWith("HTTP/1.1 " + status + ' '))
+            << request.toStdString() << ": " << reply.toStdString();
+        EXPECT_TRUE(reply.endsWith(end)) << request.toStdString() << ": " << reply.toStdString();
+        EXPECT_EQ(reply.endsWith("\r\n\r\npicture"), status == "200" && !request.startsWith("HEAD"))
+            << request.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace ovra::test

@@ -63,7 +63,7 @@ ScreenPage {
         Credit {
             icon: Icons.settings
             subject: Texts.tr("Biblioteki programistyczne")
-            source: "Qt · SDL · OpenSSL · zlib · SQLite · libharu · cpp-httplib · nlohmann/json"
+            source: "Qt · SDL · OpenSSL · zlib · SQLite · libharu · nlohmann/json"
         }
     }
 }

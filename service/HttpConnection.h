@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include <QDeadlineTimer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include "service/HttpMessage.h"
+
+namespace ovra::service {
+
+/// One client's connection on the server's thread: it reads one request within bounds, hands it over, writes the
+/// answer and closes. Whatever the client does, it ends by calling `closed`.
+class HttpConnection : public QObject {
+public:
+    struct Hooks {
+        /// The request has arrived whole, or has been turned down but still needs an answer. `Send` answers it.
+        std::function<void(Request)> request;
+        std::function<void()> closed;
+    };
+
+    /// The request line and the header fields together.
+    static constexpr qsizetype kLargestHead = 8 * 1024;
+    /// A client that sends or takes nothing for this long is dropped.
+    static constexpr std::chrono::milliseconds kPatience{5000};
+
+    /// Takes the socket over.
+    HttpConnection(QTcpSocket* socket, qsizetype largestBody, Hooks hooks);
+    ~HttpConnection() override;
+
+    /// Writes the reply, then closes.
+    void Send(const QByteArray& reply);
+
+private:
+    enum class Stage { Head, Body, Answering, Lingering };
+
+    void Read();
+    void ReadHead();
+    void ReadBody();
+    void Hand();
+    void Refuse(int status);
+    void Written();
+    void Linger();
+    void Close();
+    /// Gives the client a little longer while it is still sending.
+    void Wait();
+
+    QTcpSocket* socket_;
+    qsizetype largestBody_;
+    Hooks hooks_;
+    QTimer timer_;
+    QDeadlineTimer requestDeadline_;
+    Stage stage_ = Stage::Head;
+    QByteArray head_;
+    Request request_;
+    qint64 bodyLeft_ = 0;
+    bool sent_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace ovra::service
