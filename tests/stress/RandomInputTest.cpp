@@ -11,7 +11,7 @@ namespace ovra::test {
 namespace {
 
 /// Of the screens that the home menu leads to, directly or further on, a full run must reach at least this share.
-constexpr double kLeastShareReached = 0.75;
+constexpr double kLeastShareReached = 0.85;
 /// One step in this many goes home and opens an entry of the menu, so that the walk does not stay where it got stuck.
 constexpr int kHomeEvery = 100;
 /// The steps that a failure shows, the latest last.
@@ -29,6 +29,12 @@ const QStringList kDeliberateWarnings{
 
 class RandomInputTest : public Journey {
 protected:
+    /// With a microphone that hears something: one that hears nothing is a fault of the device, which the app reports.
+    void Start() {
+        LaunchAtHome();
+        microphone->sound = QList<float>(1'000, 0.5F);
+    }
+
     /// A place on a control that a tap can reach, or now and then anywhere in the window.
     QPointF AnyPlace() {
         QQuickItem* root = Stage::Instance()->Root();
@@ -88,12 +94,14 @@ protected:
 
 // The journey fails by itself on a QML warning or a logged error.
 TEST_F(RandomInputTest, TapsDragsAndBackKeysBreakNothing) {
-    LaunchAtHome();
-    for (int round = Rounds(300, 20'000); round > 0 && !HasFailure(); --round) {
+    Start();
+    const int rounds = Rounds(300, 20'000);
+    int round = 0;
+    for (; round < rounds && !HasFailure(); ++round) {
         const int kind = chance.Below(100);
         if (!Stage::Instance()) {
             Note("start");
-            LaunchAtHome();  // It was told to quit.
+            Start();  // It was told to quit.
         } else if (chance.Below(kHomeEvery) == 0) {
             Note("home");
             GoHomeAndOpenAnything();
@@ -123,7 +131,7 @@ TEST_F(RandomInputTest, TapsDragsAndBackKeysBreakNothing) {
     const QSet<QString> missed = screens - reached;
     QStringList sorted = reached.values();
     sorted.sort();
-    std::cout << "Reached " << screens.size() - missed.size() << " of the " << screens.size()
+    std::cout << "In " << round << " steps, reached " << screens.size() - missed.size() << " of the " << screens.size()
               << " screens that the home menu leads to; not " << missed.values().join(", ").toStdString()
               << ".\nOn top were " << sorted.join(", ").toStdString() << '.' << std::endl;
     if (IsFullRun()) {
