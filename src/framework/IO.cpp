@@ -1,5 +1,7 @@
 #include "framework/IO.h"
 
+#include <cerrno>
+
 #include <QDir>
 #include <QStringDecoder>
 
@@ -33,20 +35,20 @@ QString DecodeText(const QByteArray& bytes) {
 }  // namespace
 
 bool IO::SaveToFile(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty() || bytes.isEmpty()) {
+    if (path.isEmpty()) {
         return false;
     }
     if (Instance() && Instance()->protected_.contains(path)) {
-        Report(QString("Cannot write \"%1\": it could not be read, and would be lost").arg(path));
+        Report(WriteFailure(path, "it could not be read, and would be lost", FileFault::KeptUnread));
         return false;
     }
     if (Instance() && !Instance()->KeepWhatWasPassedOver(path)) {
-        Report(QString("Cannot write \"%1\": what could not be read of it would be lost").arg(path));
+        Report(WriteFailure(path, "what could not be read of it would be lost", FileFault::KeptUnread));
         return false;
     }
     const WriteResult result = WriteAtomically(path, bytes);
     if (!result) {
-        Report(result.error);
+        Report(result);
     }
     return static_cast<bool>(result);
 }
@@ -136,8 +138,11 @@ bool IO::MoveFile(const QString& source, const QString& destination) {
         return false;
     }
     QDir().mkpath(QFileInfo(destination).absolutePath());
+    errno = 0;
     if (QFile file(source); !file.rename(destination)) {
-        throw std::runtime_error(QString("Cannot move \"%1\": %2").arg(source, file.errorString()).toStdString());
+        const int errorCode = errno;
+        throw FileError({QString("Cannot move \"%1\" to \"%2\": %3").arg(source, destination, file.errorString()),
+                         destination, FaultOf(errorCode)});
     }
     return true;
 }
@@ -159,8 +164,11 @@ QString IO::RemoveFileWithEmptyDirectories(const QString& filePath) {
         }
         top = parent;
     }
+    errno = 0;
     if (!RemovePath(top)) {
-        Report(QString("Cannot remove \"%1\"").arg(top));
+        const int errorCode = errno;
+        Report({QString("Cannot remove \"%1\": %2").arg(top, qt_error_string(errorCode)), top, FaultOf(errorCode)},
+               FileFailure::Step::Remove);
     }
     return top;
 }
@@ -196,10 +204,26 @@ qint64 IO::GetDirectorySize(const QString& folder) {
     return size;
 }
 
-void IO::Report(const QString& error) {
-    Log::Info(error);
+QString IO::ShownName(const QString& path) {
+    if (!Profile::Instance()) {
+        return GetFileName(path);
+    }
+    const ProfilePaths& paths = Profile::Paths();
+    const auto parent = [](const QString& place) { return QFileInfo(place).absolutePath(); };
+    for (const QString& folder : {parent(paths.data), parent(paths.preferences), parent(paths.storage),
+                                  parent(paths.gallery), parent(paths.downloads)}) {
+        const QString inside = QDir(folder).relativeFilePath(path);
+        if (IsInside(folder, path) && !inside.startsWith("..")) {
+            return QDir::toNativeSeparators(inside);
+        }
+    }
+    return GetFileName(path);
+}
+
+void IO::Report(const WriteResult& failure, FileFailure::Step step) {
+    Log::Info(failure.error);
     if (Notices* notices = Notices::Instance()) {
-        notices->Warn(error);
+        notices->ReportFileFailure({.step = step, .name = ShownName(failure.path), .fault = failure.fault});
     }
 }
 

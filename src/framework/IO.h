@@ -8,11 +8,24 @@
 #include <QSet>
 
 #include "framework/Callbacks.h"
+#include "framework/Notices.h"
 #include "platform/FrameLoop.h"
 #include "platform/Json.h"
 #include "platform/nrbf/Nrbf.h"
 
 namespace ovra {
+
+/// What `IO::MoveFile` throws.
+class FileError : public std::runtime_error {
+public:
+    explicit FileError(WriteResult failure)
+        : std::runtime_error(failure.error.toStdString()), failure_(std::move(failure)) {}
+
+    [[nodiscard]] const WriteResult& Failure() const { return failure_; }
+
+private:
+    WriteResult failure_;
+};
 
 /// The file toolbox, and the queue that spreads many reads over frames. A failed save is logged and shown to the user.
 class IO : public QObject, public Published<IO> {
@@ -35,23 +48,13 @@ public:
     /// Drops the first read with that tag, without an answer.
     static bool CancelRequestByInt(Tag objID);
 
-    /// Nothing is written for an empty path or empty content, and the answer is false.
+    /// Nothing is written for an empty path, and the answer is false. Empty content leaves an empty file.
     static bool SaveToFile(const QString& path, const QByteArray& bytes);
     static bool SaveToFile(const QString& path, const QString& text) { return SaveToFile(path, text.toUtf8()); }
     static bool SaveJson(const QString& path, const Json& json) { return SaveToFile(path, WriteJson(json)); }
     template <typename Shape>
     static bool SaveObject(const QString& path, const Shape& object) {
         return SaveToFile(path, nrbf::Encode(object));
-    }
-
-    /// An object that `SaveObject` wrote. Any failure is reported.
-    template <typename Shape>
-    [[nodiscard]] static std::optional<Shape> LoadFromFile(const QString& path) {
-        auto object = nrbf::Decode<Shape>(BytesFromFile(path).value_or(QByteArray()));
-        if (!object) {
-            Report(QString("Cannot read \"%1\"").arg(path));
-        }
-        return object;
     }
 
     /// Reads a file that holds the user's work and hands it to `take`, which changes nothing and answers false, or
@@ -71,7 +74,7 @@ public:
     [[nodiscard]] static QByteArray GetImageFileBytes(const QString& path);
 
     static bool CopyFile(const QString& source, const QString& destination);
-    /// False when there is no source. Throws when the move itself fails.
+    /// False when there is no source. Throws a `FileError` when the move itself fails.
     static bool MoveFile(const QString& source, const QString& destination);
     /// Files, and folders with all that is in them.
     static void Remove(const QStringList& paths);
@@ -85,8 +88,13 @@ public:
     [[nodiscard]] static int CountFiles(const QString& folder);
     [[nodiscard]] static qint64 GetDirectorySize(const QString& folder);
 
-    /// Logs a failure of the file system and shows it to the user.
-    static void Report(const QString& error);
+    /// How the user is told of a file: by its path below the app's own folder (the one that holds the data folder or
+    /// the preferences), or below the parent of the shared folder that holds it ("Documents/..."), and otherwise by its
+    /// name. The full path is long, much the same for every file and clipped on a small screen; the short one is
+    /// enough to find the file there, and it tells apart the many files of one name.
+    [[nodiscard]] static QString ShownName(const QString& path);
+    /// Logs the full line of a failure and tells the user which file it was and why.
+    static void Report(const WriteResult& failure, FileFailure::Step step = FileFailure::Step::Save);
 
 private:
     struct Request {

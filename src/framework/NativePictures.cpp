@@ -52,11 +52,15 @@ QString FreeName(const QString& path) {
     return name;
 }
 
-bool StoreInAlbum(const QImage& image, const QString& album, const QString& filename) {
+WriteResult StoreInAlbum(const QImage& image, const QString& album, const QString& filename) {
     const std::optional<QString> path = JoinInside(album, filename);
+    if (!path) {
+        return WriteFailure(JoinPath(album, filename), "the name leads out of the album");
+    }
     const QString extension = QFileInfo(filename).suffix().toLower();
     const QByteArray bytes = extension == "jpg" || extension == "jpeg" ? EncodeJpeg(image) : Encode(image, "PNG");
-    return path && !bytes.isEmpty() && WriteAtomically(FreeName(*path), bytes);
+    const QString target = FreeName(*path);
+    return bytes.isEmpty() ? WriteFailure(target, "the picture cannot be encoded") : WriteAtomically(target, bytes);
 }
 
 }  // namespace
@@ -98,21 +102,27 @@ void Native::SaveImage::Texture(const QObject* owner, const QImage& texture, con
                                 BoolMethod callback) {
     Log::Info(QString("tex saved: %1 %2").arg(texture.width()).arg(filename));
     const auto store = [texture, filename, album = JoinPath(Profile::Paths().gallery, kAlbum)] {
-        const bool stored = StoreInAlbum(texture, album, filename);
+        return StoreInAlbum(texture, album, filename);
+    };
+    const auto told = [callback = std::move(callback)](const WriteResult& stored) {
         if (!stored) {
-            Log::Info("Problem z zapisem zdjęcia");
+            IO::Report(stored);
         }
-        return stored;
+        if (callback) {
+            callback(static_cast<bool>(stored));
+        }
     };
     // In turn, so that two pictures of one name do not both find it free.
-    Async::Promptly(owner, Async::Lane::InTurn, store, std::move(callback));
+    Async::Promptly(owner, Async::Lane::InTurn, store, told);
 }
 
 void Native::Share::Image(const QImage& texture, const QString& message, const QString& caption,
                           const VoidMethod& callback) {
     const QString path = Profile::DataPath(ScreenshotName);
-    // After a failed write the file still shows the sentence that was shared before.
-    const Sharing::Outcome outcome = IO::SaveToFile(path, EncodeJpeg(texture))
+    // After a failed write the file still shows the sentence that was shared before. A picture that could not be
+    // encoded is not shared as an empty file.
+    const QByteArray jpeg = EncodeJpeg(texture);
+    const Sharing::Outcome outcome = !jpeg.isEmpty() && IO::SaveToFile(path, jpeg)
                                          ? System().sharing->ShareImage(path, message, caption)
                                          : Sharing::Outcome::Failed;
     if (outcome == Sharing::Outcome::CopiedToClipboard) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "framework/Callbacks.h"
+#include "platform/AtomicFile.h"
 #include "platform/FrameLoop.h"
 #include "platform/SourceText.h"
 
@@ -22,6 +23,16 @@ struct TextPrompt {
     bool isPassword = false;
 };
 
+/// A file that could not be saved, moved or deleted, as the user is told of it.
+struct FileFailure {
+    enum class Step { Save, Move, Remove };
+
+    Step step = Step::Save;
+    /// As `IO::ShownName` gives it.
+    QString name;
+    FileFault fault = FileFault::Other;
+};
+
 /// How the layers below the screens speak to the user: dialogs, banners and the busy bar. Texts are Polish sources
 /// and are translated when shown, unless said otherwise. The scene's first component implements it.
 class Notices : public Published<Notices> {
@@ -32,6 +43,8 @@ public:
                         InfoType type = InfoType::Info) = 0;
     /// An information dialog under the title "warning", for a file that could not be written or read.
     virtual void Warn(const QString& message) = 0;
+    /// Tells the user, in the interface language, which file it was and why.
+    virtual void ReportFileFailure(const FileFailure& failure) = 0;
     /// Tells the user that a file could not be read, and that it is kept at `path`.
     virtual void ReportDamagedFile(const QString& path) = 0;
     virtual void AskYesNo(const QString& question, VoidMethod onBack, VoidMethod onAccept) = 0;

@@ -10,12 +10,32 @@
 // The one way in which the app writes a file. Safe on any thread.
 namespace ovra {
 
+/// Why a file could not be written, as far as the user needs to know.
+enum class FileFault {
+    None,
+    /// The disk is full, or cannot take a file this large.
+    NoRoom,
+    /// The file or its folder is read only, or the app may not change it.
+    NotAllowed,
+    /// It could not be read in full before, and is kept as it is so that nothing in it is lost.
+    KeptUnread,
+    Other,
+};
+
 struct WriteResult {
-    /// Empty on success.
+    /// Empty on success. Otherwise the line for the log: in English, with the full path and the system's words.
     QString error;
+    /// The file that was to be written.
+    QString path;
+    FileFault fault = FileFault::None;
 
     explicit operator bool() const { return error.isEmpty(); }
 };
+
+/// A failure to write `path`, for `reason`.
+[[nodiscard]] WriteResult WriteFailure(const QString& path, const QString& reason, FileFault fault = FileFault::Other);
+/// What the user is told of an error code (errno) that the system gave.
+[[nodiscard]] FileFault FaultOf(int errorCode);
 
 /// Replaces the file whole or not at all, creating its folder. `write` answers false to give up.
 [[nodiscard]] WriteResult WriteAtomically(const QString& path, const std::function<bool(QIODevice&)>& write);

@@ -97,7 +97,7 @@ void Preferences::Change(const QMap<QString, QVariant>& values) {
     const WriteResult result = WriteAtomically(path_, text);
     saved_ = static_cast<bool>(result);
     if (!saved_) {
-        emit saveFailed(result.error);
+        emit saveFailed(result);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QVariant>
 
+#include "platform/AtomicFile.h"
 #include "platform/Published.h"
 
 namespace ovra {
@@ -27,7 +28,7 @@ public:
     static void DeleteAll();
 
 signals:
-    void saveFailed(const QString& error);
+    void saveFailed(const WriteResult& failure);
 
 private:
     bool ReadLine(const QByteArray& line);

@@ -120,7 +120,7 @@ TEST_F(Sync, AnUpdateThatIsBadOrCannotBeWrittenKeepsTheOldHash) {
     Offer(WriteJson(ChangedDatabase()));
     sync->RunSynchActions();
     Settle();
-    EXPECT_EQ(notices.warnings.size(), 1);
+    EXPECT_EQ(notices.fileFailures.size(), 1);
     EXPECT_EQ(Preferences::GetString("hash"), "first");
     EXPECT_TRUE(notices.banners.isEmpty());
 }

@@ -102,7 +102,7 @@ TEST_F(ImageEditorTest, AFailedWriteIsReportedAndKeepsTheOldPicture) {
 
     EXPECT_FALSE(Set(Photo({400, 400}, Qt::blue)));
 
-    EXPECT_EQ(notices.warnings.size(), 1);
+    EXPECT_EQ(notices.fileFailures.size(), 1);
     EXPECT_EQ(ReadFile(Path(_150)), before);
     EXPECT_EQ(Symbol(id).imagesizes, sizes);
     EXPECT_EQ(FileCount(), 2);

@@ -15,7 +15,6 @@ using FilesTest = FrameworkBench;
 TEST_F(FilesTest, ASaveThatDoesNotFitIsReportedAndKeepsTheOldFile) {
     const QString path = Profile::DataPath("Views/Standard");
     ASSERT_TRUE(IO::SaveToFile(path, QString("old")));
-    EXPECT_FALSE(IO::SaveToFile(path, QString()));
 
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -29,8 +28,38 @@ TEST_F(FilesTest, ASaveThatDoesNotFitIsReportedAndKeepsTheOldFile) {
     }
 
     EXPECT_EQ(ReadFile(path), "old");
-    EXPECT_EQ(notices.warnings.size(), 3);
+    ASSERT_EQ(notices.fileFailures.size(), 3);
+    for (const FileFailure& failure : notices.fileFailures) {
+        EXPECT_EQ(failure.name, "data/Views/Standard");
+        EXPECT_EQ(failure.fault, FileFault::NoRoom);
+    }
     EXPECT_EQ(IO::CountFiles(Profile::DataPath("Views")), 1);
+}
+
+// A list that the user emptied must not come back at the next start.
+TEST_F(FilesTest, AnEmptyContentReplacesTheOldOne) {
+    const QString path = Profile::DataPath("Views/Standard");
+    ASSERT_TRUE(IO::SaveToFile(path, QString("old")));
+
+    EXPECT_TRUE(IO::SaveToFile(path, QByteArray()));
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(ReadFile(path), "");
+    EXPECT_FALSE(IO::SaveToFile(QString(), QByteArray("x")));
+    EXPECT_THAT(notices.fileFailures, testing::IsEmpty());
+}
+
+TEST_F(FilesTest, TheUserIsShownAFileByItsPathBelowItsFolder) {
+    const QDir root(folder.path());
+    const QList<std::pair<QString, QString>> cases{
+        {Profile::DataPath("CONFIG/favourites.cfg"), "data/CONFIG/favourites.cfg"},
+        {Profile::Paths().preferences, "preferences.ini"},
+        {Profile::Paths().gallery + "/OVRA/board.png", "storage/Pictures/OVRA/board.png"},
+        {root.filePath("data/../outside/../data/x"), "data/x"},
+        {"/elsewhere/report.pdf", "report.pdf"},
+    };
+    for (const auto& [path, shown] : cases) {
+        EXPECT_EQ(IO::ShownName(path), shown) << path.toStdString();
+    }
 }
 
 TEST_F(FilesTest, ADamagedUserFileIsSetAsideAndNoneIsOverwritten) {
@@ -64,6 +93,8 @@ TEST_F(FilesTest, AFileReadInPartIsCopiedAsideOnceBeforeTheFirstSaveOverIt) {
     EXPECT_FALSE(IO::SaveToFile(path, QString("[1]")));
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_EQ(ReadFile(path), "[1,\"x\"]");
+    ASSERT_EQ(notices.fileFailures.size(), 1);
+    EXPECT_EQ(notices.fileFailures[0].fault, FileFault::KeptUnread);
 
     EXPECT_TRUE(IO::SaveToFile(path, QString("[1]")));
     EXPECT_TRUE(IO::SaveToFile(path, QString("[2]")));

@@ -151,7 +151,7 @@ TEST_F(WebClientTest, OneBadItemFailsItsBatchAndSparesTheOthers) {
     }
     EXPECT_FALSE(QFile::exists(Profile::DataPath("escape")) || QFile::exists(folder.filePath("rooted")));
     EXPECT_EQ(server.RequestsTo("gone").size(), 1 + Downloads::kMostRetries);
-    EXPECT_EQ(notices.warnings.size(), 1);
+    EXPECT_EQ(notices.fileFailures.size(), 1);
 }
 
 TEST_F(WebClientTest, AStalledBatchBlocksNeitherASingleRequestNorTheQueueOnceCancelled) {

@@ -138,7 +138,7 @@ TEST_F(Print, TellsOfEveryFailure) {
 
     ASSERT_TRUE(WriteAtomically(Folder(), "a file in the folder's place"));
     Generate();
-    expectTold("Nie udało się utworzyć pliku.");
+    expectTold("Nie udało się zapisać pliku „storage/OVRA_PDF/ovraPDF-");
 }
 
 }  // namespace

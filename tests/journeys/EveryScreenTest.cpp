@@ -1,6 +1,3 @@
-#include <QDirIterator>
-#include <QRegularExpression>
-
 #include "access/VirtualMouse.h"
 #include "framework/Notices.h"
 #include "settings/Settings.h"
@@ -17,31 +14,6 @@
 
 namespace ovra::test {
 namespace {
-
-QString TypeOf(const QObject* item) {
-    return QString(item->metaObject()->className()).section("_QML", 0, 0);
-}
-
-/// The QML files whose root is a surface, leaving out those that are only a base of others.
-QSet<QString> SurfacesOfTheApp() {
-    static const QRegularExpression rootType(R"((?m)^(\w+) \{)");
-    QHash<QString, QString> bases;
-    for (QDirIterator files(":/Ovra", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        const QFileInfo file = files.nextFileInfo();
-        bases.insert(file.baseName(), rootType.match(QString::fromUtf8(ReadFile(file.filePath()))).captured(1));
-    }
-    QSet<QString> surfaces;
-    for (const QString& type : bases.keys()) {
-        QString base = type;
-        while (bases.contains(base)) {
-            base = bases[base];
-        }
-        if (base == "Surface" && !bases.values().contains(type)) {
-            surfaces.insert(type);
-        }
-    }
-    return surfaces;
-}
 
 /// Presses every control of the app until none is new, and checks the scan on whatever comes up.
 class EveryScreenTest : public Journey {
@@ -215,7 +187,8 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
     Explore();
 
     const QSet<QString> endByThemselves{"BusyOverlay", "ProgressOverlay"};
-    EXPECT_THAT((SurfacesOfTheApp() - seen - endByThemselves).values().join(u' ').toStdString(), testing::IsEmpty());
+    EXPECT_THAT((QmlTypesBasedOn("Surface") - seen - endByThemselves).values().join(u' ').toStdString(),
+                testing::IsEmpty());
 }
 
 }  // namespace

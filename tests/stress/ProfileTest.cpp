@@ -205,6 +205,8 @@ TEST_F(ProfileTest, AKillDuringTheFirstStartIsMadeGoodAtTheNextStart) {
 struct Obstacle {
     const char* name;
     QScopeGuard<std::function<void()>> (*raise)(const QString& profile);
+    /// What the user is told of it, in Polish.
+    const char* reason;
 };
 
 QScopeGuard<std::function<void()>> FillDisk(const QString&) {
@@ -263,9 +265,11 @@ TEST_P(ASaveThatCannotBeWritten, IsToldToTheUserAndTheOldFileStays) {
         }
 
         EXPECT_TRUE(ReadFile(folder.filePath(name)) == before) << name.toStdString();
-        const QString path = QDir::toNativeSeparators(folder.filePath(name));
-        EXPECT_TRUE(std::ranges::any_of(Warnings(), [&](const QString& message) { return message.contains(path); }))
+        // Named by its path below the profile, with the reason, and without the developer's line.
+        const QString told = QString("„%1”.\n%2").arg(QDir::toNativeSeparators(name), GetParam().reason);
+        EXPECT_TRUE(std::ranges::any_of(Warnings(), [&](const QString& message) { return message.contains(told); }))
             << name.toStdString() << " among the warnings " << Warnings().join(" | ").toStdString();
+        EXPECT_FALSE(Warnings().join('\n').contains(folder.path()));
         while (Screen().Find("OK")) {
             Tap("OK");
         }
@@ -273,7 +277,10 @@ TEST_P(ASaveThatCannotBeWritten, IsToldToTheUserAndTheOldFileStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(On, ASaveThatCannotBeWritten,
-                         testing::Values(Obstacle{"AFullDisk", FillDisk}, Obstacle{"ReadOnlyFiles", MakeReadOnly}),
+                         testing::Values(Obstacle{"AFullDisk", FillDisk, "Na dysku brakuje miejsca."},
+                                         Obstacle{"ReadOnlyFiles", MakeReadOnly,
+                                                  "Plik lub jego folder jest tylko do odczytu albo aplikacja nie "
+                                                  "ma prawa go zmieniać."}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(ProfileTest, ADamagedFileIsKeptAndCostsNothingElse) {

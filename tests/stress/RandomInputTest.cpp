@@ -1,17 +1,42 @@
+#include <iostream>
+
+#include "settings/TextTranslationModule.h"
 #include "support/journeys/Journey.h"
 #include "support/stress/Stress.h"
+#include "ui/controls/ControlTree.h"
 #include "ui/controls/Stage.h"
+#include "ui/shell/View_Menu.h"
 
 namespace ovra::test {
 namespace {
 
-using RandomInputTest = Journey;
+/// Of the screens that the home menu leads to, directly or further on, a full run must reach at least this share.
+constexpr double kLeastShareReached = 0.85;
+/// One step in this many goes home and opens an entry of the menu, so that the walk does not stay where it got stuck.
+constexpr int kHomeEvery = 100;
+/// The steps that a failure shows, the latest last.
+constexpr qsizetype kStepsShown = 12;
 
-// The journey fails by itself on a QML warning or a logged error, which is what opens the error dialog.
-TEST_F(RandomInputTest, TapsDragsAndBackKeysBreakNothing) {
-    Chance chance;
-    LaunchAtHome();
-    const auto anyPlace = [&] {
+/// The warnings that random input causes on purpose: an editor's tool pressed with nothing, or too much, chosen, or a
+/// folder moved into itself. Any other warning, such as a file that could not be saved or read, fails the walk.
+const QStringList kDeliberateWarnings{
+    "Najpierw zaznacz dowolny element.",
+    "Pominięto przeniesienie niektórych elementów.",
+    "Do edycji zaznacz jedną komendę",
+    "Musisz zaznaczyć przynajmniej jedną komendę",
+    "Do zmiany miejsca zaznacz przynajmniej jedną komendę",
+};
+
+class RandomInputTest : public Journey {
+protected:
+    /// With a microphone that hears something: one that hears nothing is a fault of the device, which the app reports.
+    void Start() {
+        LaunchAtHome();
+        microphone->sound = QList<float>(1'000, 0.5F);
+    }
+
+    /// A place on a control that a tap can reach, or now and then anywhere in the window.
+    QPointF AnyPlace() {
         QQuickItem* root = Stage::Instance()->Root();
         QList<Selectable*> controls = ControlsOf(root);
         controls.removeIf([&](const Selectable* control) {
@@ -21,21 +46,96 @@ TEST_F(RandomInputTest, TapsDragsAndBackKeysBreakNothing) {
         });
         return controls.isEmpty() || chance.Below(20) == 0 ? QPointF(1 + chance.Below(1270), 1 + chance.Below(790))
                                                            : chance.AnyOf(controls)->Rectangle().center();
-    };
+    }
 
-    for (int round = Rounds(300, 20'000); round > 0 && !HasFailure(); --round) {
+    /// By the home button, or by the back key while a dialog covers it; once home, a random entry of the menu.
+    void GoHomeAndOpenAnything() {
+        if (!View_Menu::Instance()->IsActive()) {
+            const QString home = TextTranslationModule::GetWord("Menu główne");
+            Screen().Find(home) ? Screen().Tap(home) : Screen().Press(Qt::Key_Escape);
+        }
+        if (View_Menu::Instance()->IsActive()) {
+            QList<Selectable*> entries = ControlsOf(TopmostSurface(Stage::Instance()->Root()));
+            entries.removeIf([](const Selectable* control) { return control->IsGlobal(); });
+            if (!entries.isEmpty()) {
+                const Selectable* entry = chance.AnyOf(entries);
+                Note("open " + entry->Name());
+                Screen().TapAt(entry->Rectangle().center());
+            }
+        }
+    }
+
+    void Note(const QString& step) {
+        steps.append(step);
+        if (steps.size() > kStepsShown) {
+            steps.removeFirst();
+        }
+    }
+
+    /// Records what is on top, and fails on an error dialog or a warning that the input did not ask for.
+    void Look() {
+        if (const Surface* top = TopmostSurface(Stage::Instance()->Root())) {
+            reached.insert(TypeOf(top));
+        }
+        QStringList deliberate;
+        std::ranges::transform(kDeliberateWarnings, std::back_inserter(deliberate), TextTranslationModule::GetWord);
+        QStringList warnings = Warnings();
+        warnings.removeIf([&](const QString& message) { return deliberate.contains(message); });
+        for (const QString& message : Messages(InfoType::Error) + warnings) {
+            ADD_FAILURE() << "Shown: " << message.toStdString() << "\nafter " << steps.join(" | ").toStdString();
+        }
+    }
+
+    Chance chance;
+    QStringList steps;
+    /// The types of the surfaces that were on top: screens, panels and dialogs.
+    QSet<QString> reached;
+};
+
+// The journey fails by itself on a QML warning or a logged error.
+TEST_F(RandomInputTest, TapsDragsAndBackKeysBreakNothing) {
+    Start();
+    const int rounds = Rounds(300, 20'000);
+    int round = 0;
+    for (; round < rounds && !HasFailure(); ++round) {
         const int kind = chance.Below(100);
         if (!Stage::Instance()) {
-            LaunchAtHome();  // It was told to quit.
+            Note("start");
+            Start();  // It was told to quit.
+        } else if (chance.Below(kHomeEvery) == 0) {
+            Note("home");
+            GoHomeAndOpenAnything();
         } else if (kind < 3) {
+            Note("back");
             Screen().Press(Qt::Key_Escape);
         } else if (kind < 8) {
+            Note("type");
             Screen().Type("ko");
         } else if (kind < 20) {
-            Screen().Drag(anyPlace(), anyPlace());
+            const QPointF from = AnyPlace();
+            const QPointF to = AnyPlace();
+            Note(QString("drag %1,%2 %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()));
+            Screen().Drag(from, to);
         } else {
-            Screen().TapAt(anyPlace());
+            const QPointF place = AnyPlace();
+            Note(QString("tap %1,%2").arg(place.x()).arg(place.y()));
+            Screen().TapAt(place);
         }
+        if (Stage::Instance()) {
+            Look();
+        }
+    }
+
+    // The sign-in screen comes only before the home menu, and the home menu after every screen.
+    const QSet<QString> screens = QmlTypesBasedOn("ScreenPage") - QSet<QString>{"LoginScreen", "HomeScreen"};
+    const QSet<QString> missed = screens - reached;
+    QStringList sorted = reached.values();
+    sorted.sort();
+    std::cout << "In " << round << " steps, reached " << screens.size() - missed.size() << " of the " << screens.size()
+              << " screens that the home menu leads to; not " << missed.values().join(", ").toStdString()
+              << ".\nOn top were " << sorted.join(", ").toStdString() << '.' << std::endl;
+    if (IsFullRun()) {
+        EXPECT_GE(static_cast<double>(screens.size() - missed.size()), kLeastShareReached * screens.size());
     }
 }
 

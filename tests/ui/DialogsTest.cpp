@@ -1,3 +1,4 @@
+#include "settings/TextTranslationModule.h"
 #include "support/ui/ShellBench.h"
 #include "ui/dialogs/FastInfo.h"
 #include "ui/dialogs/Information.h"
@@ -164,6 +165,30 @@ TEST_F(DialogsTest, TheDamagedFilesOfOneStartShareADialog) {
     screen.Tap("OK");
 
     EXPECT_FALSE(screen.Shows("damaged"));
+}
+
+TEST_F(DialogsTest, AFileFailureNamesTheFileAndTheReasonInTheInterfaceLanguage) {
+    using enum FileFailure::Step;
+    const QList<std::tuple<QString, FileFailure, QString>> cases{
+        {"Polish",
+         {Save, "data/CONFIG/favourites.cfg", FileFault::NoRoom},
+         "Nie udało się zapisać pliku „data/CONFIG/favourites.cfg”.\nNa dysku brakuje miejsca."},
+        {"English",
+         {Move, "data/Audios/a.wav", FileFault::NotAllowed},
+         "A file could not be moved to “data/Audios/a.wav”.\nThe file or its folder is read-only, or the app is not "
+         "allowed to change it."},
+        {"German",
+         {Remove, "data/Cache/x", FileFault::Other},
+         "Die Datei „data/Cache/x“ konnte nicht gelöscht werden.\nDer Grund ist nicht bekannt."},
+    };
+    for (const auto& [language, failure, message] : cases) {
+        Choose("language", language);
+        Notices::Instance()->ReportFileFailure(failure);
+        EXPECT_TRUE(screen.Shows(message)) << screen.Texts().join(" | ").toStdString();
+        screen.Screenshot("file-failure-" + language);
+        screen.Tap(TextTranslationModule::GetWord("OK"));
+    }
+    EXPECT_FALSE(screen.Shows("data/"));
 }
 
 TEST_F(DialogsTest, AListSearchesItsTitlesAndOnlyLeavingRunsItsCloseAction) {

@@ -11,7 +11,8 @@ namespace ovra {
 
 void AddFramework(const SceneContext& context) {
     Scene& scene = context.scene;
-    QObject::connect(Preferences::Instance(), &Preferences::saveFailed, IO::Instance(), &IO::Report);
+    QObject::connect(Preferences::Instance(), &Preferences::saveFailed, IO::Instance(),
+                     [](const WriteResult& failure) { IO::Report(failure); });
     scene.Add<Garbage>();
     scene.Add<Native>(context.devices.system);
     QObject::connect(CommonManager::Instance(), &CommonManager::openUrlRequested, Native::Instance(),

@@ -16,8 +16,8 @@ QString OwnPictureName(int id) {
 
 /// Brings the symbol in line with what was written, and answers whether it has the new picture.
 bool SavesDone(int id, const QString& formerName, const ImageSetter::Result& result) {
-    if (!result.error.isEmpty()) {
-        IO::Report(result.error);
+    if (!result.written) {
+        IO::Report(result.written);
     }
     const PictogramPtr pictogram = Data::GetPictogram(id);
     if (!pictogram) {

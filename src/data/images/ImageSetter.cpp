@@ -40,11 +40,11 @@ ImageSetter::Result ImageSetter::Write() {
     const QList<Level> levels = EncodeLevels();
     texture_ = {};
 
-    Result result{.error = Stage(levels)};
-    if (result.error.isEmpty()) {
-        result.error = Commit(levels);
+    Result result{.written = Stage(levels)};
+    if (result.written) {
+        result.written = Commit(levels);
     }
-    if (!result.error.isEmpty()) {
+    if (!result.written) {
         for (const Level& level : levels) {
             QFile::remove(StagedPathOf(level.size));
         }
@@ -87,26 +87,28 @@ QByteArray ImageSetter::EncodeUnscaled() {
     return originalTaken_ ? *original : ToJpeg(texture_);
 }
 
-QString ImageSetter::Stage(const QList<Level>& levels) const {
+WriteResult ImageSetter::Stage(const QList<Level>& levels) const {
     for (const Level& level : levels) {
         if (level.bytes.isEmpty()) {
-            return QString("Cannot encode \"%1\"").arg(PathOf(level.size));
+            return WriteFailure(PathOf(level.size), "it cannot be encoded");
         }
-        if (const WriteResult written = WriteAtomically(StagedPathOf(level.size), level.bytes); !written) {
-            return written.error;
+        if (WriteResult written = WriteAtomically(StagedPathOf(level.size), level.bytes); !written) {
+            // The user knows the picture by the name that it is about to take.
+            written.path = PathOf(level.size);
+            return written;
         }
     }
     return {};
 }
 
-QString ImageSetter::Commit(const QList<Level>& levels) const {
+WriteResult ImageSetter::Commit(const QList<Level>& levels) const {
     // The smallest level comes last, and only with it does a new picture count as existing.
     for (const Level& level : levels) {
         std::error_code error;
         std::filesystem::rename(QFile(StagedPathOf(level.size)).filesystemFileName(),
                                 QFile(PathOf(level.size)).filesystemFileName(), error);
         if (error) {
-            return QString("Cannot write \"%1\": %2").arg(PathOf(level.size), QString::fromStdString(error.message()));
+            return WriteFailure(PathOf(level.size), QString::fromStdString(error.message()), FaultOf(error.value()));
         }
     }
     // What an earlier, larger picture left would be preferred to the new one.

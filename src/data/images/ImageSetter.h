@@ -4,6 +4,7 @@
 #include <QList>
 
 #include "data/images/ImageSize.h"
+#include "platform/AtomicFile.h"
 
 namespace ovra {
 
@@ -13,7 +14,8 @@ public:
     struct Result {
         /// The lengths of the files, ascending. Empty when the picture could not be written.
         QList<int> newSizes;
-        QString error;
+        /// Whether, and why, a file could not be written.
+        WriteResult written;
     };
 
     ImageSetter(const QString& name, QImage texture, QString orgImgPath);
@@ -29,9 +31,8 @@ private:
 
     [[nodiscard]] QList<Level> EncodeLevels();
     [[nodiscard]] QByteArray EncodeUnscaled();
-    /// These two answer the error, if any.
-    [[nodiscard]] QString Stage(const QList<Level>& levels) const;
-    [[nodiscard]] QString Commit(const QList<Level>& levels) const;
+    [[nodiscard]] WriteResult Stage(const QList<Level>& levels) const;
+    [[nodiscard]] WriteResult Commit(const QList<Level>& levels) const;
     [[nodiscard]] QString PathOf(ImageSize size) const;
     [[nodiscard]] QString StagedPathOf(ImageSize size) const;
 

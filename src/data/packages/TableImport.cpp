@@ -41,8 +41,8 @@ QHash<QString, QString> TableImport::KeepRecordings() const {
             if (!newPaths.contains(fileName) && IO::MoveFile(UnpackedFile(name), newPath)) {
                 newPaths.insert(fileName, newPath);
             }
-        } catch (const std::runtime_error& error) {
-            IO::Report(error.what());
+        } catch (const FileError& error) {
+            IO::Report(error.Failure(), FileFailure::Step::Move);
         }
     }
     return newPaths;

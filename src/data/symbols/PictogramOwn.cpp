@@ -30,7 +30,8 @@ void CopyPicture(Pictogram& copy) {
     QList<int> sizes;
     for (const ImageSize level : kImageSizes) {
         const QFileInfo file(ImageUtility::GetImagePath(source, level));
-        if (file.exists() && IO::CopyFile(file.filePath(), ImageUtility::GetCustomImagePath(copy.image, level))) {
+        // An empty picture is a broken one, and not worth a level of its own.
+        if (file.size() > 0 && IO::CopyFile(file.filePath(), ImageUtility::GetCustomImagePath(copy.image, level))) {
             sizes.append(static_cast<int>(file.size()));
         }
     }

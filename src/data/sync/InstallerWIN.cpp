@@ -51,7 +51,7 @@ void InstallerWIN::DownloadInstaller(const QString& version, VoidMethod callback
     };
     const auto onBytes = [this, failure, callback = std::move(callback)](bool success, const QByteArray& bytes) {
         downloading_ = false;
-        if (success && IO::SaveToFile(path_, bytes)) {
+        if (success && !bytes.isEmpty() && IO::SaveToFile(path_, bytes)) {
             callback();
         } else {
             Log::Warning(failure);

@@ -110,7 +110,7 @@ void Downloads::Store(const Transfer& transfer) {
     Async::OperationToDo(this, write, [this](const WriteResult& result) {
         // A full disk fails every file; the user is told once.
         if (!result && !std::exchange(writeFailureShown_, true)) {
-            IO::Report(result.error);
+            IO::Report(result);
         }
         Finish(static_cast<bool>(result));
     });

@@ -75,10 +75,10 @@ QString GridToPDF::SavedText() const {
     return file_.isEmpty() ? QString() : Fill(Lang::Get("fileSaved"), {file_});
 }
 
-void GridToPDF::Finish(const QString& path) {
+void GridToPDF::Finish(const QString& path, bool told) {
     std::exchange(export_, nullptr)->deleteLater();
     SetFile(path);
-    if (path.isEmpty()) {
+    if (path.isEmpty() && !told) {
         Information::Create(Lang::Get("alert_warning"), Lang::Get("fileCreate_failed"));
     }
 }

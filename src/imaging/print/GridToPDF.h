@@ -51,7 +51,7 @@ private:
     [[nodiscard]] int Pages() const { return layout_.Pages(initList_.size()); }
     [[nodiscard]] static int MostCellsInLine() { return PrintLayout::kMostCellsInLine; }
     [[nodiscard]] QString SavedText() const;
-    void Finish(const QString& path);
+    void Finish(const QString& path, bool told);
     void SetFile(const QString& path);
 
     InitEntries initList_;

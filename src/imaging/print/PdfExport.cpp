@@ -6,6 +6,7 @@
 
 #include "framework/AndroidJavaUti.h"
 #include "framework/Async.h"
+#include "framework/IO.h"
 #include "platform/Log.h"
 #include "ui/grid/CellLook.h"
 #include "ui/widgets/RenderCanvas.h"
@@ -61,9 +62,9 @@ void PdfExport::CreatePDF() {
     Async::OperationToDo(this, write, [this, path](const std::optional<WriteResult>& result) {
         const bool written = result && *result;
         if (result && !written) {
-            Log::Warning(result->error);
+            IO::Report(*result);
         }
-        emit finished(written ? path : QString());
+        emit finished(written ? path : QString(), result.has_value());
     });
 }
 

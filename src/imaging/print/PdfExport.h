@@ -25,8 +25,8 @@ public:
 signals:
     /// Counted from 1.
     void preparing(int page, int pages);
-    /// The path is empty when no file could be written.
-    void finished(const QString& path);
+    /// The path is empty when no file could be written. `told` says whether the user has been told why.
+    void finished(const QString& path, bool told);
 
 private:
     void RenderPage();

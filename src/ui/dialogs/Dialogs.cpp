@@ -1,8 +1,7 @@
 #include "ui/dialogs/Dialogs.h"
 
-#include <QDir>
-
 #include "framework/CommonManager.h"
+#include "framework/IO.h"
 #include "framework/TextFormat.h"
 #include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
@@ -18,6 +17,33 @@ namespace {
 /// The files of one start are read over several frames.
 constexpr Seconds kDamageGatheringTime{1};
 
+QString WhatFailed(FileFailure::Step step) {
+    switch (step) {
+        case FileFailure::Step::Save:
+            return "Nie udało się zapisać pliku „{0}”."_pl;
+        case FileFailure::Step::Move:
+            return "Nie udało się przenieść pliku do „{0}”."_pl;
+        case FileFailure::Step::Remove:
+            return "Nie udało się usunąć pliku „{0}”."_pl;
+    }
+    return {};
+}
+
+QString Why(FileFault fault) {
+    switch (fault) {
+        case FileFault::NoRoom:
+            return "Na dysku brakuje miejsca."_pl;
+        case FileFault::NotAllowed:
+            return "Plik lub jego folder jest tylko do odczytu albo aplikacja nie ma prawa go zmieniać."_pl;
+        case FileFault::KeptUnread:
+            return "Wcześniej nie udało się go w całości odczytać, więc zostaje bez zmian, żeby nic z niego nie przepadło."_pl;
+        case FileFault::None:
+        case FileFault::Other:
+            break;
+    }
+    return "Przyczyna jest nieznana."_pl;
+}
+
 }  // namespace
 
 Dialogs::Dialogs() : banners_(Stage::Show(Layer::Notice, "Ovra/Ui/dialogs/BannerColumn.qml")) {}
@@ -30,12 +56,17 @@ void Dialogs::Warn(const QString& message) {
     Information::Create(FirstUpper(Lang::Get("warning")), message, {}, InfoType::Warning);
 }
 
+void Dialogs::ReportFileFailure(const FileFailure& failure) {
+    const QString what = Fill(TextTranslationModule::GetWord(WhatFailed(failure.step)), {failure.name});
+    Warn(what + u'\n' + TextTranslationModule::GetWord(Why(failure.fault)));
+}
+
 void Dialogs::ReportDamagedFile(const QString& path) {
     if (damagedFiles_.isEmpty()) {
         CommonManager::Schedule(
             this, [this] { TellOfDamagedFiles(); }, kDamageGatheringTime);
     }
-    damagedFiles_.append(QDir::toNativeSeparators(path));
+    damagedFiles_.append(IO::ShownName(path));
 }
 
 void Dialogs::AskYesNo(const QString& question, VoidMethod onBack, VoidMethod onAccept) {

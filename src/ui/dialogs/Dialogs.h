@@ -20,6 +20,7 @@ public:
 
     void Inform(const QString& title, const QString& message, VoidMethod onAccept, InfoType type) override;
     void Warn(const QString& message) override;
+    void ReportFileFailure(const FileFailure& failure) override;
     void ReportDamagedFile(const QString& path) override;
     void AskYesNo(const QString& question, VoidMethod onBack, VoidMethod onAccept) override;
     void AskText(TextPrompt prompt) override;

@@ -28,6 +28,7 @@ public:
         dialogs.append({.title = title, .message = message, .accept = std::move(onAccept), .type = type});
     }
     void Warn(const QString& message) override { warnings.append(message); }
+    void ReportFileFailure(const FileFailure& failure) override { fileFailures.append(failure); }
     void ReportDamagedFile(const QString& path) override { damagedFiles.append(path); }
     void AskYesNo(const QString& question, VoidMethod onBack, VoidMethod onAccept) override {
         dialogs.append({.title = question, .accept = std::move(onAccept), .back = std::move(onBack)});
@@ -47,6 +48,7 @@ public:
 
     QList<Dialog> dialogs;
     QStringList warnings;
+    QList<FileFailure> fileFailures;
     QStringList damagedFiles;
     QList<TextPrompt> prompts;
     QStringList toasts;

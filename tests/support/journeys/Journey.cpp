@@ -1,5 +1,7 @@
 #include "support/journeys/Journey.h"
 
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "settings/TextTranslationModule.h"
@@ -28,24 +30,48 @@ std::unique_ptr<Fake> Lend(Fake*& seen) {
     return fake;
 }
 
-void CollectWarnings(const QQuickItem& item, QStringList& messages) {
+void CollectMessages(const QQuickItem& item, InfoType type, QStringList& messages) {
     if (!item.isVisible()) {
         return;
     }
     const auto* dialog = qobject_cast<const Information*>(item.property("dialog").value<QObject*>());
-    if (dialog && dialog->IsOpen() && dialog->property("type").toInt() == static_cast<int>(InfoType::Warning)) {
+    if (dialog && dialog->IsOpen() && dialog->property("type").toInt() == static_cast<int>(type)) {
         messages.append(dialog->property("message").toString());
     }
     for (const QQuickItem* child : item.childItems()) {
-        CollectWarnings(*child, messages);
+        CollectMessages(*child, type, messages);
     }
 }
 
 }  // namespace
 
-QStringList Journey::Warnings() {
+QString TypeOf(const QObject* item) {
+    return QString(item->metaObject()->className()).section("_QML", 0, 0);
+}
+
+QSet<QString> QmlTypesBasedOn(const QString& base) {
+    static const QRegularExpression rootType(R"((?m)^(\w+) \{)");
+    QHash<QString, QString> bases;
+    for (QDirIterator files(":/Ovra", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QFileInfo file = files.nextFileInfo();
+        bases.insert(file.baseName(), rootType.match(QString::fromUtf8(ReadFile(file.filePath()))).captured(1));
+    }
+    QSet<QString> types;
+    for (const QString& type : bases.keys()) {
+        QString ancestor = type;
+        while (bases.contains(ancestor) && ancestor != base) {
+            ancestor = bases[ancestor];
+        }
+        if (ancestor == base && type != base && !bases.values().contains(type)) {
+            types.insert(type);
+        }
+    }
+    return types;
+}
+
+QStringList Journey::Messages(InfoType type) {
     QStringList messages;
-    CollectWarnings(*app->Window().contentItem(), messages);
+    CollectMessages(*app->Window().contentItem(), type, messages);
     return messages;
 }
 

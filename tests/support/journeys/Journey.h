@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Application.h"
+#include "framework/Notices.h"
 #include "support/platform/FakeInput.h"
 #include "support/platform/FakeSound.h"
 #include "support/platform/FakeSystem.h"
@@ -12,6 +13,11 @@
 #include "support/ui/ScreenDriver.h"
 
 namespace ovra::test {
+
+/// An item's QML type without the suffix that the engine adds: "HomeScreen".
+[[nodiscard]] QString TypeOf(const QObject* item);
+/// The app's QML files whose root is, at some remove, a `base`, leaving out those that are only a base of others.
+[[nodiscard]] QSet<QString> QmlTypesBasedOn(const QString& base);
 
 /// The whole app on a fresh profile, with fake devices and a hand-stepped clock. Any QML warning fails the test.
 class Journey : public testing::Test {
@@ -26,8 +32,9 @@ protected:
     [[nodiscard]] virtual Devices MakeDevices();
 
     [[nodiscard]] ScreenDriver Screen() { return ScreenDriver(app->Window()); }
-    /// The messages of the warning dialogs on show, frontmost last.
-    [[nodiscard]] QStringList Warnings();
+    /// The messages of the dialogs of that kind on show, frontmost last.
+    [[nodiscard]] QStringList Messages(InfoType type);
+    [[nodiscard]] QStringList Warnings() { return Messages(InfoType::Warning); }
     /// Taps the control with that Polish name, whatever the interface language.
     void Tap(const QString& polishName);
     void SignIn(const QString& name);

@@ -60,8 +60,12 @@ void Record(int number) {
 
 }  // namespace
 
+bool IsFullRun() {
+    return qEnvironmentVariableIsSet("OVRA_STRESS");
+}
+
 int Rounds(int brief, int full) {
-    return qEnvironmentVariableIsSet("OVRA_STRESS") ? full : brief;
+    return IsFullRun() ? full : brief;
 }
 
 Chance::Chance() : generator_(qEnvironmentVariableIntValue("OVRA_SEED")) {

@@ -8,7 +8,9 @@
 // What the stress tests share. They run briefly and always alike, unless scripts/stress asks for more.
 namespace ovra::test {
 
-/// `brief`, or `full` when OVRA_STRESS is set.
+/// Whether OVRA_STRESS asks for the full length.
+[[nodiscard]] bool IsFullRun();
+/// `brief`, or `full` in a full run.
 [[nodiscard]] int Rounds(int brief, int full);
 
 /// Seeded from OVRA_SEED, which it prints.
