@@ -107,6 +107,18 @@ protected:
         return unforeseen;
     }
 
+    /// Until the profile holds as many pictures as the vocabulary; counted twice a second, as that walks a folder.
+    [[nodiscard]] bool MirrorsEveryPicture() const {
+        const int pictures = IO::CountFiles(options.vocabulary + "/images");
+        QDeadlineTimer nextCount(0);
+        return StepUntil(
+            [&] {
+                return nextCount.hasExpired() &&
+                       (nextCount.setRemainingTime(500), IO::CountFiles(options.profile.data + "/Images") == pictures);
+            },
+            Seconds{180});
+    }
+
     [[nodiscard]] QStringList SetAsideFiles() const {
         QStringList names = Snapshot(folder.path()).keys();
         names.removeIf([](const QString& name) { return !WasSetAside(name) && !name.endsWith("_dump"); });
@@ -161,7 +173,6 @@ TEST_F(ProfileTest, AKillDuringEditsLeavesEachFileAtItsOldOrItsNewVersion) {
 
 TEST_F(ProfileTest, AKillDuringTheFirstDownloadIsMadeGoodAtTheNextStart) {
     MakeProfile();
-    const int pictures = IO::CountFiles(options.vocabulary + "/images");
     for (int round = Rounds(1, 30); round > 0; --round) {
         Quit();
         IO::Remove({options.profile.data + "/Images", options.profile.data + "/AppStruct"});
@@ -169,20 +180,13 @@ TEST_F(ProfileTest, AKillDuringTheFirstDownloadIsMadeGoodAtTheNextStart) {
         EXPECT_THAT(UnforeseenVersions(before, Kill("starting", 4'000)), IsEmpty());
 
         ASSERT_TRUE(StartsToHome());
-        QDeadlineTimer nextCount(0);
-        EXPECT_TRUE(StepUntil(
-            [&] {
-                return nextCount.hasExpired() &&
-                       (nextCount.setRemainingTime(500), IO::CountFiles(options.profile.data + "/Images") == pictures);
-            },
-            Seconds{180}));
+        EXPECT_TRUE(MirrorsEveryPicture());
     }
     EXPECT_THAT(SetAsideFiles(), IsEmpty());
 }
 
 // From an empty folder: the sign-in, the first download and the first saves may each be cut short.
 TEST_F(ProfileTest, AKillDuringTheFirstStartIsMadeGoodAtTheNextStart) {
-    const int pictures = IO::CountFiles(options.vocabulary + "/images");
     for (int round = Rounds(1, 30); round > 0; --round) {
         Quit();
         ASSERT_TRUE(QDir(folder.path()).removeRecursively() && QDir().mkpath(folder.path()));
@@ -190,13 +194,7 @@ TEST_F(ProfileTest, AKillDuringTheFirstStartIsMadeGoodAtTheNextStart) {
         EXPECT_THAT(UnforeseenVersions(before, Kill("starting", 6'000, true)), IsEmpty());
 
         ASSERT_TRUE(StartsToHome());
-        QDeadlineTimer nextCount(0);
-        EXPECT_TRUE(StepUntil(
-            [&] {
-                return nextCount.hasExpired() &&
-                       (nextCount.setRemainingTime(500), IO::CountFiles(options.profile.data + "/Images") == pictures);
-            },
-            Seconds{180}));
+        EXPECT_TRUE(MirrorsEveryPicture());
         EXPECT_THAT(SetAsideFiles(), IsEmpty());
     }
 }
