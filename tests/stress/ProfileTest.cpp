@@ -62,6 +62,8 @@ protected:
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("OVRA_VICTIM_PROFILE", folder.path());
+        // A killed victim cannot remove its own temporary folders; these go with the test's.
+        environment.insert("TMPDIR", victimTemporaries.path());
         if (signsIn) {
             environment.insert("OVRA_VICTIM_SIGNS_IN", "1");
         }
@@ -126,6 +128,7 @@ protected:
     }
 
     Chance chance;
+    QTemporaryDir victimTemporaries;
 };
 
 TEST_F(ProfileTest, DISABLED_Victim) {
