@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTest>
 
 #include <linux/capability.h>
@@ -284,9 +285,27 @@ INSTANTIATE_TEST_SUITE_P(On, ASaveThatCannotBeWritten,
                                                   "ma prawa go zmieniać."}),
                          [](const auto& info) { return info.param.name; });
 
+/// What the edits chose in the two files that the app writes anew at every start, so that their bytes tell nothing.
+QMap<QString, QString> Choices(const QMap<QString, QByteArray>& files) {
+    QMap<QString, QString> choices;
+    QTemporaryDir scratch;
+    WriteFile(scratch.filePath("preferences.ini"), files.value("preferences.ini"));
+    choices.insert("preferences.ini",
+                   QSettings(scratch.filePath("preferences.ini"), QSettings::IniFormat).value("edits").toString());
+    const Json settings = ParseJson(files.value("data/Config/settings")).value_or(Json());
+    for (const Json& variant : settings.value("Variants", Json::array())) {
+        if (variant.is_object() && variant.value("name", "") == "volume") {
+            choices.insert("data/Config/settings", QString::number(variant.value("current", -1)));
+        }
+    }
+    return choices;
+}
+
 TEST_F(ProfileTest, ADamagedFileIsKeptAndCostsNothingElse) {
     MakeProfile();
     const auto sound = Snapshot(folder.path());
+    ASSERT_EQ(Choices(sound).size(), 2);
+    ASSERT_FALSE(Choices(sound).values().contains(QString()));
     struct Damage {
         QString name;
         QByteArray content;
@@ -325,9 +344,16 @@ TEST_F(ProfileTest, ADamagedFileIsKeptAndCostsNothingElse) {
         const auto after = Snapshot(folder.path());
         const bool mustKeep = work.contains(damage.name) && damage.unreadable;
         EXPECT_TRUE(!mustKeep || after.values().contains(damage.content));
+        const auto chosen = Choices(sound);
+        const auto kept = Choices(after);
         for (const QString& other : work) {
-            // These two are rewritten at every start.
-            if (other != damage.name && other != "preferences.ini" && other != "data/Config/settings") {
+            if (other == damage.name) {
+                continue;
+            }
+            // These two are rewritten at every start, so it is what they hold that must be kept.
+            if (chosen.contains(other)) {
+                EXPECT_EQ(kept.value(other), chosen[other]) << other.toStdString();
+            } else {
                 EXPECT_EQ(after[other], sound[other]) << other.toStdString();
             }
         }
