@@ -11,7 +11,9 @@
 namespace ovra::service {
 
 /// One client's connection on the server's thread: it reads one request within bounds, hands it over, writes the
-/// answer and closes. Whatever the client does, it ends by calling `closed`.
+/// answer and closes. Whatever the client does, it ends by calling `closed`. Qt's socket closes at the end of the
+/// client's input, so a client that shuts its sending side before the answer has come gets none; HTTP clients, the
+/// app's among them, keep it open until they have read the answer.
 class HttpConnection : public QObject {
 public:
     struct Hooks {

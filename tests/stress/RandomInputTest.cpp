@@ -10,8 +10,6 @@
 namespace ovra::test {
 namespace {
 
-/// Of the screens that the home menu leads to, directly or further on, a full run must reach at least this share.
-constexpr double kLeastShareReached = 0.85;
 /// One step in this many goes home and opens an entry of the menu, so that the walk does not stay where it got stuck.
 constexpr int kHomeEvery = 100;
 /// The steps that a failure shows, the latest last.
@@ -134,8 +132,9 @@ TEST_F(RandomInputTest, TapsDragsAndBackKeysBreakNothing) {
     std::cout << "In " << round << " steps, reached " << screens.size() - missed.size() << " of the " << screens.size()
               << " screens that the home menu leads to; not " << missed.values().join(", ").toStdString()
               << ".\nOn top were " << sorted.join(", ").toStdString() << '.' << std::endl;
+    // A full run reaches every screen that the home menu leads to, directly or further on.
     if (IsFullRun()) {
-        EXPECT_GE(static_cast<double>(screens.size() - missed.size()), kLeastShareReached * screens.size());
+        EXPECT_TRUE(missed.isEmpty());
     }
 }
 
