@@ -25,6 +25,22 @@ using Clock = std::chrono::steady_clock;
 
 // Generous, as the sanitizers slow everything down; a sound input takes a small fraction of it.
 constexpr Clock::duration kPerInput = std::chrono::seconds{5};
+// The inputs are a few kilobytes, and so is all that a sound reading of them makes.
+constexpr std::size_t kMostGrowthPerInput = std::size_t{256} << 20;
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's runtime has it; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+/// The bytes that the program holds in allocated blocks, where the sanitizer's allocator can tell; else none.
+std::size_t AllocatedBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return 0;
+#endif
+}
 
 /// How to repeat one input.
 std::string Input(int round) {
@@ -32,8 +48,9 @@ std::string Input(int round) {
            " of OVRA_SEED=" + std::to_string(qEnvironmentVariableIntValue("OVRA_SEED"));
 }
 
-/// Ends the process, naming the input, when one takes twice its deadline. A reader that hangs on the test's own thread,
-/// or a job that keeps the scene from closing, cannot be failed in any other way.
+/// Ends the process, naming the input, when one takes twice its deadline or makes the program's allocations grow
+/// without bound. A reader that hangs on the test's own thread, or a job that keeps the scene from closing, cannot be
+/// failed in any other way; nor can many small blocks, of which none alone is too large.
 class Watchdog {
 public:
     Watchdog() : thread_([this](const std::stop_token& stop) { Watch(stop); }) {}
@@ -47,15 +64,20 @@ public:
         const std::scoped_lock lock(mutex_);
         round_ = round;
         since_ = Clock::now();
+        allocatedBefore_ = AllocatedBytes();
     }
 
 private:
     void Watch(const std::stop_token& stop) {
-        constexpr auto kTick = std::chrono::milliseconds{100};
+        constexpr auto kTick = std::chrono::milliseconds{10};
         std::unique_lock lock(mutex_);
         while (!waker_.wait_for(lock, stop, kTick, [] { return false; }) && !stop.stop_requested()) {
             if (round_ > 0 && Clock::now() - since_ > 2 * kPerInput) {
                 std::cerr << "A reader hangs: " << Input(round_) << std::endl;
+                std::abort();
+            }
+            if (round_ > 0 && AllocatedBytes() > allocatedBefore_ + kMostGrowthPerInput) {
+                std::cerr << "A reader allocates without bound: " << Input(round_) << std::endl;
                 std::abort();
             }
         }
@@ -65,6 +87,7 @@ private:
     std::condition_variable_any waker_;
     int round_ = 0;
     Clock::time_point since_;
+    std::size_t allocatedBefore_ = 0;
     std::jthread thread_;
 };
 
