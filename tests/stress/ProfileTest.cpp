@@ -1,4 +1,6 @@
 #include <csignal>
+#include <cstring>
+#include <optional>
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -8,6 +10,7 @@
 #include <QTest>
 
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -203,15 +206,17 @@ TEST_F(ProfileTest, AKillDuringTheFirstStartIsMadeGoodAtTheNextStart) {
     }
 }
 
-/// Keeps each save from reaching the profile until the guard is dropped.
+/// Keeps each save of the file at `name` from reaching the profile until the guard is dropped.
 struct Obstacle {
     const char* name;
-    QScopeGuard<std::function<void()>> (*raise)(const QString& profile);
+    /// None where it cannot stand in the way of that file.
+    std::optional<QScopeGuard<std::function<void()>>> (*raise)(const QString& profile, const QString& name);
     /// What the user is told of it, in Polish.
     const char* reason;
+    bool needsRoot = false;
 };
 
-QScopeGuard<std::function<void()>> FillDisk(const QString&) {
+std::optional<QScopeGuard<std::function<void()>>> FillDisk(const QString& /*profile*/, const QString& /*name*/) {
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit full{2, usual.rlim_max};
@@ -222,7 +227,7 @@ QScopeGuard<std::function<void()>> FillDisk(const QString&) {
 
 /// Root writes past file modes, unless it gives up that power. Capabilities belong to a thread, and the saves run on
 /// this one.
-QScopeGuard<std::function<void()>> MakeReadOnly(const QString& profile) {
+std::optional<QScopeGuard<std::function<void()>>> MakeReadOnly(const QString& profile, const QString& /*name*/) {
     QList<std::pair<QString, QFile::Permissions>> entries{{profile, QFileInfo(profile).permissions()}};
     for (QDirIterator it(profile, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
          it.hasNext();) {
@@ -251,9 +256,60 @@ QScopeGuard<std::function<void()>> MakeReadOnly(const QString& profile) {
     }));
 }
 
+/// A disk that is full to the last block, as the system says it: the file's folder is moved onto a small filesystem of
+/// its own and a filler takes what room is left. When the guard drops, what the app left there goes back into the
+/// folder. Mounting needs root. Files in the profile's top folder or in its data folder are passed over: those hold the
+/// pictures and what the app keeps open.
+std::optional<QScopeGuard<std::function<void()>>> FillTheDiskItself(const QString& profile, const QString& name) {
+    const QString folder = QFileInfo(QDir(profile).filePath(name)).absolutePath();
+    if (!QDir(profile).relativeFilePath(folder).contains(u'/')) {
+        return std::nullopt;
+    }
+    // Over what is there, so that nothing is lost when a copy falls short.
+    const auto copy = [](const QString& from, const QString& to) {
+        bool whole = true;
+        for (QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString path = it.next();
+            const QString target = QDir(to).filePath(QDir(from).relativeFilePath(path));
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            QFile::remove(target);
+            whole = QFile::copy(path, target) && whole;
+        }
+        return whole;
+    };
+    const QString aside = folder + ".aside";
+    const QByteArray point = folder.toLocal8Bit();
+    if (!QDir().rename(folder, aside) || !QDir().mkpath(folder) ||
+        mount("tmpfs", point.constData(), "tmpfs", 0, "size=4m") != 0 || !copy(aside, folder)) {
+        ADD_FAILURE() << "The folder of " << name.toStdString()
+                      << " cannot be put onto a disk of its own: " << std::strerror(errno);
+        umount2(point.constData(), MNT_DETACH);
+        QDir(folder).removeRecursively();
+        QDir().rename(aside, folder);
+        return std::nullopt;
+    }
+    const QString filler = QDir(folder).filePath(".filler");
+    QFile fill(filler);
+    fill.open(QIODevice::WriteOnly);
+    const QByteArray block(4096, 'x');
+    while (fill.write(block) == block.size() && fill.flush()) {
+    }
+    fill.close();
+    return qScopeGuard(std::function<void()>([=] {
+        QFile::remove(filler);
+        EXPECT_TRUE(copy(folder, aside));
+        EXPECT_EQ(umount2(point.constData(), MNT_DETACH), 0) << std::strerror(errno);
+        QDir(folder).removeRecursively();
+        EXPECT_TRUE(QDir().rename(aside, folder));
+    }));
+}
+
 class ASaveThatCannotBeWritten : public ProfileTest, public testing::WithParamInterface<Obstacle> {};
 
 TEST_P(ASaveThatCannotBeWritten, IsToldToTheUserAndTheOldFileStays) {
+    if (GetParam().needsRoot && geteuid() != 0) {
+        GTEST_SKIP() << "Only root may mount a filesystem";
+    }
     MakeProfile();
     ASSERT_TRUE(StartsToHome());
     const auto edits = UserEdits();
@@ -261,7 +317,10 @@ TEST_P(ASaveThatCannotBeWritten, IsToldToTheUserAndTheOldFileStays) {
         StepFrames(2);
         const QByteArray before = ReadFile(folder.filePath(name));
         {
-            const auto obstacle = GetParam().raise(folder.path());
+            const auto obstacle = GetParam().raise(folder.path(), name);
+            if (!obstacle) {
+                continue;
+            }
             edit(1);
             StepFrames(2);
         }
@@ -280,6 +339,8 @@ TEST_P(ASaveThatCannotBeWritten, IsToldToTheUserAndTheOldFileStays) {
 
 INSTANTIATE_TEST_SUITE_P(On, ASaveThatCannotBeWritten,
                          testing::Values(Obstacle{"AFullDisk", FillDisk, "Na dysku brakuje miejsca."},
+                                         Obstacle{"ADiskFullToTheLastBlock", FillTheDiskItself,
+                                                  "Na dysku brakuje miejsca.", true},
                                          Obstacle{"ReadOnlyFiles", MakeReadOnly,
                                                   "Plik lub jego folder jest tylko do odczytu albo aplikacja nie "
                                                   "ma prawa go zmieniać."}),
