@@ -32,8 +32,8 @@ using testing::IsEmpty;
 
 class ProfileTest : public Journey {
 protected:
-    static void EditEverything(int number) {
-        for (const auto& edit : UserEdits()) {
+    void EditEverything(int number) const {
+        for (const auto& edit : UserEdits(folder.path())) {
             edit(number);
             StepFrames(2);
         }
@@ -90,7 +90,7 @@ protected:
     /// A digest of each file that holds the user's work, as one line.
     [[nodiscard]] static QByteArray Versions(const QDir& profile) {
         QByteArray line = "saved";
-        for (const QString& name : UserEdits().keys()) {
+        for (const QString& name : UserEdits(profile.path()).keys()) {
             line += ' ' + name.toUtf8() + '=' + Digest(ReadFile(profile.filePath(name)));
         }
         return line;
@@ -140,7 +140,11 @@ TEST_F(ProfileTest, DISABLED_Victim) {
     ObserveCommits([](const QString& path, QByteArrayView content) {
         static std::mutex printing;
         const std::scoped_lock printed(printing);
-        const QString name = QDir(qEnvironmentVariable("OVRA_VICTIM_PROFILE")).relativeFilePath(path);
+        QString name = QDir(qEnvironmentVariable("OVRA_VICTIM_PROFILE")).relativeFilePath(path);
+        // A picture's levels are written beside it first, and each is then renamed into place whole.
+        if (name.startsWith("data/CustomImages/") && name.endsWith(".new")) {
+            name.chop(4);
+        }
         std::cout << "committing " << name.toStdString() << '=' << Digest(content).toStdString() << std::endl;
     });
     if (qEnvironmentVariableIsSet("OVRA_VICTIM_SIGNS_IN")) {
@@ -154,7 +158,7 @@ TEST_F(ProfileTest, DISABLED_Victim) {
     StepFrames(2);
     std::cout << Versions(qEnvironmentVariable("OVRA_VICTIM_PROFILE")).toStdString() << std::endl;
     for (int number = 1;; ++number) {
-        for (const auto& [name, edit] : UserEdits().asKeyValueRange()) {
+        for (const auto& [name, edit] : UserEdits(qEnvironmentVariable("OVRA_VICTIM_PROFILE")).asKeyValueRange()) {
             std::cout << "editing " << name.toStdString() << std::endl;
             edit(number);
             StepFrames(2);
@@ -312,7 +316,7 @@ TEST_P(ASaveThatCannotBeWritten, IsToldToTheUserAndTheOldFileStays) {
     }
     MakeProfile();
     ASSERT_TRUE(StartsToHome());
-    const auto edits = UserEdits();
+    const auto edits = UserEdits(folder.path());
     for (const auto& [name, edit] : edits.asKeyValueRange()) {
         StepFrames(2);
         const QByteArray before = ReadFile(folder.filePath(name));
@@ -388,7 +392,9 @@ TEST_F(ProfileTest, ADamagedFileIsKeptAndCostsNothingElse) {
         const Json mutated = chance.Mutated(document);
         cases.append({name, WriteJson(mutated), !ParseJson(content) || HasWrongKinds(document, mutated)});
     }
-    const QStringList work = UserEdits().keys();
+    // Taken while every file is sound: a damaged book is set aside, and its edit then adds another.
+    const auto edits = UserEdits(folder.path());
+    const QStringList work = edits.keys();
     const int all = static_cast<int>(cases.size());
     for (int round = Rounds(5, all); round > 0; --round) {
         const Damage damage = cases.takeAt(chance.Below(cases.size()));
@@ -424,7 +430,7 @@ TEST_F(ProfileTest, ADamagedFileIsKeptAndCostsNothingElse) {
         }
         // Nor does the next change that saves over it lose what the app could not take.
         ASSERT_TRUE(StartsToHome());
-        UserEdits()[damage.name](round);
+        edits[damage.name](round);
         StepFrames(2);
         Quit();
         EXPECT_TRUE(Snapshot(folder.path()).values().contains(damage.content)) << "after an edit";

@@ -4,14 +4,20 @@
 
 #include <QDirIterator>
 
+#include <gtest/gtest.h>
+
 #include "access/keyboard/LearnedWords.h"
 #include "communication/board/View_Main.h"
 #include "communication/sentence/AdditionalContMW.h"
 #include "communication/tables/recording/AudioRecorder.h"
 #include "data/Data.h"
+#include "data/images/ImageEditor.h"
+#include "data/images/ImageUtility.h"
 #include "data/user/SymbolMarks.h"
+#include "platform/AtomicFile.h"
 #include "platform/Preferences.h"
 #include "settings/UserConfig.h"
+#include "settings/records/TaskLists.h"
 #include "support/platform/TestBasics.h"
 #include "support/settings/SettingsBench.h"
 
@@ -22,6 +28,10 @@ constexpr int kI = 1071;
 constexpr int kYou = 1072;
 /// The name under which the recorder keeps its latest take.
 constexpr auto kRecording = "myFile";
+/// What the book that the edits add beside the standard one is called.
+constexpr auto kSecondBook = "Szkoła";
+/// The smallest level alone, so that the picture lies in one file of a known name.
+constexpr ImageSize kPictureLevel = kImageSizes.front();
 
 void AddTable(int number) {
     QList<CommandView> tables = UserConfig::GetCommunicationTables();
@@ -56,6 +66,50 @@ void ChooseSideBook(int number) {
 
 void Record(int number) {
     (void)AudioRecorder::Save(kRecording, {{static_cast<float>(number % 100) / 100}});
+}
+
+/// As the task screens keep them: both lists are read and written whole.
+void EditTask(QList<Task> TaskLists::*list, int number) {
+    TaskLists lists;
+    lists.LoadFromFile();
+    QList<Task>& tasks = lists.*list;
+    Task& task = tasks.isEmpty() ? tasks.emplace_back() : tasks.first();
+    task.name = QString::number(number);
+    task.pictograms = {{.pictogram = kI, .isDone = number % 2 != 0}};
+    lists.SaveToFile();
+}
+
+/// The book's file is named when the book is added, so it is looked up in the profile. Until then the name stands for
+/// a file that is not there.
+QString SecondBookID(const QString& profile) {
+    QStringList names = QDir(QDir(profile).filePath("data/Views")).entryList(QDir::Files, QDir::Name);
+    names.removeIf([](const QString& name) { return name == "Standard" || WasSetAside(name); });
+    return names.value(0, kSecondBook);
+}
+
+/// Renames the second book, as the list of books does, and adds it first where there is none.
+void RenameSecondBook(const QString& id, int number) {
+    ViewPtr book = Data::GetView(id);
+    if (!book) {
+        book = Data::AddView(kSecondBook, kDefaultViewCategory);
+    }
+    book->SetName(QString("%1 %2").arg(kSecondBook).arg(number));
+}
+
+QString OwnPictureFile() {
+    return "data/CustomImages/" + ImageUtility::GetLocalCustomImagePath(QString("%1.jpg").arg(kI), kPictureLevel);
+}
+
+/// Waits for the picture, which is written in the background.
+void DrawOwnPicture(int number) {
+    constexpr int kHues = 360;
+    constexpr int kHueStep = 37;
+    const int side = PixelsOf(kPictureLevel);
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(QColor::fromHsv(number * kHueStep % kHues, 255, 255));
+    const auto done = std::make_shared<bool>(false);
+    ImageEditor::SetImage(Data::Instance(), *Data::GetPictogram(kI), picture, [done](bool) { *done = true; });
+    EXPECT_TRUE(StepUntil([done] { return *done; }));
 }
 
 }  // namespace
@@ -131,7 +185,8 @@ QMap<QString, QByteArray> Snapshot(const QString& folder) {
     return files;
 }
 
-QMap<QString, std::function<void(int)>> UserEdits() {
+QMap<QString, std::function<void(int)>> UserEdits(const QString& profile) {
+    const QString secondBook = SecondBookID(profile);
     return {
         {"data/CustomAppStruct",
          [](int number) { Data::GetPictogram(Data::AddPictogram(0))->SetName(QString::number(number)); }},
@@ -160,11 +215,15 @@ QMap<QString, std::function<void(int)>> UserEdits() {
         {"data/Config/cascade_container1", ToggleColourStrip},
         {"data/Config/additionalContainer", ChooseSideBook},
         {QString("data/Audios/%1.wav").arg(kRecording), Record},
+        {"data/Tasks/templates", [](int number) { EditTask(&TaskLists::templates, number); }},
+        {"data/Tasks/tasks", [](int number) { EditTask(&TaskLists::tasks, number); }},
+        {"data/Views/" + secondBook, [secondBook](int number) { RenameSecondBook(secondBook, number); }},
+        {OwnPictureFile(), DrawOwnPicture},
     };
 }
 
 QStringList WrittenWhole() {
-    return {QString("data/Audios/%1.wav").arg(kRecording)};
+    return {QString("data/Audios/%1.wav").arg(kRecording), OwnPictureFile()};
 }
 
 }  // namespace ovra::test

@@ -43,9 +43,9 @@ private:
 /// The content of every file below the folder, by its relative path. The mirrored pictures are left out.
 [[nodiscard]] QMap<QString, QByteArray> Snapshot(const QString& folder);
 
-/// One change to each kind of file that holds the user's work, by the name of a file that it rewrites.
+/// One change to each kind of file that holds the user's work, by the name of a file that it rewrites below `profile`.
 /// They differ by `number`.
-[[nodiscard]] QMap<QString, std::function<void(int number)>> UserEdits();
+[[nodiscard]] QMap<QString, std::function<void(int number)>> UserEdits(const QString& profile);
 /// Those of them whose edit writes the file anew without reading it, as a new recording replaces the old one.
 [[nodiscard]] QStringList WrittenWhole();
 
