@@ -16,6 +16,8 @@ class GridContainerSettings : public Dialog {
     Q_PROPERTY(int maxCols READ MaxCols NOTIFY changed)
     /// What the grid will have with these columns.
     Q_PROPERTY(int rows READ Rows NOTIFY changed)
+    /// The grid's size, which the sketch of it follows.
+    Q_PROPERTY(QSizeF room READ Room NOTIFY changed)
     /// A `SpacingSize`.
     Q_PROPERTY(int spacing MEMBER spacing_ NOTIFY changed)
     /// A `PaginationStyle`.
@@ -43,6 +45,7 @@ private:
     [[nodiscard]] int MinCols() const { return minCols_; }
     [[nodiscard]] int MaxCols() const;
     [[nodiscard]] int Rows() const;
+    [[nodiscard]] QSizeF Room() const { return container_ ? container_->Layout()->Room() : QSizeF(); }
     [[nodiscard]] QString SortingLabel() const;
     void CloseOnBack();
 

@@ -75,6 +75,7 @@ public:
     [[nodiscard]] int ColsToKeep(int shown, int kept) const;
 
     [[nodiscard]] const GridShape& Shape() const { return shape_; }
+    [[nodiscard]] QSizeF Room() const { return room_; }
     [[nodiscard]] int Rows() const { return shape_.rows; }
     /// Those on show.
     [[nodiscard]] int Cols() const { return shape_.cols; }
@@ -108,7 +109,6 @@ private:
 
     [[nodiscard]] QSizeF Window() const { return window_; }
     void SetWindow(QSizeF window);
-    [[nodiscard]] QSizeF Room() const { return room_; }
     void SetRoom(QSizeF room);
     [[nodiscard]] QSizeF Viewport() const { return viewport_; }
     void SetViewport(QSizeF viewport);
