@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "framework/IO.h"
 #include "support/access/AccessBench.h"
 #include "support/access/HandsFree.h"
 #include "ui/controls/AccessState.h"
@@ -121,6 +122,27 @@ TEST_F(PointerTest, AGazeClicksAgainAndAgain) {
     StepFor(Seconds{6.5});
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(AccessState::Instance()->IsPaginationOnly());
+}
+
+TEST_F(PointerTest, AStoredGazeChoiceStartsTheGazeThoughTheStoredListLacksIt) {
+    StepFrames(3);
+    Json file = Settings::Instance()->GetJson();
+    for (Json& choice : file["Variants"]) {
+        if (choice["name"] == "virtualMouse") {
+            choice["variants"] = QStringList{"touch", "pointerCtrl", "switchCtrl"};
+            choice["current"] = 3;
+        }
+    }
+    IO::SaveJson(Settings::SettingsPath(), file);
+    Restart();
+    StepFrames();
+
+    EXPECT_TRUE(VirtualMouse::IfEyes());
+    button = Stage::Show(Layer::Panel, "Ovra/Ui/controls/ActionButton.qml", {{"caption", "Cel"}, {"x", 300}, {"y", 2}});
+    QObject::connect(screen.Find("Cel"), &Selectable::activated, [this] { ++clicks; });
+    gaze.point = window.mapToGlobal(screen.Find("Cel")->Rectangle().center());
+    StepFor(Seconds{3.5});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PointerTest, TheBluetoothJoystickSteersUntilItIsLost) {
