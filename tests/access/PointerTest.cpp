@@ -46,6 +46,19 @@ TEST_F(PointerTest, KeysSteerAsTheJoysticksAreWiredAndTurnWithTheSetting) {
     }
 }
 
+TEST_F(PointerTest, ThePointerIsALargeRingAtEverySize) {
+    Use("pointerCtrl");
+    HoldKey(Qt::Key_D, Seconds{2});
+    HoldKey(Qt::Key_A, Seconds{1});
+    for (const QSize size : {QSize(800, 480), QSize(480, 800), QSize(1280, 800)}) {
+        screen.Resize(size);
+        QQuickItem* marker = Stage::Instance()->LayerItem(Layer::Pointer)->childItems().value(0);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_GE(marker->childrenRect().width(), 48) << size.width();
+        screen.Screenshot(QString("pointer-%1").arg(size.width()));
+    }
+}
+
 TEST_F(PointerTest, ADwellClicksOnceForEachStopAndThePointerThenGoesHome) {
     Choose("mouseAutoReturn", "center");
     Use("pointerCtrl");
