@@ -81,6 +81,7 @@ TEST_F(SwitchOrderTest, TheHomeMenuOffersItsModulesFirstAndTheBoardItsSymbolsWit
         for (const char* word : {"ja", "ty", "tak", "nie"}) {
             SelectBySwitch(Screen(), word);
         }
+        EXPECT_TRUE(Screen().Shows("ja ty tak nie"));
         enterBoard();
     };
     const auto enterFolder = [&] { SelectBySwitch(Screen(), "czynności"); };
@@ -104,7 +105,6 @@ TEST_F(SwitchOrderTest, TheHomeMenuOffersItsModulesFirstAndTheBoardItsSymbolsWit
         EXPECT_EQ(round.names.mid(round.lastTile + 1, 2), QStringList({"Czytaj", afterReading}));
         EXPECT_EQ(round.names.mid(round.names.size() - 2), QStringList({"Tryb edycji", "Narzędzia"}));
     }
-    EXPECT_TRUE(Screen().Shows("ja ty tak nie"));
 }
 
 }  // namespace
