@@ -11,10 +11,12 @@ int Index(const QString& name) {
     return Settings::GetVariantsObjCurrentID(name);
 }
 
+/// Taken over as it is: an index that the list does not name, such as gaze in a list that lacks it, is still what the
+/// user relies on to reach the screen.
 int StoredMethod() {
     const auto stored = Settings::Get<VariantsObj>("virtualMouse");
     // It was once a choice of yes and no to the pointer.
-    return !stored ? 0 : stored->variants.size() == 2 ? 1 - stored->current : stored->current;
+    return !stored ? 0 : stored->variants.size() == 2 ? (stored->current == 0 ? 1 : 0) : stored->current;
 }
 
 }  // namespace
@@ -23,8 +25,9 @@ void RegisterAccessSettings() {
     const QStringList yesNo{"yes", "no"};
     const SettingObj::Parents pointerOnly{{"virtualMouse", {"pointerCtrl"}}};
 
-    Settings::Add(VariantsObj("virtualMouse", {"touch", "pointerCtrl", "switchCtrl", "eyesCtrl"}, StoredMethod()),
-                  {kCategory, 0, true});
+    VariantsObj method("virtualMouse", {"touch", "pointerCtrl", "switchCtrl", "eyesCtrl"});
+    method.current = StoredMethod();
+    Settings::Add(std::move(method), {kCategory, 0, true});
     Settings::Add(FloatObj("mouseSense", 1, 10, 5, "0.00", pointerOnly), {kCategory, 1});
     Settings::Add(VariantsObj("mouseSTenabled", yesNo, 0, pointerOnly), {kCategory, 2});
     Settings::Add(UnitObj("mouseSelectTime", 1, 6, 5, "0.00", "s", {{"mouseSTenabled", {"yes"}}}), {kCategory, 3});

@@ -73,7 +73,9 @@ void VariantsObj::Read(const Json& record) {
     std::ignore = record.at("variants").at(0);
     ReadField(record, "variants", variants);
     ReadField(record, "current", current);
-    Set(current);
+    // A stored index past the list is kept: it may mean a choice that the list does not offer, as the stored gaze
+    // access method does, and whoever registers the setting decides what becomes of it.
+    current = std::max(current, 0);
 }
 
 void VariantsObj::Write(Json& record) const {

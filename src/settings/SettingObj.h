@@ -50,14 +50,16 @@ protected:
     virtual void Write(Json& record) const = 0;
 };
 
-/// A choice among texts.
+/// A choice among texts. A stored choice may hold an index past its variants, which none of them names.
 class VariantsObj : public SettingObj {
 public:
     static constexpr SettingType kType = SettingType::Variants;
 
     VariantsObj(QString name, QStringList variants, int current = 0, Parents parents = {});
 
+    /// Empty for an index that no variant names.
     [[nodiscard]] QString GetCurrentVariant() const { return variants.value(current); }
+    [[nodiscard]] bool IsListed() const { return current >= 0 && current < variants.size(); }
     void Set(int index) { current = std::clamp(index, 0, static_cast<int>(variants.size()) - 1); }
 
     [[nodiscard]] SettingType Type() const override { return kType; }

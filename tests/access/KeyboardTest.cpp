@@ -57,8 +57,8 @@ TEST_F(KeyboardTest, APasswordIsMaskedAndNeitherLearnedNorCompletedNorRead) {
                                   .placeholder = "Wpisz hasło",
                                   .onAccept = [&](const QString& text) { entered = text; },
                                   .isPassword = true});
-    MyKeyboard::CurrentKeyboard()->Cancel();
-    screen.Tap("Wpisz hasło");
+    // The dialog's own keyboard comes up without a tap on its field, and takes the place of the free one.
+    screen.Settle();
     Type("hasło");
 
     EXPECT_FALSE(screen.Shows("hasłowy") || screen.Texts().contains("hasło") || screen.Find("Czytaj"));

@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "framework/IO.h"
 #include "support/access/AccessBench.h"
 #include "support/access/HandsFree.h"
 #include "ui/controls/AccessState.h"
@@ -42,6 +43,19 @@ TEST_F(PointerTest, KeysSteerAsTheJoysticksAreWiredAndTurnWithTheSetting) {
         const QPointF from = VirtualMouse::Position();
         HoldKey(key, Seconds{1});
         EXPECT_EQ(VirtualMouse::Position() - from, way) << rotation << ' ' << static_cast<char>(key);
+    }
+}
+
+TEST_F(PointerTest, ThePointerIsALargeRingAtEverySize) {
+    Use("pointerCtrl");
+    HoldKey(Qt::Key_D, Seconds{2});
+    HoldKey(Qt::Key_A, Seconds{1});
+    for (const QSize size : {QSize(800, 480), QSize(480, 800), QSize(1280, 800)}) {
+        screen.Resize(size);
+        QQuickItem* marker = Stage::Instance()->LayerItem(Layer::Pointer)->childItems().value(0);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_GE(marker->childrenRect().width(), 48) << size.width();
+        screen.Screenshot(QString("pointer-%1").arg(size.width()));
     }
 }
 
@@ -121,6 +135,27 @@ TEST_F(PointerTest, AGazeClicksAgainAndAgain) {
     StepFor(Seconds{6.5});
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(AccessState::Instance()->IsPaginationOnly());
+}
+
+TEST_F(PointerTest, AStoredGazeChoiceStartsTheGazeThoughTheStoredListLacksIt) {
+    StepFrames(3);
+    Json file = Settings::Instance()->GetJson();
+    for (Json& choice : file["Variants"]) {
+        if (choice["name"] == "virtualMouse") {
+            choice["variants"] = QStringList{"touch", "pointerCtrl", "switchCtrl"};
+            choice["current"] = 3;
+        }
+    }
+    IO::SaveJson(Settings::SettingsPath(), file);
+    Restart();
+    StepFrames();
+
+    EXPECT_TRUE(VirtualMouse::IfEyes());
+    button = Stage::Show(Layer::Panel, "Ovra/Ui/controls/ActionButton.qml", {{"caption", "Cel"}, {"x", 300}, {"y", 2}});
+    QObject::connect(screen.Find("Cel"), &Selectable::activated, [this] { ++clicks; });
+    gaze.point = window.mapToGlobal(screen.Find("Cel")->Rectangle().center());
+    StepFor(Seconds{3.5});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PointerTest, TheBluetoothJoystickSteersUntilItIsLost) {

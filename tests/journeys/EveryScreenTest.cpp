@@ -94,6 +94,8 @@ protected:
             exits.removeIf([&](const QString& name) { return !scanned.contains(name) || Top().endsWith("Screen"); });
             SelectBySwitch(Screen(), exits.value(0, "Menu główne"));
             KeepScanning();
+            // A dialog that asks for text lies under the keyboard until the way out comes to it.
+            CheckTheScan();
         }
         EXPECT_EQ(Top(), "HomeScreen") << "No way out of " << from.toStdString();
     }
@@ -176,7 +178,8 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
                  select({"Książka komunikacyjna", "Tryb edycji", "Zaznacz: ja", "Wygląd"});
              },
              [&] {
-                 select({"Tablice komunikacyjne", "Tryb edycji", "Zaznacz: Dzień dobry", "Zmień", "OK", "Tak"});
+                 select(
+                     {"Tablice komunikacyjne", "Tryb edycji", "Zaznacz: Dzień dobry", "Zmień", "Gotowe", "OK", "Tak"});
              }}) {
         KeepScanning();
         open();

@@ -1,3 +1,4 @@
+#include "framework/IO.h"
 #include "settings/Config_OVRA.h"
 #include "settings/SettingsCommand.h"
 #include "settings/UserConfig.h"
@@ -50,6 +51,23 @@ TEST_F(SettingsTest, EveryChoiceSurvivesRestartsAndAnUpgrade) {
             EXPECT_EQ(Settings::CheckVariant(name), variant);
             EXPECT_TRUE(Settings::FindInCategories(name));
         }
+    }
+}
+
+TEST_F(SettingsTest, AStoredChoicePastItsVariantsIsKeptAndANegativeOneIsTheFirst) {
+    for (const auto& [stored, kept] : {std::pair{3, 3}, {-2, 0}}) {
+        Settings::Add(VariantsObj("mode", {"a", "b", "c"}), {"hidden", 0, true});
+        StepFrames(3);
+        Json file = Settings::Instance()->GetJson();
+        for (Json& choice : file["Variants"]) {
+            if (choice["name"] == "mode") {
+                choice["current"] = stored;
+            }
+        }
+        IO::SaveJson(Settings::SettingsPath(), file);
+        Restart();
+        EXPECT_EQ(Settings::GetVariantsObjCurrentID("mode"), kept);
+        EXPECT_EQ(Settings::CheckVariant("mode"), kept == 0 ? "a" : "");
     }
 }
 

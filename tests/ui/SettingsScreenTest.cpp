@@ -141,6 +141,36 @@ TEST_F(SettingsScreen, DecliningRestoresAChoiceThatWasRegisteredAnewMeanwhile) {
     EXPECT_EQ(Settings::CheckVariant("voices"), "Voice 1");
 }
 
+TEST_F(SettingsScreen, AChoiceThatNoVariantNamesShowsAsOtherAndDecliningReturnsToIt) {
+    QStringList many;
+    for (int number = 1; number <= 9; ++number) {
+        many.append(QString("v%1").arg(number));
+    }
+    Settings::Add(VariantsObj("few", {"a", "b"}), {"general", 5});
+    Settings::Add(VariantsObj("many", many), {"general", 5});
+    Settings::Add(VariantsObj("flag", kNoYes), {"general", 5});
+    for (const char* name : {"few", "many", "flag"}) {
+        Settings::Get<VariantsObj>(name)->current = 12;
+    }
+    Open("Ogólne");
+    screen.Screenshot("settings-other");
+
+    ASSERT_NE(screen.Find("Inne"), nullptr);
+    EXPECT_TRUE(screen.Find("Inne")->property("checked").toBool());
+    screen.Tap("many: Inne");
+    screen.Tap("v2");
+    screen.Tap("b");
+    screen.Tap("flag");
+    EXPECT_EQ(Settings::CheckVariant("many"), "v2");
+    EXPECT_EQ(Settings::CheckVariant("few"), "b");
+    EXPECT_EQ(Settings::CheckVariant("flag"), "no");
+
+    screen.Tap("Anuluj");
+    for (const char* name : {"few", "many", "flag"}) {
+        EXPECT_EQ(Settings::GetVariantsObjCurrentID(name), 12) << name;
+    }
+}
+
 TEST_F(SettingsScreen, TheRowOfTheVoicesLetsTheUserHearTheChosenOne) {
     Settings::Add(VariantsObj("voices", {"Anna", "Jan"}), {"voiceSettings", 1, true});
     Open("Głos i dźwięk");

@@ -34,6 +34,8 @@ Item {
         caption: SentenceController.speaking ? Texts.tr("Zatrzymaj") : Texts.tr("Czytaj")
         showCaption: bar.big || !bar.narrow
         stacked: true
+        // Straight after the symbols, whatever the sentence holds.
+        scanOrder: SelectableItem.ScanAction
         onActivated: SentenceController.Read()
     }
 

@@ -1,5 +1,7 @@
 #include "ui/controls/AccessState.h"
 
+#include "framework/CommonManager.h"
+
 namespace ovra {
 
 void AccessState::SetPaginationOnly(bool paginationOnly) {
@@ -19,6 +21,11 @@ void AccessState::EditField(QObject* field, const QString& text, bool isPassword
         QMetaObject::invokeMethod(field, "commit", Q_ARG(QString, entered));
     };
     emit keyboardRequested(text, isPassword, WhileAlive(field, commit));
+}
+
+void AccessState::EditFieldSoon(QObject* field, bool isPassword) {
+    CommonManager::Schedule(
+        field, [this, field, isPassword] { EditField(field, field->property("text").toString(), isPassword); });
 }
 
 }  // namespace ovra

@@ -32,6 +32,9 @@ public:
 
     /// Opens the app keyboard for an InputField, which gets the result through its `commit`.
     Q_INVOKABLE void EditField(QObject* field, const QString& text, bool isPassword);
+    /// The same at the end of the frame, with the field's text of then: for a field that is still being set up, and
+    /// whose dialog takes the back slot after it.
+    Q_INVOKABLE void EditFieldSoon(QObject* field, bool isPassword);
 
 signals:
     void paginationOnlyChanged();

@@ -19,9 +19,11 @@ Selectable {
     // The user is done with it, by any keyboard.
     signal editingFinished
 
-    // Lets a real keyboard type into it, unless the app keyboard is in use.
+    // Makes it ready to type into: a real keyboard types into it, or else the app keyboard opens for it.
     function takeFocus() {
-        if (!AccessState.appKeyboard)
+        if (AccessState.appKeyboard)
+            AccessState.EditFieldSoon(field, password)
+        else
             input.forceActiveFocus()
     }
 

@@ -23,6 +23,12 @@ void Selectable::Activate() {
     Fire();
 }
 
+void Selectable::SetScanOrder(int order) {
+    if (std::exchange(scanOrder_, order) != order) {
+        emit scanOrderChanged();
+    }
+}
+
 void Selectable::SetHovered(bool hovered) {
     if (std::exchange(hovered_, hovered) != hovered) {
         emit hoveredChanged();

@@ -29,14 +29,29 @@ class Selectable : public QQuickItem {
     Q_PROPERTY(bool holdable MEMBER holdable_ NOTIFY holdableChanged)
     /// In seconds.
     Q_PROPERTY(double holdTime MEMBER holdTime_ NOTIFY holdableChanged)
-    /// Lower values are scanned first; equal ones in the order of the item tree.
-    Q_PROPERTY(int scanOrder MEMBER scanOrder_ NOTIFY scanOrderChanged)
+    /// Lower values are scanned first; equal ones in the order of the item tree. Usually a `ScanPlace`.
+    Q_PROPERTY(int scanOrder READ ScanOrder WRITE SetScanOrder NOTIFY scanOrderChanged)
     /// Scanned first on every surface, as the way out is.
     Q_PROPERTY(bool global MEMBER global_ NOTIFY globalChanged)
     Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
     Q_PROPERTY(bool hovered READ IsHovered NOTIFY hoveredChanged)
 
 public:
+    /// Places in the scan of a surface, after the global controls. Within a place the order is that of the item tree,
+    /// which screens keep in reading order.
+    enum ScanPlace {
+        /// What the user came for: the symbols of a grid, the modules of the home menu.
+        ScanContent = -3,
+        /// What is done with it, such as reading the sentence aloud.
+        ScanAction = -2,
+        /// The way to more of it, such as the pages of a grid.
+        ScanPaging = -1,
+        ScanNormal = 0,
+        /// Small tools beside the rest.
+        ScanTools = 1,
+    };
+    Q_ENUM(ScanPlace)
+
     static constexpr Seconds kHoldTime{0.5};
 
     explicit Selectable(QQuickItem* parent = nullptr);
@@ -45,6 +60,7 @@ public:
 
     [[nodiscard]] const QString& Name() const { return name_; }
     [[nodiscard]] int ScanOrder() const { return scanOrder_; }
+    void SetScanOrder(int order);
     [[nodiscard]] bool IsGlobal() const { return global_; }
     [[nodiscard]] bool IsPressed() const { return pressed_; }
     [[nodiscard]] bool IsHovered() const { return hovered_; }

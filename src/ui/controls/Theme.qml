@@ -47,6 +47,8 @@ QtObject {
     // Laid over a tile that is pressed, and over one that is hidden.
     readonly property color pressTint: "#401D4A94"
     readonly property color veil: "#A6ECE8DE"
+    // The ring of the virtual pointer, between two rings of ink: it shows on light and on dark ground alike.
+    readonly property color pointerRing: "#FFD400"
     readonly property real disabledOpacity: 0.4
 
     readonly property int target: Math.max(48, px(56))

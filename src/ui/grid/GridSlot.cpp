@@ -48,6 +48,8 @@ void GridSlot::MakeCell(const QString& qml) {
         Log::Error(QString("%1 is no cell template.").arg(qml));
         return;
     }
+    // The cells are what a grid's screen is for, so a switch comes to them before the screen's other controls.
+    cell->SetScanOrder(Selectable::ScanContent);
     GridContainer* grid = container_;
     connect(cell, &GridElement::activated, grid, [grid, cell] {
         // A copy, since the callback may set the grid up anew.

@@ -12,6 +12,7 @@ Selectable {
 
     name: Texts.fill(Texts.tr("Strona {0}"), [page])
     enabled: !current
+    scanOrder: SelectableItem.ScanPaging
     onActivated: container.SetPage(page)
 
     Card {

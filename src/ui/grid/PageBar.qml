@@ -19,6 +19,7 @@ Item {
         iconSize: Theme.px(40)
         name: Texts.tr("Poprzednia strona")
         enabled: bar.layout.page > 1
+        scanOrder: SelectableItem.ScanPaging
         onActivated: bar.container.Prev()
 
         DragTurner { }
@@ -63,6 +64,7 @@ Item {
         iconSize: Theme.px(40)
         name: Texts.tr("Następna strona")
         enabled: bar.layout.page < bar.layout.pages
+        scanOrder: SelectableItem.ScanPaging
         onActivated: bar.container.Next()
 
         DragTurner { }

@@ -31,6 +31,7 @@ Item {
         width: asCell ? cells.cellWidth - cellGap : grid.backRoom - grid.gap
         height: (asCell ? cells.cellHeight : cells.height) - cellGap
         visible: asCell || grid.layout.hasBackButton
+        scanOrder: SelectableItem.ScanContent
         onActivated: grid.container.ChangeBack()
     }
 

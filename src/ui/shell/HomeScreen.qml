@@ -54,10 +54,9 @@ ScreenPage {
                 icon: Icons.keyboard
                 caption: Texts.tr("Klawiatura")
                 showCaption: page.width > Theme.px(720)
-                scanOrder: 1
                 onActivated: page.view.ShowKeyboard()
             }
-            ActionButton { icon: Icons.exit; caption: Texts.tr("Wyjdź"); scanOrder: 2; onActivated: page.view.Exit() }
+            ActionButton { icon: Icons.exit; caption: Texts.tr("Wyjdź"); onActivated: page.view.Exit() }
         }
 
         Item {
@@ -117,7 +116,8 @@ ScreenPage {
                 x: page.view.secondPage ? 0 : parent.width - width
                 icon: page.view.secondPage ? Icons.left : Icons.right
                 caption: page.view.secondPage ? Texts.tr("Początek") : Texts.tr("Więcej")
-                scanOrder: 1
+                // It leads to the other modules, so a switch comes to it straight after them.
+                scanOrder: SelectableItem.ScanPaging
                 onActivated: page.view.ShowPage(!page.view.secondPage)
             }
         }

@@ -8,6 +8,7 @@ Selectable {
 
     name: Texts.tr(modelData.caption)
     guarded: modelData.guarded
+    scanOrder: SelectableItem.ScanContent
 
     Card {
         anchors.fill: parent

@@ -8,15 +8,28 @@
 namespace ovra {
 
 QStringList DropdownSet::VariantsNames() const {
+    const auto& choice = Setting<VariantsObj>();
     QStringList names;
-    for (const QString& variant : std::as_const(Setting<VariantsObj>().variants)) {
+    for (const QString& variant : choice.variants) {
         names.append(Lang::Get(variant));
+    }
+    // A stored index that no variant names still counts, so the row shows that something else is chosen.
+    if (!choice.IsListed()) {
+        names.append(TextTranslationModule::GetWord("Inne"_pl));
     }
     return names;
 }
 
+int DropdownSet::CurrentValue() const {
+    const auto& choice = Setting<VariantsObj>();
+    return choice.IsListed() ? choice.current : static_cast<int>(choice.variants.size());
+}
+
 void DropdownSet::OnValueChange(int index) {
-    Request(index, Setting<VariantsObj>().variants.value(index));
+    const auto& choice = Setting<VariantsObj>();
+    if (index >= 0 && index < choice.variants.size()) {
+        Request(index, choice.variants[index]);
+    }
 }
 
 void DropdownSet::OpenList() {
@@ -35,11 +48,23 @@ void DropdownSet::ReadSample() const {
     UiSounds::Read(TextTranslationModule::GetWord("Dzień dobry! Tak brzmi mój głos."_pl));
 }
 
+QVariant DropdownSet::Value() const {
+    const auto& choice = Setting<VariantsObj>();
+    return choice.IsListed() ? QVariant(choice.GetCurrentVariant()) : QVariant(choice.current);
+}
+
 void DropdownSet::Store(const QVariant& value) {
     auto& choice = Setting<VariantsObj>();
-    if (const qsizetype index = choice.variants.indexOf(value.toString()); index >= 0) {
+    if (value.typeId() == QMetaType::Int) {
+        choice.current = value.toInt();
+    } else if (const qsizetype index = choice.variants.indexOf(value.toString()); index >= 0) {
         choice.Set(static_cast<int>(index));
     }
+}
+
+void SwitchSet::OnClick() {
+    const auto& choice = Setting<VariantsObj>();
+    OnValueChange(static_cast<int>(choice.variants.indexOf(IsOn() ? "no" : "yes")));
 }
 
 bool SwitchSet::Suits(const VariantsObj& choice) {

@@ -4,7 +4,8 @@
 
 namespace ovra {
 
-/// The row of a choice: a button for each variant, or one that opens a list when there are many.
+/// The row of a choice: a button for each variant, or one that opens a list when there are many. A stored index that no
+/// variant names is shown as one more, "Inne", which declining the panel returns to.
 class DropdownSet : public InstanceSet {
     Q_OBJECT
     QML_ELEMENT
@@ -19,7 +20,8 @@ public:
         : InstanceSet(std::move(setting), std::move(qml)) {}
 
     [[nodiscard]] QStringList VariantsNames() const;
-    [[nodiscard]] int CurrentValue() const { return Setting<VariantsObj>().current; }
+    /// The place among `variantsNames`.
+    [[nodiscard]] int CurrentValue() const;
     [[nodiscard]] bool HasSample() const { return Setting<VariantsObj>().name == "voices"; }
 
     Q_INVOKABLE void OnValueChange(int index);
@@ -27,8 +29,8 @@ public:
     Q_INVOKABLE void ReadSample() const;
 
 protected:
-    /// The variant's text, which keeps its meaning when the list is replaced.
-    [[nodiscard]] QVariant Value() const override { return Setting<VariantsObj>().GetCurrentVariant(); }
+    /// The variant's text, which keeps its meaning when the list is replaced; the index when no variant names it.
+    [[nodiscard]] QVariant Value() const override;
     void Store(const QVariant& value) override;
 };
 
@@ -44,8 +46,9 @@ public:
 
     [[nodiscard]] static bool Suits(const VariantsObj& choice);
 
+    /// Anything but "no" is on.
     [[nodiscard]] bool IsOn() const { return Value() != "no"; }
-    Q_INVOKABLE void OnClick() { OnValueChange(1 - CurrentValue()); }
+    Q_INVOKABLE void OnClick();
 };
 
 }  // namespace ovra
