@@ -11,6 +11,8 @@
 namespace ovra {
 namespace {
 
+const QString kPackageType = "application/vnd.android.package-archive";
+
 QString MimeTypeOf(const QString& extension) {
     static const QHash<QString, QString> types{
         {"bmp", "image/*"}, {"png", "image/*"}, {"gif", "image/*"},         {"jpg", "image/*"}, {"jpeg", "image/*"},
@@ -20,10 +22,12 @@ QString MimeTypeOf(const QString& extension) {
     return types.value(extension);
 }
 
-void OpenAs(const QString& path, const QString& mimeType) {
-    if (!Native::System().opener->OpenFile(path, mimeType)) {
+bool OpenAs(const QString& path, const QString& mimeType) {
+    const bool opened = Native::System().opener->OpenFile(path, mimeType);
+    if (!opened) {
         Log::Info(QString("Cannot open \"%1\"").arg(path));
     }
+    return opened;
 }
 
 }  // namespace
@@ -46,17 +50,13 @@ void AndroidJavaUti::GoToSettings(SettingsPage page) {
     }
 }
 
-void AndroidJavaUti::URL::Open(const QString& path) {
+bool AndroidJavaUti::URL::Open(const QString& path) {
     const QString extension = QFileInfo(path).suffix().toLower();
-    if (extension == "apk") {
-        OpenAPK(path);
-    } else {
-        OpenAs(path, MimeTypeOf(extension));
-    }
+    return OpenAs(path, extension == "apk" ? kPackageType : MimeTypeOf(extension));
 }
 
 void AndroidJavaUti::URL::OpenAPK(const QString& path) {
-    OpenAs(path, "application/vnd.android.package-archive");
+    OpenAs(path, kPackageType);
 }
 
 void AndroidJavaUti::URL::OpenAddress(const QString& address) {

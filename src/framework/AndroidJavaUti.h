@@ -4,7 +4,7 @@
 
 #include "platform/system/Opener.h"
 
-// The system's folders, settings screens and viewers. Whatever cannot be opened is only logged.
+// The system's folders, settings screens and viewers. Whatever cannot be opened is logged.
 namespace ovra::AndroidJavaUti {
 
 /// Where the user finds exports such as backups and printed boards.
@@ -18,8 +18,8 @@ void GoToSettings(SettingsPage page);
 
 namespace URL {
 
-/// Shows a file in a program that suits its extension.
-void Open(const QString& path);
+/// Shows a file in a program that suits its extension. False when none was started.
+bool Open(const QString& path);
 /// Hands an app package to the system's installer.
 void OpenAPK(const QString& path);
 /// Shows a web page. Addresses come from the service too, so no other kind is opened.

@@ -132,6 +132,14 @@ TEST_F(Print, TellsOfEveryFailure) {
 
     Open();
     Generate();
+    hasViewers = false;
+    screen.Tap("Otwórz PDF");
+    EXPECT_TRUE(screen.Shows("Nie znaleziono programu, który otwiera pliki PDF."));
+    EXPECT_TRUE(screen.Shows(QDir::toNativeSeparators(OnlyFile())));
+    screen.Screenshot("print-no-viewer");
+    screen.Tap("OK");
+    EXPECT_NE(screen.Find("Otwórz PDF"), nullptr) << "the file is still there";
+
     IO::Remove({Folder()});
     screen.Tap("Otwórz PDF");
     expectTold("Nie udało się wczytać pliku.");

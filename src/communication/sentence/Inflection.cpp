@@ -24,6 +24,23 @@ QString GetProperFormOfOne(const Pictogram& symbol, int nounClass) {
     return symbol.IsAdjective() ? AdjectiveForm(symbol, nounClass) : symbol.GetName();
 }
 
+// The database languages whose infinitive is not the verb's name, as the vocabulary numbers them.
+constexpr int kEnglish = 2;
+constexpr int kMacedonian = 5;
+
+/// The form of a verb that directly follows another: "chcę pić", "I want to drink". Macedonian has no infinitive and
+/// says "да" with the form of the subject: "сакам да пијам".
+QString VerbAfterVerb(const Pictogram& verb, int nounClass) {
+    switch (Data::CurrentLang()) {
+        case kEnglish:
+            return "to " + verb.GetName();
+        case kMacedonian:
+            return QString("да ") + verb.GetConjugation(nounClass);
+        default:
+            return verb.GetName();
+    }
+}
+
 /// Null for a word that stays as it is written: a typed one, one with a label of its own, or one whose symbol is gone.
 PictogramPtr InflectableSymbol(const SentenceWord& word) {
     const PictogramPtr symbol = Data::GetPictogram(word.entry->GetPictogramID());
@@ -59,7 +76,8 @@ public:
             if (forms_.isEmpty()) {
                 forms_.append(GetProperFormOfOne(*a, lastPerson_));
             }
-            forms_.append(GetProperFormOfOne(*b, lastPerson_));
+            forms_.append(a->IsVerb() && b->IsVerb() ? VerbAfterVerb(*b, lastPerson_)
+                                                     : GetProperFormOfOne(*b, lastPerson_));
         }
     }
 

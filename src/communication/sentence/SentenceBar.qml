@@ -29,9 +29,9 @@ Item {
         width: bar.big && !bar.narrow ? Theme.px(140) : bar.keyWidth
         height: bar.big ? card.height : bar.narrow ? Theme.target : Math.floor((bar.height - bar.padding) / 2)
         kind: ActionButton.Primary
-        icon: Icons.speak
+        icon: SentenceController.speaking ? Icons.stop : Icons.speak
         iconSize: bar.big ? Theme.px(bar.narrow ? 48 : 64) : Theme.icon
-        caption: Texts.tr("Czytaj")
+        caption: SentenceController.speaking ? Texts.tr("Zatrzymaj") : Texts.tr("Czytaj")
         showCaption: bar.big || !bar.narrow
         stacked: true
         onActivated: SentenceController.Read()

@@ -22,6 +22,8 @@ bool IsTyped(const IPictogramElement& entry) {
 
 void SentenceController::OnAppStart() {
     connect(Data::Instance(), &Data::languageChanged, this, &SentenceController::changed);
+    connect(SpeakerController::Instance(), &SpeakerController::readingChanged, this,
+            &SentenceController::speakingChanged);
     Settings::AddChangedEventListener(
         this, [this] { emit bigReadButtonChanged(); }, "bigReadBtn");
 }
@@ -79,6 +81,10 @@ QString SentenceController::GetSentence() const {
 }
 
 void SentenceController::Read() {
+    if (IsSpeaking()) {
+        SpeakerController::Silencio();
+        return;
+    }
     if (IsEmpty()) {
         return;
     }
@@ -87,7 +93,12 @@ void SentenceController::Read() {
         words.push_back({{"pID", word.entry->GetID()}, {"name", word.entry->GetName()}});
     }
     emit sentenceRead(words);
-    SpeakerController::Read(GetSentence(), false);
+    spoken_ = GetSentence();
+    SpeakerController::Read(spoken_, false);
+}
+
+bool SentenceController::IsSpeaking() const {
+    return !spoken_.isEmpty() && SpeakerController::IsReading(spoken_);
 }
 
 void SentenceController::ReadWord(int place) const {

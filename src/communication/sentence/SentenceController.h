@@ -18,6 +18,7 @@ class SentenceController : public SefuBehaviour, public Published<SentenceContro
     Q_PROPERTY(QString currentSentence READ GetSentence NOTIFY changed)
     Q_PROPERTY(bool shown MEMBER visible_ NOTIFY shownChanged)
     Q_PROPERTY(bool bigReadButton READ HasBigReadButton NOTIFY bigReadButtonChanged)
+    Q_PROPERTY(bool speaking READ IsSpeaking NOTIFY speakingChanged)
 
 public:
     /// The words alone, for `RenderCanvas`.
@@ -43,7 +44,10 @@ public:
     /// The words in their grammatical forms, each with a blank before it.
     [[nodiscard]] QString GetSentence() const;
 
+    /// Says the sentence; while it is being said, stops it.
     Q_INVOKABLE void Read();
+    /// Until the sentence that was read last has been said, even when the words have changed since.
+    [[nodiscard]] bool IsSpeaking() const;
     Q_INVOKABLE void ReadWord(int place) const;
     Q_INVOKABLE void AddToFavourites() const;
 
@@ -56,6 +60,7 @@ signals:
 
     void shownChanged();
     void bigReadButtonChanged();
+    void speakingChanged();
 
 private:
     /// Symbols and the elements of each book are numbered apart, so an id alone does not tell two words apart.
@@ -75,6 +80,8 @@ private:
     SentenceModel model_;
     bool visible_ = true;
     std::optional<Identity> lastAddedPictogram_;
+    /// The text that was read last.
+    QString spoken_;
 };
 
 struct SentenceControllerForQml {

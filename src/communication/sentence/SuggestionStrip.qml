@@ -6,6 +6,9 @@ import Ovra.Communication
 Grid {
     id: strip
 
+    // Pictures of the board leave the strip out by this name.
+    objectName: "Suggestions"
+
     required property int room
     readonly property int side: Math.max(Theme.target, (room - spacing) / 2)
 

@@ -34,7 +34,11 @@ void OfferVoices(const QStringList& variants, int current) {
 }  // namespace
 
 SpeakerController::SpeakerController(SpeechEngine& engine) : engine_(engine) {
-    connect(&engine, &SpeechEngine::completed, this, [this](int id) { isReading_ = isReading_ && id != request_.id; });
+    connect(&engine, &SpeechEngine::completed, this, [this](int id) {
+        if (id == request_.id) {
+            SetReading(false);
+        }
+    });
     connect(&engine, &SpeechEngine::failed, this, &SpeakerController::OnFailed);
 }
 
@@ -67,7 +71,7 @@ void SpeakerController::Read(const QString& text, bool stopIfTheSame) {
     } else if (!self.isReading_ || text != self.request_.text) {
         Silencio();
         self.request_.text = text;
-        self.isReading_ = true;
+        self.SetReading(true);
         self.Speak();
     } else if (stopIfTheSame) {
         Silencio();
@@ -77,9 +81,17 @@ void SpeakerController::Read(const QString& text, bool stopIfTheSame) {
 void SpeakerController::Silencio() {
     SpeakerController& self = *Instance();
     ++self.request_.id;
-    if (std::exchange(self.isReading_, false) && self.state_ == State::Ready) {
-        self.engine_.Stop();
+    if (self.isReading_) {
+        if (self.state_ == State::Ready) {
+            self.engine_.Stop();
+        }
+        self.SetReading(false);
     }
+}
+
+bool SpeakerController::IsReading(const QString& text) {
+    const SpeakerController& self = *Instance();
+    return self.isReading_ && self.request_.text == text;
 }
 
 Seconds SpeakerController::GetSpeakTime(const QString& text) {
@@ -170,10 +182,16 @@ void SpeakerController::OnFailed(int id) {
         engine_.SpeakFallback(request_);
         return;
     }
-    isReading_ = false;
+    SetReading(false);
     Notices::Instance()->Inform(
         Lang::Get("alert_warning"),
         "Lektor wyłączony - przejdź do zakładki ustawienia, aby włączyć odczytywanie komunikatów."_pl);
+}
+
+void SpeakerController::SetReading(bool reading) {
+    if (std::exchange(isReading_, reading) != reading) {
+        emit readingChanged();
+    }
 }
 
 }  // namespace ovra

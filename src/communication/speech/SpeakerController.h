@@ -25,8 +25,14 @@ public:
     static void Silencio();
     /// From the request until the speech has ended.
     [[nodiscard]] static bool IsReading() { return Instance()->isReading_; }
+    /// Whether it is this text that is being read.
+    [[nodiscard]] static bool IsReading(const QString& text);
     /// An estimate, at the current rate.
     [[nodiscard]] static Seconds GetSpeakTime(const QString& text);
+
+signals:
+    /// Speech has begun or ended.
+    void readingChanged();
 
 private:
     enum class State { Checking, Ready, NoVoices };
@@ -39,6 +45,7 @@ private:
     void FollowLanguage();
     void Speak();
     void OnFailed(int id);
+    void SetReading(bool reading);
 
     SpeechEngine& engine_;
     State state_ = State::Checking;

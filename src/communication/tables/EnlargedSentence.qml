@@ -70,7 +70,12 @@ ScreenPage {
             spacing: Theme.gap
 
             DialogButton { icon: Icons.close; caption: Texts.tr("Zamknij"); onActivated: page.view.Disable() }
-            DialogButton { kind: ActionButton.Primary; icon: Icons.speak; caption: Texts.tr("Czytaj"); onActivated: SentenceController.Read() }
+            DialogButton {
+                kind: ActionButton.Primary
+                icon: SentenceController.speaking ? Icons.stop : Icons.speak
+                caption: SentenceController.speaking ? Texts.tr("Zatrzymaj") : Texts.tr("Czytaj")
+                onActivated: SentenceController.Read()
+            }
         }
     }
 }

@@ -1,9 +1,10 @@
 #include "imaging/print/GridToPDF.h"
 
-#include <QFile>
+#include <QDir>
 
 #include "framework/AndroidJavaUti.h"
 #include "framework/TextFormat.h"
+#include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
 #include "ui/dialogs/Information.h"
 #include "ui/shell/View_LeftMenu.h"
@@ -63,11 +64,13 @@ void GridToPDF::Generate() {
 }
 
 void GridToPDF::OpenPDF() {
-    if (QFile::exists(file_)) {
-        AndroidJavaUti::URL::Open(file_);
-    } else {
+    if (!QFile::exists(file_)) {
         SetFile({});
         Information::Create(Lang::Get("error"), Lang::Get("fileLoad_failed"), {}, InfoType::Error);
+    } else if (!AndroidJavaUti::URL::Open(file_)) {
+        const QString pattern = TextTranslationModule::GetWord(
+            "Nie znaleziono programu, który otwiera pliki PDF. Plik jest zapisany tutaj:\n{0}"_pl);
+        Information::Create(Lang::Get("information"), Fill(pattern, {QDir::toNativeSeparators(file_)}));
     }
 }
 

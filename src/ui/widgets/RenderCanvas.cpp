@@ -22,6 +22,17 @@ void Polish(QQuickItem& item) {
     item.ensurePolished();
 }
 
+/// The software renderer marks the picture of an item as opaque, and leaves its empty parts transparent all the same.
+/// Read as what it holds, so that the background shows there instead of black.
+QImage WithItsTransparency(const QImage& grabbed) {
+    if (grabbed.format() != QImage::Format_RGB32) {
+        return grabbed;
+    }
+    return QImage(grabbed.constBits(), grabbed.width(), grabbed.height(), grabbed.bytesPerLine(),
+                  QImage::Format_ARGB32_Premultiplied)
+        .copy();
+}
+
 QImage Centred(const QImage& content, QSize size, const QColor& background) {
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(background);
@@ -125,7 +136,7 @@ void RenderCanvas::GrabFromScreen(QSize size) {
         return;
     }
     LeaveOut();
-    connect(grab_.get(), &QQuickItemGrabResult::ready, this, [this] { Finish(grab_->image()); });
+    connect(grab_.get(), &QQuickItemGrabResult::ready, this, [this] { Finish(WithItsTransparency(grab_->image())); });
     // A window that is minimised draws nothing.
     CommonManager::Schedule(
         this, [this] { Finish({}); }, kLongestGrab);

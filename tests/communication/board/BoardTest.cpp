@@ -135,6 +135,10 @@ TEST_F(BoardTest, PicturesAreSavedOnlyWhenThereIsSomethingToShowAndTheUserAgrees
         files.removeIf([](const QFileInfo& file) { return !file.fileName().startsWith("OVRA-"); });
         return files;
     };
+    const auto countOf = [](const QImage& picture, QRgb colour) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constBits());
+        return std::count(pixels, pixels + picture.sizeInBytes() / 4, colour);
+    };
     UseTool("Zapisz obraz wyrażenia");
     EXPECT_TRUE(screen.Shows("Brak symboli w wyrażeniu."));
     Tap({"OK", "ja"});
@@ -142,16 +146,24 @@ TEST_F(BoardTest, PicturesAreSavedOnlyWhenThereIsSomethingToShowAndTheUserAgrees
     Tap({"Nie"});
     EXPECT_THAT(saved(), IsEmpty());
 
+    // The suggestion after "ja" is on show, in a colour of its own.
+    screen.Settle();
+    const QImage onScreen = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    const QRgb suggestion = onScreen.pixel(screen.Find("Podpowiedź: chcieć")->Rectangle().center().toPoint());
+    ASSERT_GT(countOf(onScreen, suggestion), 1000);
+
     UseTool("Zapisz obraz tablicy");
     Tap({"Tak", "OK"});
 
     ASSERT_EQ(saved().size(), 1);
     EXPECT_THAT(saved()[0].fileName().toStdString(),
                 testing::MatchesRegex("OVRA-[0-9]{4}-[0-9]{2}-[0-9]{2}-(0[1-9]|1[0-2])-[0-9]{2}-[0-9]{2}-.+\\.png"));
-    const QImage picture(saved()[0].filePath());
+    const QImage picture = QImage(saved()[0].filePath()).convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(picture.height(), 1000);
-    const auto* pixels = reinterpret_cast<const QRgb*>(picture.constBits());
-    EXPECT_GT(std::count(pixels, pixels + picture.sizeInBytes() / 4, sample::PictureColor(sample::kNo).rgb()), 1000);
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() * 4 / 5).name(QColor::HexArgb), "#ffffffff")
+        << "the empty part of the board";
+    EXPECT_GT(countOf(picture, sample::PictureColor(sample::kNo).rgb()), 1000);
+    EXPECT_LT(countOf(picture, suggestion), 20) << "the suggestions are left out";
 }
 
 }  // namespace

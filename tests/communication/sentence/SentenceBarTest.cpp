@@ -2,6 +2,7 @@
 
 #include "communication/sentence/SentenceController.h"
 #include "communication/sentence/SuggestionsController.h"
+#include "communication/speech/SpeakerController.h"
 #include "settings/language/Lang.h"
 #include "support/communication/SentenceBench.h"
 
@@ -54,6 +55,27 @@ TEST_F(SentenceBarTest, TheSentenceIsShownAndReadInItsForms) {
 
     Lang::SetLanguage("English");
     EXPECT_TRUE(screen.Shows(" I want"));
+}
+
+TEST_F(SentenceBarTest, WhileTheSentenceIsSaidItsButtonStopsIt) {
+    ShowBar();
+    int reads = 0;
+    QObject::connect(&Sentence(), &SentenceController::sentenceRead, [&] { ++reads; });
+    Say({kI, kWant});
+    screen.Tap("Czytaj");
+    EXPECT_EQ(screen.Find("Czytaj"), nullptr);
+    Say({kDrink});
+    screen.Tap("Zatrzymaj");
+    EXPECT_FALSE(SpeakerController::IsReading());
+    EXPECT_EQ(reads, 1) << "stopping is no reading";
+
+    screen.Tap("Czytaj");
+    speech.Finish();
+    EXPECT_NE(screen.Find("Czytaj"), nullptr);
+    screen.Tap("Czytaj");
+    screen.Tap("ja");
+    EXPECT_NE(screen.Find("Czytaj"), nullptr) << "a word said alone is not the sentence";
+    EXPECT_THAT(Spoken(), ElementsAre(" ja chcę", " ja chcę pić", " ja chcę pić", "ja"));
 }
 
 TEST_F(SentenceBarTest, OnlyTheSameElementIsRefusedTwiceInARow) {

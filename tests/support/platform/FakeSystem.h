@@ -41,8 +41,10 @@ public:
     }
 
     bool OpenFile(const QString& path, const QString& mimeType) override {
-        openedFiles.append({path, mimeType});
-        return true;
+        if (hasViewers) {
+            openedFiles.append({path, mimeType});
+        }
+        return hasViewers;
     }
     bool OpenAddress(const QUrl& address) override {
         openedAddresses.append(address.toString());
@@ -97,6 +99,8 @@ public:
     std::optional<double> charge;
 
     QList<OpenedFile> openedFiles;
+    /// Whether some program opens files.
+    bool hasViewers = true;
     QStringList openedAddresses;
     QList<SettingsPage> openedSettings;
     QPointer<RunningCamera> camera;
