@@ -6,7 +6,7 @@ Card {
     id: indicator
 
     // Has `shown`, `downloading` and `statusText`.
-    required property QtObject status
+    required property var status
 
     anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
     width: row.width + 2 * Theme.gap
