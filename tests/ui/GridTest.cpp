@@ -29,6 +29,36 @@ TEST(GridGeometryTest, RowsAndCellsFollowFromTheColumns) {
     EXPECT_EQ(grid.GetColsForRowsAvg(12), 19);
 }
 
+TEST(GridGeometryTest, APortraitWindowShowsFewerColumnsAndTheRowsFollowFromThem) {
+    const struct {
+        QSizeF window;
+        int cols;
+        int shown;
+        // With small gaps, in a grid of the room that the board leaves it in that window.
+        QSizeF room;
+        int rows;
+    } cases[] = {
+        {{1280, 800}, 5, 5, {1190, 520}, 2},   {{800, 480}, 5, 5, {730, 290}, 2},
+        {{800, 800}, 5, 5, {790, 520}, 3},     {{800, 1280}, 5, 3, {790, 880}, 3},
+        {{480, 800}, 5, 3, {470, 560}, 3},     {{1080, 1920}, 5, 3, {1070, 1500}, 4},
+        {{1536, 2048}, 5, 4, {1526, 1620}, 4}, {{800, 1280}, 12, 8, {790, 880}, 8},
+        {{800, 1280}, 3, 2, {790, 880}, 2},    {{800, 1280}, 2, 2, {790, 880}, 2},
+        {{800, 1280}, 1, 1, {790, 880}, 1},    {{}, 5, 5, {0, 0}, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.window.width() << "x" << each.window.height() << ", " << each.cols);
+        EXPECT_EQ(ColumnsIn(each.window, each.cols), each.shown);
+        EXPECT_EQ(ColumnsToKeep(each.window, each.shown, each.cols), each.cols) << "a choice seen again is kept";
+        const GridGeometry grid{.size = each.room,
+                                .spacing = GridGeometry{.size = each.room}.SpacingFor(5, each.shown)};
+        EXPECT_EQ(grid.GetRowsForCols(each.shown), each.rows);
+
+        for (int shown = ColumnsIn(each.window, 1); shown <= ColumnsIn(each.window, 12); ++shown) {
+            EXPECT_EQ(ColumnsIn(each.window, ColumnsToKeep(each.window, shown, each.cols)), shown) << shown;
+        }
+    }
+}
+
 TEST(GridPagingTest, EachStyleOffersItsPageNumbers) {
     const struct {
         PaginationStyle style;
@@ -78,6 +108,28 @@ TEST_F(GridTest, PagesMakeRoomForTheWayBackWhichLeadsToTheFoldersPage) {
     EXPECT_EQ(wentBack.size(), 1);
     grid->SetPage(5);
     EXPECT_EQ(grid->CurrentPage(), 2);
+}
+
+TEST_F(GridTest, TurningTheWindowChangesTheColumnsOnShowAndTheFileKeepsTheLandscapeOnes) {
+    Show(Numbered(scrollWithBar));
+    screen.Resize({800, 1280});
+    EXPECT_EQ(grid->Cols(), 3);
+    EXPECT_EQ(Reachable(), pair(1, 6));
+    EXPECT_EQ(ReadFile(File()), R"({"rowsNumber":"2","colsNumber":"5","spacing":"5","style":"5","sorting":"none"})");
+
+    grid->SettingsOpen();
+    EXPECT_TRUE(screen.Shows("Kolumny: 3"));
+    screen.Tap("Zapisz");
+    EXPECT_EQ(ReadFile(File()), R"({"rowsNumber":"2","colsNumber":"5","spacing":"5","style":"5","sorting":"none"})");
+    grid->SettingsOpen();
+    screen.Tap("Więcej kolumn");
+    screen.Tap("Zapisz");
+    EXPECT_EQ(grid->Cols(), 4);
+    EXPECT_EQ(ReadFile(File()), R"({"rowsNumber":"3","colsNumber":"6","spacing":"5","style":"5","sorting":"none"})");
+
+    screen.Resize({1280, 800});
+    EXPECT_EQ(grid->Cols(), 6);
+    EXPECT_EQ(Reachable(), pair(1, 24));
 }
 
 TEST_F(GridTest, StartingAgainEndsWhereASetUpWouldAndFillsEachCellOnce) {

@@ -7,6 +7,7 @@
 #include "support/ui/ShellBench.h"
 #include "ui/dialogs/LoadBar.h"
 #include "ui/dialogs/TransferDisplay.h"
+#include "ui/shell/View_LeftMenu.h"
 #include "ui/shell/View_Login.h"
 
 namespace ovra::test {
@@ -21,7 +22,7 @@ protected:
         built.Add<ServerManager>(ServiceAccess{.url = server.Url(), .apiKey = "key"});
         built.Add<DownloadUploadStatus>();
         built.Add<SynchLoaderCtrl>();
-        built.Add<TransferDisplay>();
+        built.Add<TransferDisplay>(View_LeftMenu::Instance()->StatusArea());
         built.Add<View_Login>("device",
                               [this](const QObject* /*owner*/, BoolMethod done) { loaded = std::move(done); });
     }

@@ -16,10 +16,10 @@ void AddShell(const SceneContext& context) {
     Scene& scene = context.scene;
     scene.Add<ColorsController>();
     scene.Add<AuthorizedEntry>();
-    scene.Add<TransferDisplay>();
     scene.Add<GCScrollHelper>();
 
     auto& bar = scene.Add<View_LeftMenu>();
+    scene.Add<TransferDisplay>(bar.StatusArea());
     QObject::connect(DataSync::Instance(), &DataSync::newVersionKnown, &bar, &View_LeftMenu::EnableNewVersionButton);
     QObject::connect(&bar, &View_LeftMenu::newVersionRequested, DataSync::DownloadActualization);
 

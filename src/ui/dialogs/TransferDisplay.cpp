@@ -4,10 +4,10 @@
 
 namespace ovra {
 
-TransferDisplay::TransferDisplay()
+TransferDisplay::TransferDisplay(QQuickItem* statusArea)
     : overlay_(Stage::Show(Layer::Busy, "Ovra/Ui/dialogs/ProgressOverlay.qml",
                            {{"progress", QVariant::fromValue<QObject*>(SynchLoaderCtrl::Instance())}})),
-      indicator_(Stage::Show(Layer::Notice, "Ovra/Ui/dialogs/TransferIndicator.qml",
-                             {{"status", QVariant::fromValue<QObject*>(DownloadUploadStatus::Instance())}})) {}
+      indicator_(Stage::Create(statusArea, "Ovra/Ui/dialogs/TransferIndicator.qml",
+                               {{"status", QVariant::fromValue<QObject*>(DownloadUploadStatus::Instance())}})) {}
 
 }  // namespace ovra

@@ -4,10 +4,10 @@
 
 namespace ovra {
 
-/// Puts the web client's synchronisation overlay and transfer indicator on the stage.
+/// Puts the web client's synchronisation overlay on the stage, and its transfer indicator into `statusArea`.
 class TransferDisplay {
 public:
-    TransferDisplay();
+    explicit TransferDisplay(QQuickItem* statusArea);
 
 private:
     StageItem overlay_;

@@ -1,26 +1,33 @@
 import QtQuick
 import Ovra.Ui
 
-// A small sign in the corner while something is sent or fetched.
-Card {
+// A small sign on the navigation bar while something is sent or fetched. It has a place of its own there, because
+// any corner of a screen holds a button of some screen.
+Column {
     id: indicator
 
     // Has `shown`, `downloading` and `statusText`.
     required property var status
 
-    anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-    width: row.width + 2 * Theme.gap
-    height: Theme.px(40)
-    radius: height / 2
+    width: Theme.target
     visible: status.shown
+    Accessible.role: Accessible.Indicator
+    Accessible.name: (status.downloading ? Texts.tr("Pobieranie") : Texts.tr("Wysyłanie")) + " " + status.statusText
+    Accessible.ignored: !visible
 
-    Row {
-        id: row
-
-        anchors.centerIn: parent
-        spacing: Theme.gapSmall
-
-        Icon { height: indicator.height; name: indicator.status.downloading ? Icons.download : Icons.upload; size: Theme.px(22) }
-        Label { height: indicator.height; text: indicator.status.statusText; font.pixelSize: Theme.textSmall }
+    Icon {
+        width: indicator.width
+        name: indicator.status.downloading ? Icons.download : Icons.upload
+        size: Theme.px(24)
+        color: Theme.inkSoft
+    }
+    Label {
+        width: indicator.width
+        visible: text !== ""
+        text: indicator.status.statusText
+        color: Theme.inkSoft
+        font.pixelSize: Theme.textSmall
+        wrapMode: Text.NoWrap
+        horizontalAlignment: Text.AlignHCenter
     }
 }

@@ -226,7 +226,7 @@ void GridContainer::ApplyParameters(bool spacingInPercent) {
 
 void GridContainer::SaveRC() {
     if (active_) {
-        parameters_.SetRC(Rows(), Cols());
+        parameters_.SetRC(Rows(), layout_.KeptCols());
     }
 }
 

@@ -112,6 +112,7 @@ public:
     [[nodiscard]] int CurrentPage() const { return layout_.Page(); }
     [[nodiscard]] int PagesQuantity() const { return layout_.Pages(); }
     [[nodiscard]] int Rows() const { return layout_.Rows(); }
+    /// On show. The file keeps those of a landscape window.
     [[nodiscard]] int Cols() const { return layout_.Cols(); }
     [[nodiscard]] bool CheckIfScrollStyle() const { return layout_.Scrolls(); }
     [[nodiscard]] const GridSetup& Setup() const { return setup_; }

@@ -27,8 +27,8 @@ GridContainerSettings* GridContainerSettings::Open(GridContainer& container) {
 GridContainerSettings::GridContainerSettings(GridContainer& container)
     : Dialog(Lang::Get(container.Setup().gridName)),
       container_(&container),
-      cols_(container.Cols()),
-      minCols_(std::min({GridGeometry::kCols.lowest, container.Setup().cols, cols_})),
+      keptCols_(container.Layout()->KeptCols()),
+      minCols_(std::min({GridGeometry::kCols.lowest, container.Setup().cols, container.Cols()})),
       spacing_(OfferedSpacing(container.Parameters().Spacing())),
       style_(static_cast<int>(container.Parameters().Style().value_or(container.Setup().style))),
       styleBlocked_(container.Setup().paginStyleNoEditable),
@@ -57,7 +57,7 @@ void GridContainerSettings::ChangeSortingOrder() {
 void GridContainerSettings::Accept() {
     if (container_) {
         GridParameters& parameters = container_->Parameters();
-        parameters.SetRC(Rows(), cols_);
+        parameters.SetRC(Rows(), keptCols_);
         parameters.SetSpacing(spacing_);
         parameters.SetStyle(static_cast<PaginationStyle>(style_));
         parameters.SetSorting(currentSortingKey_);
@@ -66,8 +66,23 @@ void GridContainerSettings::Accept() {
     Close();
 }
 
+int GridContainerSettings::Cols() const {
+    return container_ ? container_->Layout()->ColsShownFor(keptCols_) : keptCols_;
+}
+
+void GridContainerSettings::SetCols(int cols) {
+    if (container_) {
+        keptCols_ = container_->Layout()->ColsToKeep(std::clamp(cols, minCols_, MaxCols()), keptCols_);
+        emit changed();
+    }
+}
+
+int GridContainerSettings::MaxCols() const {
+    return container_ ? container_->Layout()->ColsShownFor(GridGeometry::kCols.highest) : GridGeometry::kCols.highest;
+}
+
 int GridContainerSettings::Rows() const {
-    return container_ ? container_->Layout()->RowsFor(cols_, spacing_) : 1;
+    return container_ ? container_->Layout()->RowsFor(Cols(), spacing_) : 1;
 }
 
 QString GridContainerSettings::SortingLabel() const {

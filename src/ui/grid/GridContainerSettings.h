@@ -10,11 +10,14 @@ class GridContainerSettings : public ovra::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")
-    Q_PROPERTY(int cols MEMBER cols_ NOTIFY changed)
+    /// On show in this window.
+    Q_PROPERTY(int cols READ Cols WRITE SetCols NOTIFY changed)
     Q_PROPERTY(int minCols READ MinCols CONSTANT)
-    Q_PROPERTY(int maxCols READ MaxCols CONSTANT)
+    Q_PROPERTY(int maxCols READ MaxCols NOTIFY changed)
     /// What the grid will have with these columns.
     Q_PROPERTY(int rows READ Rows NOTIFY changed)
+    /// The grid's size, which the sketch of it follows.
+    Q_PROPERTY(QSizeF room READ Room NOTIFY changed)
     /// A `SpacingSize`.
     Q_PROPERTY(int spacing MEMBER spacing_ NOTIFY changed)
     /// A `PaginationStyle`.
@@ -37,14 +40,18 @@ signals:
 
 private:
     /// A grid that is made as one column may go back to one.
+    [[nodiscard]] int Cols() const;
+    void SetCols(int cols);
     [[nodiscard]] int MinCols() const { return minCols_; }
-    [[nodiscard]] static int MaxCols() { return GridGeometry::kCols.highest; }
+    [[nodiscard]] int MaxCols() const;
     [[nodiscard]] int Rows() const;
+    [[nodiscard]] QSizeF Room() const { return container_ ? container_->Layout()->Room() : QSizeF(); }
     [[nodiscard]] QString SortingLabel() const;
     void CloseOnBack();
 
     QPointer<GridContainer> container_;
-    int cols_;
+    /// For a landscape window, as the grid's file keeps them, so that turning the window keeps the choice.
+    int keptCols_;
     int minCols_;
     int spacing_;
     int style_;

@@ -64,4 +64,29 @@ int GridGeometry::GetSpacingPercentage(int cols) const {
     return size.width() < 1 ? 0 : static_cast<int>(spacing * 100 / (size.width() / cols));
 }
 
+int ColumnsIn(QSizeF window, int cols) {
+    if (window.width() >= window.height() || window.isEmpty() || cols <= GridGeometry::kCols.lowest) {
+        return cols;
+    }
+    const auto narrowed = static_cast<int>(std::lround(cols * window.width() / window.height()));
+    return std::max(GridGeometry::kCols.lowest, narrowed);
+}
+
+int ColumnsToKeep(QSizeF window, int shown, int kept) {
+    if (ColumnsIn(window, kept) == shown) {
+        return kept;
+    }
+    // Fewer kept never show more, so the counts that give `shown` lie side by side. The window's proportion points
+    // at one of them, or next to them.
+    const double share = window.width() < window.height() && !window.isEmpty() ? window.width() / window.height() : 1;
+    int cols = std::clamp(static_cast<int>(std::lround(shown / share)), 1, GridGeometry::kCols.highest);
+    while (cols > 1 && ColumnsIn(window, cols) > shown) {
+        --cols;
+    }
+    while (cols < GridGeometry::kCols.highest && ColumnsIn(window, cols) < shown) {
+        ++cols;
+    }
+    return cols;
+}
+
 }  // namespace ovra

@@ -38,4 +38,12 @@ struct GridGeometry {
     double widest = 0.9;
 };
 
+/// The columns that a window shows of a grid that has `cols` in a landscape one. A portrait window shows fewer, in
+/// proportion to its sides, so that its tiles are about as wide as in the same window turned; never fewer than a grid
+/// may have, unless it was made with fewer.
+[[nodiscard]] int ColumnsIn(QSizeF window, int cols);
+/// The columns to keep for a grid that shows `shown` in that window and kept `kept` so far: `kept` itself while it
+/// still gives `shown`, so that a portrait window's choice saved unchanged leaves the landscape one as it was.
+[[nodiscard]] int ColumnsToKeep(QSizeF window, int shown, int kept);
+
 }  // namespace ovra

@@ -3,9 +3,15 @@
 namespace ovra {
 
 void GridLayout::SetShape(const GridShape& shape) {
+    set_ = shape;
+    set_.cols = std::max(1, shape.cols);
+    Relayout();
+}
+
+void GridLayout::Relayout() {
     const int firstEntry = Scrolls() ? firstLine_ * PerLine() : (page_ - 1) * EntriesPerPage();
-    shape_ = shape;
-    shape_.cols = std::max(1, shape.cols);
+    shape_ = set_;
+    shape_.cols = ColsShownFor(set_.cols);
     shape_.rows = FittingRows(shape_);
     emit pitchChanged();
     Show(firstEntry / EntriesPerPage() + 1, firstEntry / PerLine());
@@ -54,6 +60,15 @@ int GridLayout::RowsFor(int cols, int spacing) const {
     return FittingRows({.rows = shape_.rows, .cols = cols, .spacing = spacing, .spacingInPercent = true});
 }
 
+int GridLayout::ColsShownFor(int cols) const {
+    // A strip scrolls sideways, so a narrower window only shows less of it.
+    return set_.horizontal ? cols : ColumnsIn(window_, cols);
+}
+
+int GridLayout::ColsToKeep(int shown, int kept) const {
+    return set_.horizontal ? shown : ColumnsToKeep(window_, shown, kept);
+}
+
 QSize GridLayout::Pitch() const {
     const GridGeometry geometry = GeometryOf(viewport_, shape_);
     const QSizeF cell = geometry.GetWH(shape_.rows, shape_.cols);
@@ -70,11 +85,21 @@ int GridLayout::FittingRows(const GridShape& shape) const {
     return room_.isEmpty() ? std::max(1, shape.rows) : GeometryOf(room_, shape).GetRowsForCols(shape.cols);
 }
 
+void GridLayout::SetWindow(QSizeF window) {
+    if (std::exchange(window_, window) != window) {
+        emit roomChanged();
+        if (ColsShownFor(set_.cols) != shape_.cols) {
+            Relayout();
+            emit rowsChanged();
+        }
+    }
+}
+
 void GridLayout::SetRoom(QSizeF room) {
     room_ = room;
     emit roomChanged();
     if (FittingRows(shape_) != shape_.rows) {
-        SetShape(shape_);
+        Relayout();
         emit rowsChanged();
     }
 }

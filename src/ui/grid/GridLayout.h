@@ -8,10 +8,11 @@
 
 namespace ovra {
 
-/// What a grid's layout follows from, apart from its room and its entries.
+/// What a grid's layout follows from, apart from its room, its window and its entries.
 struct GridShape {
     /// Used until the grid has a size; from then on the rows follow from the columns.
     int rows = 1;
+    /// In a landscape window. A portrait one shows fewer of a grid that fills lines across (`ColumnsIn`).
     int cols = 1;
     int spacing = 0;
     /// Whether `spacing` is a share of the column's width instead of pixels.
@@ -31,7 +32,9 @@ class GridLayout : public QAbstractListModel {
     Q_OBJECT
     QML_NAMED_ELEMENT(GridLayoutModel)
     QML_UNCREATABLE("Part of a GridContainer")
-    /// The view sets these three: the whole grid's size, what its controls leave to the cells, and how far it scrolled.
+    /// The view sets these four: the window's size, the whole grid's size, what its controls leave to the cells, and
+    /// how far it scrolled.
+    Q_PROPERTY(QSizeF window READ Window WRITE SetWindow NOTIFY roomChanged)
     Q_PROPERTY(QSizeF room READ Room WRITE SetRoom NOTIFY roomChanged)
     Q_PROPERTY(QSizeF viewport READ Viewport WRITE SetViewport NOTIFY pitchChanged)
     Q_PROPERTY(int firstLine READ FirstLine WRITE NoteFirstLine NOTIFY scrollRequested)
@@ -65,12 +68,19 @@ public:
     [[nodiscard]] int EntryAt(int slot) const;
     /// At most `room` of them, where `kHiddenPages` is a gap.
     Q_INVOKABLE QList<int> Numbers(int page, int pages, int room) const;
-    /// The rows that the grid would have with those columns and that spacing in percent.
+    /// The rows that the grid would have with those columns shown and that spacing in percent.
     [[nodiscard]] int RowsFor(int cols, int spacing) const;
+    /// The columns shown in this window for those of a landscape one, and back. The grid's file keeps the latter.
+    [[nodiscard]] int ColsShownFor(int cols) const;
+    [[nodiscard]] int ColsToKeep(int shown, int kept) const;
 
     [[nodiscard]] const GridShape& Shape() const { return shape_; }
+    [[nodiscard]] QSizeF Room() const { return room_; }
     [[nodiscard]] int Rows() const { return shape_.rows; }
+    /// Those on show.
     [[nodiscard]] int Cols() const { return shape_.cols; }
+    /// Those that were set, for a landscape window.
+    [[nodiscard]] int KeptCols() const { return set_.cols; }
     [[nodiscard]] int Page() const { return page_; }
     [[nodiscard]] int Pages() const { return GroupsOf(EntriesPerPage(), entries_); }
     [[nodiscard]] bool Scrolls() const { return IsScrollStyle(shape_.style); }
@@ -85,7 +95,7 @@ signals:
     void changed();
     /// The view is to scroll to `firstLine`.
     void scrollRequested();
-    /// A new size gave the grid another number of rows.
+    /// A new size gave the grid another number of rows or columns.
     void rowsChanged();
     void pitchChanged();
     void roomChanged();
@@ -94,7 +104,11 @@ private:
     [[nodiscard]] static GridGeometry GeometryOf(QSizeF size, const GridShape& shape);
     [[nodiscard]] int FittingRows(const GridShape& shape) const;
 
-    [[nodiscard]] QSizeF Room() const { return room_; }
+    /// Lays the grid out again from its set shape, and stays near the entry that it showed first.
+    void Relayout();
+
+    [[nodiscard]] QSizeF Window() const { return window_; }
+    void SetWindow(QSizeF window);
     void SetRoom(QSizeF room);
     [[nodiscard]] QSizeF Viewport() const { return viewport_; }
     void SetViewport(QSizeF viewport);
@@ -118,7 +132,10 @@ private:
     void Show(int page, int firstLine);
     void Resize(int count);
 
+    /// As it was set, and as it is laid out, with the rows that fit and the columns that the window shows.
+    GridShape set_;
     GridShape shape_;
+    QSizeF window_;
     QSizeF room_;
     QSizeF viewport_;
     int entries_ = 0;

@@ -25,8 +25,12 @@ DialogFrame {
         spacing: Theme.gap
 
         GridPreview {
-            Layout.preferredWidth: Theme.px(150)
-            Layout.preferredHeight: Theme.px(96)
+            // The grid's own shape, in a box that one row of the panel holds.
+            readonly property size room: frame.dialog.room.width > 0 && frame.dialog.room.height > 0 ? frame.dialog.room : Qt.size(150, 96)
+            readonly property real fit: Math.min(Theme.px(150) / room.width, Theme.px(120) / room.height)
+
+            Layout.preferredWidth: Math.max(Theme.px(48), Math.round(room.width * fit))
+            Layout.preferredHeight: Math.max(Theme.px(48), Math.round(room.height * fit))
             cols: frame.dialog.cols
             rows: frame.dialog.rows
             spacing: frame.dialog.spacing

@@ -18,6 +18,7 @@ Item {
     readonly property bool barred: layout.overflows && (layout.hasScrollbar || AccessState.paginationOnly)
     readonly property int backRoom: layout.hasBackButton ? Theme.px(80) + gap : 0
 
+    Binding { target: grid.layout; property: "window"; value: Theme.viewport; restoreMode: Binding.RestoreNone }
     Binding { target: grid.layout; property: "room"; value: Qt.size(grid.width, grid.height); restoreMode: Binding.RestoreNone }
     Binding { target: grid.layout; property: "viewport"; value: Qt.size(area.width, area.height); restoreMode: Binding.RestoreNone }
 
