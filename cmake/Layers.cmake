@@ -21,14 +21,21 @@ function(ovra_add_layer name)
     target_link_libraries(${target} PUBLIC ${arg_LINKS})
 
     if(arg_QML)
-        _ovra_add_qml_module(${target} ${arg_QML} "${sources}")
+        _ovra_add_qml_module(${target} ${arg_QML} "${sources}" "${arg_LINKS}")
         target_precompile_headers(${target} REUSE_FROM ovra_quick_pch)
     else()
+        # The QML modules above describe the types of this layer that their properties name, for the QML linter.
+        qt_extract_metatypes(${target})
+        # A build folder made before this runs moc again, now with the descriptions.
+        if(NOT OVRA_METATYPES_OF_${name})
+            set(OVRA_METATYPES_OF_${name} ON CACHE INTERNAL "")
+            file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        endif()
         target_precompile_headers(${target} REUSE_FROM ovra_core_pch)
     endif()
 endfunction()
 
-function(_ovra_add_qml_module target uri sources)
+function(_ovra_add_qml_module target uri sources links)
     file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
     foreach(qml_file IN LISTS qml_files)
         file(STRINGS ${qml_file} is_singleton REGEX "^pragma Singleton")
@@ -53,11 +60,22 @@ function(_ovra_add_qml_module target uri sources)
     # Qt 6.4 turns some sound QML into wrong C++, so a release runs the same byte code as the tests.
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     string(REPLACE "." "/" module_path ${uri})
+    # The modules of the layers below, so that tools find the types that this one's properties name.
+    set(dependencies QtQuick)
+    foreach(link IN LISTS links)
+        if(TARGET ${link})
+            get_target_property(below ${link} OVRA_QML_URI)
+            if(below)
+                list(APPEND dependencies ${below})
+            endif()
+        endif()
+    endforeach()
+    set_target_properties(${target} PROPERTIES OVRA_QML_URI ${uri})
     target_link_libraries(${target} PUBLIC Qt6::Quick)
     qt_add_qml_module(${target}
         URI ${uri} VERSION 1.0 RESOURCE_PREFIX / NO_PLUGIN NO_LINT ${cachegen}
         OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${module_path}
-        DEPENDENCIES QtQuick
+        DEPENDENCIES ${dependencies}
         QML_FILES ${qml_files})
 
     # Nothing refers to the type registration, so the linker has to be told to keep it.

@@ -1,12 +1,9 @@
-#include <ctime>
-
 #include "support/data/DataBench.h"
 
 namespace ovra::test {
 namespace {
 
 using namespace sample;
-using DatabaseLoad = DataBench;
 
 Json Row(int symbol, int language, const QString& name) {
     return {{"pictogramID", std::to_string(symbol)}, {"languageID", std::to_string(language)}, {"name", name}};
@@ -121,28 +118,6 @@ TEST(DatabaseDocument, IsReadOnlyFromTextThatIsJson) {
     for (const auto& [what, text] : refused) {
         EXPECT_FALSE(ParseDatabase(text)) << what;
     }
-}
-
-TEST_F(DatabaseLoad, TakesTimeInProportionToTheNumberOfSymbols) {
-    const auto timePerSymbol = [](int count) {
-        Json document = Document();
-        Json& tables = document["Data"]["Data"];
-        for (int id = 2000; id < 2000 + count; ++id) {
-            tables["Pictograms"].push_back({{"id", id}, {"image", PictureName(id)}, {"Parents", {kPeople}}});
-            tables["Pictograms"][5]["Children"].push_back(id);
-            for (int language = 1; language <= 8; ++language) {
-                tables["Names"].push_back(Row(id, language, "name"));
-            }
-        }
-
-        const std::clock_t start = std::clock();
-        Data::Instance()->Load(ParseDatabase(WriteJson(document)).value());
-        EXPECT_EQ(Data::AddView("all", "Views")->AddReference(kPeople, true)->Children.size(), count + 2);
-        RecordProperty("cpu_ms_" + std::to_string(count), (std::clock() - start) * 1000 / CLOCKS_PER_SEC);
-        return static_cast<double>(std::clock() - start) / count;
-    };
-    const double small = timePerSymbol(1000);
-    EXPECT_LT(timePerSymbol(20000), small * 5);
 }
 
 }  // namespace

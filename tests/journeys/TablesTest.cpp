@@ -2,7 +2,10 @@
 #include "communication/tables/P_MessageDisplay.h"
 #include "communication/tables/View_Communicate.h"
 #include "data/Data.h"
+#include "platform/AudioClip.h"
+#include "platform/Profile.h"
 #include "platform/desktop/sound/DesktopAudio.h"
+#include "settings/UserConfig.h"
 #include "settings/language/Lang.h"
 #include "support/journeys/Journey.h"
 #include "support/platform/NullSoundCard.h"
@@ -36,6 +39,14 @@ protected:
     }
 
     [[nodiscard]] static const CommandView& Table() { return View_Communicate::Instance()->Shelf().GetCurrentView(); }
+
+    [[nodiscard]] static QStringList Phrases(const CommandView& table) {
+        QStringList phrases;
+        for (const CommandPictogram& entry : table.commands) {
+            phrases.append(entry.command);
+        }
+        return phrases;
+    }
 
     void Look(const QString& name) {
         for (const QSize size : {QSize(800, 480), QSize(480, 800), QSize(1280, 800)}) {
@@ -102,14 +113,44 @@ TEST_F(TablesJourney, TheStandardTableIsMadeInTheInterfaceLanguage) {
     LaunchAtHome();
     Lang::SetLanguage("Ukrainian");
     Taps({"Tablice komunikacyjne", "Narzędzia", "Dodaj zestaw startowy", "Tak"});
+    EXPECT_EQ(Table().name, "Standard");
+    EXPECT_EQ(Phrases(Table()), QStringList({"Добрий день", "Дякую", "Я", "Ти", "Я хочу їсти", "Ти мені подобаєшся",
+                                             "Я думаю", "Ні", "Так", "Не хочу", "Я хочу пити", "Я хочу гратися",
+                                             "Я хочу бігати", "Я хочу читати", "Я маю запитання", "Мені весело"}));
+    // The starter set is kept as it is written, whatever the language.
+    const QList<CommandView> tables = View_Communicate::GetAllTables();
+    ASSERT_EQ(tables.size(), 7);
+    EXPECT_EQ(tables[1].name, "Zwroty");
+    EXPECT_EQ(Phrases(tables[1]).first(2), QStringList({"dzień dobry", "dziękuję"}));
+
     Screen().Hold("Дякую");
     StepFor(Seconds{5});
     Look("edit");
     Tap("Tryb edycji");
     OpenRecorderFor("Дякую");
+    microphone->sound = {0.5F};
     Tap("Nagrywaj");
     StepFor(Seconds{4});
     Look("record");
+    Tap("Zatrzymaj");
+
+    const CommandPictogram& entry = Table().commands[1];
+    EXPECT_EQ(entry.command, "Дякую");
+    ASSERT_TRUE(entry.HasRecording());
+    const std::optional<AudioClip> recording = DecodeWav(ReadFile(entry.audioPath));
+    ASSERT_TRUE(recording);
+    // The whole ten seconds, of which only what the microphone heard is not silent.
+    EXPECT_EQ(recording->Frames(), 100'000);
+    EXPECT_NEAR(recording->samples.first(), 0.5, 0.001);
+    EXPECT_EQ(recording->samples.last(), 0);
+    EXPECT_EQ(ReadFile(Profile::DataPath(UserFiles::kCommandsViews)).count(entry.audioPath.toUtf8()), 1);
+
+    Tap("Tryb edycji");
+    speech->spoken.clear();
+    Screen().Tap("Дякую");
+    EXPECT_TRUE(StepUntil([&] { return audio->playing; }));
+    EXPECT_EQ(audio->played.last().samples, recording->samples);
+    EXPECT_THAT(speech->spoken, testing::IsEmpty());
 }
 
 TEST_F(TablesJourney, TheEnlargedSentenceLeavesTheBoardTheCurrentScreen) {

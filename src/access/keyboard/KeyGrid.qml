@@ -43,15 +43,16 @@ Item {
 
                         required property var modelData
 
-                        width: area.side * modelData.aspect
-                        height: area.side
+                        // Qt 6.4's linter does not see this file's ids inside a component.
+                        width: area.side * modelData.aspect // qmllint disable unqualified
+                        height: area.side // qmllint disable unqualified
                         content: modelData.content
                         hasMore: modelData.additionalKeys.length > 0
-                        checked: area.checkedKeys.includes(content)
+                        checked: area.checkedKeys.includes(content) // qmllint disable unqualified
                         holdable: true
                         holdTime: 2
-                        onActivated: area.press(content)
-                        onLongPressed: area.heldKey = hasMore ? key : null
+                        onActivated: area.press(content) // qmllint disable unqualified
+                        onLongPressed: area.heldKey = hasMore ? key : null // qmllint disable unqualified
                     }
                 }
             }
@@ -73,11 +74,12 @@ Item {
             KeyButton {
                 required property string modelData
 
-                width: area.side
-                height: area.side
+                // Qt 6.4's linter does not see this file's ids inside a component.
+                width: area.side // qmllint disable unqualified
+                height: area.side // qmllint disable unqualified
                 content: modelData
                 checked: true
-                onActivated: area.press(content)
+                onActivated: area.press(content) // qmllint disable unqualified
             }
         }
     }

@@ -118,12 +118,13 @@ Surface {
                 ActionButton {
                     required property int index
 
-                    width: (suggestions.width + suggestions.spacing) / panel.suggestionCount - suggestions.spacing
-                    height: suggestions.height
-                    caption: panel.keyboard.suggestions[index] ?? ""
+                    // Qt 6.4's linter does not see this file's ids inside a component.
+                    width: (suggestions.width + suggestions.spacing) / panel.suggestionCount - suggestions.spacing // qmllint disable unqualified
+                    height: suggestions.height // qmllint disable unqualified
+                    caption: panel.keyboard.suggestions[index] ?? "" // qmllint disable unqualified
                     enabled: caption !== ""
                     Accessible.ignored: !enabled
-                    onActivated: { panel.keyboard.anyClicked(); panel.keyboard.SetWord(index) }
+                    onActivated: { panel.keyboard.anyClicked(); panel.keyboard.SetWord(index) } // qmllint disable unqualified
                 }
             }
         }

@@ -50,7 +50,8 @@ ScreenPage {
                 anchors.fill: parent
                 anchors.margins: page.margin / 2
                 active: page.view.cascade.opened
-                sourceComponent: CategoryPanels { cascade: page.view.cascade }
+                // Qt 6.4's linter does not see this file's ids inside a component.
+                sourceComponent: CategoryPanels { cascade: page.view.cascade } // qmllint disable unqualified
             }
         }
 

@@ -10,13 +10,15 @@ RowLayout {
     required property BookSwitcher books
     required property string folderName
 
-    readonly property bool showsNeighbours: books.next.name !== "" && width >= Theme.px(760)
+    // Qt 6.4's linter does not look into a map.
+    readonly property bool showsNeighbours: books.next.name !== "" && width >= Theme.px(760) // qmllint disable type
 
     spacing: Theme.gapSmall
 
     component Step: BookButton {
-        Layout.preferredWidth: bar.showsNeighbours ? Theme.px(220) : Theme.target
-        showsBook: bar.showsNeighbours
+        // Qt 6.4's linter does not see this file's ids inside a component.
+        Layout.preferredWidth: bar.showsNeighbours ? Theme.px(220) : Theme.target // qmllint disable unqualified
+        showsBook: bar.showsNeighbours // qmllint disable unqualified
     }
 
     Step { book: bar.books.previous; leadingIcon: Icons.left; name: Texts.tr("Poprzednia książka"); onActivated: bar.books.MoveLeft() }

@@ -11,7 +11,8 @@ ScrollArea {
     spacing: Theme.gapSmall
 
     Repeater {
-        model: panels.cascade.strips
+        // Qt 6.4's linter does not know a property that holds a list of objects.
+        model: panels.cascade.strips // qmllint disable type
 
         Rectangle {
             id: strip
@@ -45,7 +46,8 @@ ScrollArea {
         spacing: Theme.gapSmall
 
         Repeater {
-            model: panels.cascade.strips
+            // Qt 6.4's linter does not know a property that holds a list of objects.
+            model: panels.cascade.strips // qmllint disable type
 
             ActionButton {
                 required property CategoryStrip modelData
@@ -53,7 +55,8 @@ ScrollArea {
                 icon: checked ? Icons.visible : Icons.hidden
                 caption: modelData.title
                 checked: modelData.shown
-                onActivated: panels.cascade.Toggle(modelData)
+                // Qt 6.4's linter does not see this file's ids inside a component.
+                onActivated: panels.cascade.Toggle(modelData) // qmllint disable unqualified
             }
         }
     }

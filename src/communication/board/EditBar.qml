@@ -11,7 +11,8 @@ EditToolbar {
     readonly property BoardEditor editor: view.editor
     readonly property bool selecting: editor.selectedCount > 0
 
-    title: selecting ? editor.selectedCount : view.folderName || view.books.current.name
+    // Qt 6.4's linter does not look into a map.
+    title: selecting ? editor.selectedCount : view.folderName || view.books.current.name // qmllint disable type
     onAddRequested: editor.AddNewReference()
     onSelectAllRequested: editor.SelectAllReferences()
 

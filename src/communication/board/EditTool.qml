@@ -6,8 +6,9 @@ import Ovra.Ui
 ActionButton {
     Layout.fillWidth: true
     Layout.fillHeight: true
-    Layout.minimumWidth: Math.min(Theme.target, parent.room / 8)
+    // Qt 6.4's linter takes the parent for a bare Item.
+    Layout.minimumWidth: Math.min(Theme.target, parent.room / 8) // qmllint disable type
     Layout.maximumWidth: Math.max(implicitWidth, Theme.px(130))
     stacked: true
-    showCaption: parent.captioned
+    showCaption: parent.captioned // qmllint disable type
 }

@@ -10,7 +10,7 @@
 namespace ovra {
 
 /// The screen on which the user speaks: the current book as a grid of tiles, under the sentence that they build.
-class View_Main : public ViewContainer, public Published<View_Main> {
+class View_Main : public ovra::ViewContainer, public Published<View_Main> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

@@ -7,7 +7,7 @@
 namespace ovra {
 
 /// One symbol shown large over whatever screen is open. It says the name, and can add the symbol to the sentence.
-class View_OneElement : public SubView, public SymbolEnlarger, public Published<View_OneElement> {
+class View_OneElement : public ovra::SubView, public SymbolEnlarger, public Published<View_OneElement> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

@@ -7,7 +7,7 @@
 namespace ovra {
 
 /// The side book: a column beside the board that lists every symbol of a second book. SideBook.qml shows it.
-class AdditionalContMW : public SefuBehaviour, public Published<AdditionalContMW> {
+class AdditionalContMW : public ovra::SefuBehaviour, public Published<AdditionalContMW> {
     Q_OBJECT
     Q_PROPERTY(ovra::GridContainer* container READ Container CONSTANT)
     Q_PROPERTY(bool shown READ IsShown NOTIFY shownChanged)

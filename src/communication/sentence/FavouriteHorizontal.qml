@@ -27,8 +27,9 @@ Item {
             SymbolImage {
                 required property int modelData
 
-                width: pictures.side
-                height: pictures.side
+                // Qt 6.4's linter does not see this file's ids inside a component.
+                width: pictures.side // qmllint disable unqualified
+                height: pictures.side // qmllint disable unqualified
                 symbolId: modelData
             }
         }

@@ -25,10 +25,11 @@ Column {
             ColorSwatch {
                 required property int index
 
-                name: choice.caption + ": " + Texts.fill(Texts.tr("Kolor {0}"), [index + 1])
-                color: choice.colors[index]
-                checked: index === choice.current
-                onActivated: choice.chosen(index)
+                // Qt 6.4's linter does not see this file's ids inside a component.
+                name: choice.caption + ": " + Texts.fill(Texts.tr("Kolor {0}"), [index + 1]) // qmllint disable unqualified
+                color: choice.colors[index] // qmllint disable unqualified
+                checked: index === choice.current // qmllint disable unqualified
+                onActivated: choice.chosen(index) // qmllint disable unqualified
             }
         }
     }

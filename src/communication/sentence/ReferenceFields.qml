@@ -14,7 +14,8 @@ ScrollArea {
 
         signal edited
 
-        width: Math.floor((parent.width - parent.spacing) / 2)
+        // Qt 6.4's linter takes the parent for a bare Item.
+        width: Math.floor((parent.width - parent.spacing) / 2) // qmllint disable type
         spacing: Theme.gapSmall
 
         Label { width: parent.width; text: field.name; color: Theme.inkSoft }

@@ -11,7 +11,7 @@ namespace ovra {
 
 /// The sentence that the user is building. It outlives the board's screen; SentenceBar.qml shows it.
 /// Words are named by their place, and a place that holds none changes nothing.
-class SentenceController : public SefuBehaviour, public Published<SentenceController> {
+class SentenceController : public ovra::SefuBehaviour, public Published<SentenceController> {
     Q_OBJECT
     Q_PROPERTY(QAbstractItemModel* words READ Model CONSTANT)
     Q_PROPERTY(bool empty READ IsEmpty NOTIFY changed)

@@ -17,9 +17,10 @@ Row {
         SymbolTile {
             required entry
 
-            width: picture.side
-            height: picture.side
-            imageSize: picture.side
+            // Qt 6.4's linter does not see this file's ids inside a component.
+            width: picture.side // qmllint disable unqualified
+            height: picture.side // qmllint disable unqualified
+            imageSize: picture.side // qmllint disable unqualified
             respectHierarchy: false
         }
     }

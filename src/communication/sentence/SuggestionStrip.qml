@@ -23,8 +23,9 @@ Grid {
         ContainerElement {
             required property int modelData
 
-            width: strip.side
-            height: strip.side
+            // Qt 6.4's linter does not see this file's ids inside a component.
+            width: strip.side // qmllint disable unqualified
+            height: strip.side // qmllint disable unqualified
             symbolId: modelData
             name: Texts.fill(Texts.tr("Podpowiedź: {0}"), [look.text])
             respectHierarchy: false

@@ -17,7 +17,7 @@ struct ReferenceLook {
 };
 
 /// The panel of the display editor: the fields, and a tile that shows what they will give.
-class View_PictogramReferenceEditor : public Dialog {
+class View_PictogramReferenceEditor : public ovra::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")

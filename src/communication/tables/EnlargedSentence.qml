@@ -41,9 +41,10 @@ ScreenPage {
                             required entry
                             required property int index
 
-                            width: words.side
-                            height: words.side
-                            imageSize: words.side
+                            // Qt 6.4's linter does not see this file's ids inside a component.
+                            width: words.side // qmllint disable unqualified
+                            height: words.side // qmllint disable unqualified
+                            imageSize: words.side // qmllint disable unqualified
                             respectHierarchy: false
                             onActivated: SentenceController.ReadWord(index)
                         }

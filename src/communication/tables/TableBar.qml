@@ -14,8 +14,9 @@ RowLayout {
     spacing: Theme.gapSmall
 
     component Step: BookButton {
-        Layout.preferredWidth: bar.showsNeighbours ? Theme.px(220) : Theme.target
-        showsBook: bar.showsNeighbours
+        // Qt 6.4's linter does not see this file's ids inside a component.
+        Layout.preferredWidth: bar.showsNeighbours ? Theme.px(220) : Theme.target // qmllint disable unqualified
+        showsBook: bar.showsNeighbours // qmllint disable unqualified
         blankCover: Icons.table
         scanOrder: 1
     }

@@ -7,7 +7,7 @@
 namespace ovra {
 
 /// The screen of the communication tables: one table of ready phrases at a time, between its neighbours.
-class View_Communicate : public ViewContainer, public Published<View_Communicate> {
+class View_Communicate : public ovra::ViewContainer, public Published<View_Communicate> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

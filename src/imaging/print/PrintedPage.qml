@@ -28,10 +28,11 @@ Rectangle {
             SymbolTile {
                 required property int index
 
-                width: Math.floor((sheet.width - 2 * sheet.margin + sheet.gap) / sheet.page.cols) - sheet.gap
-                height: Math.floor((sheet.height - 2 * sheet.margin + sheet.gap) / sheet.page.rows) - sheet.gap
-                entry: sheet.page.entries[index]
-                imageSize: sheet.page.level
+                // Qt 6.4's linter does not see this file's ids inside a component.
+                width: Math.floor((sheet.width - 2 * sheet.margin + sheet.gap) / sheet.page.cols) - sheet.gap // qmllint disable unqualified
+                height: Math.floor((sheet.height - 2 * sheet.margin + sheet.gap) / sheet.page.rows) - sheet.gap // qmllint disable unqualified
+                entry: sheet.page.entries[index] // qmllint disable unqualified
+                imageSize: sheet.page.level // qmllint disable unqualified
                 referenceHierarchy: true
                 Accessible.ignored: true
             }

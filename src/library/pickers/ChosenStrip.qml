@@ -25,17 +25,19 @@ Card {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         model: strip.view.chosen.length
-        onCountChanged: Qt.callLater(positionViewAtEnd)
+        // Qt 6.4's linter takes Qt.callLater for a property.
+        onCountChanged: Qt.callLater(positionViewAtEnd) // qmllint disable type
 
         delegate: SymbolTile {
             required property int index
 
             width: height
-            height: list.height
-            entry: strip.view.chosen[index]
+            // Qt 6.4's linter does not see this file's ids inside a component.
+            height: list.height // qmllint disable unqualified
+            entry: strip.view.chosen[index] // qmllint disable unqualified
             textIsHidden: true
             name: Texts.fill(Texts.tr("Usuń: {0}"), [look.text])
-            onActivated: strip.view.DeleteElement(index)
+            onActivated: strip.view.DeleteElement(index) // qmllint disable unqualified
 
             Rectangle {
                 anchors { top: parent.top; right: parent.right }

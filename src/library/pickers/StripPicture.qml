@@ -15,7 +15,8 @@ Row {
 
             width: 150
             height: 150
-            entry: strip.entries[index]
+            // Qt 6.4's linter does not see this file's ids inside a component.
+            entry: strip.entries[index] // qmllint disable unqualified
             textIsHidden: true
         }
     }

@@ -31,9 +31,10 @@ ScreenPage {
                     width: parent?.width ?? 0
                     icon: Icons.folder
                     caption: Texts.fill("{0} [{1}]", [Texts.tr(modelData.name), modelData.count])
-                    checked: index === page.view.currentCategory
+                    // Qt 6.4's linter does not see this file's ids inside a component.
+                    checked: index === page.view.currentCategory // qmllint disable unqualified
                     checkedColor: modelData.color
-                    onActivated: page.view.SwitchCategory(index)
+                    onActivated: page.view.SwitchCategory(index) // qmllint disable unqualified
                 }
             }
         }

@@ -6,7 +6,7 @@
 namespace ovra {
 
 /// The symbol picker: tabs, a search and a grid, and a strip of what was chosen so far.
-class View_PickElements : public PickerView, public SymbolPicker {
+class View_PickElements : public ovra::PickerView, public SymbolPicker {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

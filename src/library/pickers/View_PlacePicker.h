@@ -6,7 +6,7 @@
 namespace ovra {
 
 /// The place picker: it asks for a folder of a tree, for one entry of it, or for one entry of the caller's list.
-class View_PlacePicker : public PickerView, public PlacePicker {
+class View_PlacePicker : public ovra::PickerView, public PlacePicker {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

@@ -11,7 +11,8 @@ SymbolImageItem {
         sourceComponent: Icon {
             name: Icons.picture
             color: Theme.outline
-            size: Math.max(1, Math.min(image.width, image.height) * 0.6)
+            // Qt 6.4's linter does not see this file's ids inside a component.
+            size: Math.max(1, Math.min(image.width, image.height) * 0.6) // qmllint disable unqualified
         }
     }
 }

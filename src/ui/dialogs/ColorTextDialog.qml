@@ -35,8 +35,9 @@ DialogFrame {
 
                 name: Texts.fill(Texts.tr("Kolor {0}"), [index + 1])
                 color: modelData
-                checked: index === frame.dialog.color
-                onActivated: frame.dialog.ChangeColor(index)
+                // Qt 6.4's linter does not see this file's ids inside a component.
+                checked: index === frame.dialog.color // qmllint disable unqualified
+                onActivated: frame.dialog.ChangeColor(index) // qmllint disable unqualified
             }
         }
     }

@@ -8,7 +8,7 @@
 namespace ovra {
 
 /// A coloured banner at the top of the window. Several may show at once.
-class FastInfo : public Dialog {
+class FastInfo : public ovra::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")

@@ -6,7 +6,7 @@
 namespace ovra {
 
 /// A message with one button.
-class Information : public Dialog {
+class Information : public ovra::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")

@@ -44,7 +44,7 @@ struct ListOptions {
 };
 
 /// The list pop-up: a title and rows to choose from, with an optional search and add button.
-class ListController : public Dialog {
+class ListController : public ovra::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")

@@ -108,9 +108,10 @@ Surface {
 
                     ListDialogRow {
                         width: parent.width
-                        height: popup.rowHeight
-                        visible: popup.matches(modelData)
-                        list: popup.dialog
+                        // Qt 6.4's linter does not see this file's ids inside a component.
+                        height: popup.rowHeight // qmllint disable unqualified
+                        visible: popup.matches(modelData) // qmllint disable unqualified
+                        list: popup.dialog // qmllint disable unqualified
                     }
                 }
             }

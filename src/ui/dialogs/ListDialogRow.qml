@@ -43,7 +43,8 @@ RowLayout {
                 Layout.preferredWidth: Math.min(row.height - 2 * Theme.gapSmall, Theme.px(150))
                 visible: active
                 active: row.modelData.hasSymbol
-                sourceComponent: SymbolImage { symbolId: row.modelData.symbol }
+                // Qt 6.4's linter does not see this file's ids inside a component.
+                sourceComponent: SymbolImage { symbolId: row.modelData.symbol } // qmllint disable unqualified
             }
             Label {
                 Layout.fillWidth: true

@@ -21,7 +21,7 @@ struct ColorTextPrompt {
 };
 
 /// Asks for one line of text and one of a few colours.
-class PopUpColorText : public Dialog {
+class PopUpColorText : public ovra::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")

@@ -6,7 +6,7 @@
 namespace ovra {
 
 /// Asks for one line of text. It does not accept an empty one.
-class PopUpText : public Dialog {
+class PopUpText : public ovra::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")

@@ -7,7 +7,7 @@
 namespace ovra {
 
 /// A question that is answered with yes or no.
-class PopUpYesNo : public Dialog {
+class PopUpYesNo : public ovra::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")

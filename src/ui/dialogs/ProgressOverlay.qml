@@ -5,7 +5,7 @@ WaitFrame {
     id: overlay
 
     // Has `shown`, `message`, `percentage` and `fill`.
-    required property QtObject progress
+    required property var progress
 
     // In front of the busy bar, which says less.
     z: 1

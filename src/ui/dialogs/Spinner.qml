@@ -20,15 +20,16 @@ Item {
 
         Rectangle {
             required property int index
-            readonly property real angle: 2 * Math.PI * index / spinner.dotCount
+            // Qt 6.4's linter does not see this file's ids inside a component.
+            readonly property real angle: 2 * Math.PI * index / spinner.dotCount // qmllint disable unqualified
 
-            x: (spinner.width - width) / 2 * (1 + Math.cos(angle))
-            y: (spinner.height - height) / 2 * (1 + Math.sin(angle))
-            width: spinner.width / 5
+            x: (spinner.width - width) / 2 * (1 + Math.cos(angle)) // qmllint disable unqualified
+            y: (spinner.height - height) / 2 * (1 + Math.sin(angle)) // qmllint disable unqualified
+            width: spinner.width / 5 // qmllint disable unqualified
             height: width
             radius: width / 2
             color: Theme.accent
-            opacity: 1 - (spinner.step + spinner.dotCount - index) % spinner.dotCount / spinner.dotCount
+            opacity: 1 - (spinner.step + spinner.dotCount - index) % spinner.dotCount / spinner.dotCount // qmllint disable unqualified
         }
     }
 }

@@ -10,14 +10,16 @@ DialogFrame {
     icon: Icons.clock
 
     Repeater {
-        model: frame.dialog.rows
+        // Qt 6.4's linter does not know a property that holds a list of objects.
+        model: frame.dialog.rows // qmllint disable type
 
         TimeDialogRow {
             required property TimePickerUnitRow modelData
 
             width: parent.width
             row: modelData
-            fieldName: frame.title
+            // Qt 6.4's linter does not see this file's ids inside a component.
+            fieldName: frame.title // qmllint disable unqualified
         }
     }
 

@@ -43,7 +43,7 @@ private:
 };
 
 /// A dialog of number spinners. There is no cancel: closing it reports the values.
-class TimePicker : public Dialog {
+class TimePicker : public ovra::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")

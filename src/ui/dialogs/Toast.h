@@ -6,7 +6,7 @@
 namespace ovra {
 
 /// One line that fades by itself. A new toast replaces the one that is showing.
-class Toast : public Dialog, public Published<Toast> {
+class Toast : public ovra::Dialog, public Published<Toast> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")

@@ -7,7 +7,7 @@ Column {
     id: indicator
 
     // Has `shown`, `downloading` and `statusText`.
-    required property QtObject status
+    required property var status
 
     width: Theme.target
     visible: status.shown

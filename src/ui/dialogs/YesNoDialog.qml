@@ -12,7 +12,8 @@ DialogFrame {
     readable: true
     onReadRequested: dialog.ReadMessage()
 
-    ImageItem { id: picture; width: parent.width; height: frame.height * 0.45; image: frame.dialog.image }
+    // Qt 6.4's linter does not know QImage, which the item takes as it is.
+    ImageItem { id: picture; width: parent.width; height: frame.height * 0.45; image: frame.dialog.image } // qmllint disable type
 
     buttons: [
         DialogButton { icon: Icons.close; caption: Texts.tr("Nie"); onActivated: frame.dialog.BackAction() },

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QQmlEngine>
 
 #include "data/symbols/SymbolIds.h"
 #include "settings/records/IInitData.h"
@@ -13,6 +14,7 @@ using EntryPtr = std::shared_ptr<IInitData>;
 /// All that a tile draws.
 struct CellLook {
     Q_GADGET
+    QML_ANONYMOUS
     Q_PROPERTY(QString text MEMBER text)
     Q_PROPERTY(QString label READ Label)
     Q_PROPERTY(int symbolId MEMBER symbolId)

@@ -46,9 +46,10 @@ GridView {
 
             // Controls are scanned in the order they are stacked in.
             z: index + 1
-            width: cells.cellWidth
-            height: cells.cellHeight
-            container: cells.container
+            // Qt 6.4's linter does not see this file's ids inside a component.
+            width: cells.cellWidth // qmllint disable unqualified
+            height: cells.cellHeight // qmllint disable unqualified
+            container: cells.container // qmllint disable unqualified
             place: pooled ? -1 : index
         }
     }

@@ -6,7 +6,7 @@
 namespace ovra {
 
 /// The panel in which the user chooses a grid's columns, spacing, paging and order. Nothing changes before `Accept`.
-class GridContainerSettings : public Dialog {
+class GridContainerSettings : public ovra::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")

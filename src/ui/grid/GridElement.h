@@ -28,7 +28,7 @@ struct CellTemplate {
 
 /// The tile of one entry; SymbolTile.qml draws it. A grid uses its cells again for other entries, so keep the entry or
 /// its id, never the cell. Outside a grid, set `entry` or `symbolId` from QML.
-class GridElement : public Selectable {
+class GridElement : public ovra::Selectable {
     Q_OBJECT
     QML_ELEMENT
     /// Holds an `EntryPtr`.

@@ -24,8 +24,9 @@ Rectangle {
             model: preview.cols * preview.rows
 
             Rectangle {
-                width: Math.floor((preview.width - preview.gap) / preview.cols) - preview.gap
-                height: Math.floor((preview.height - preview.gap) / preview.rows) - preview.gap
+                // Qt 6.4's linter does not see this file's ids inside a component.
+                width: Math.floor((preview.width - preview.gap) / preview.cols) - preview.gap // qmllint disable unqualified
+                height: Math.floor((preview.height - preview.gap) / preview.rows) - preview.gap // qmllint disable unqualified
                 radius: Theme.px(2)
                 color: Theme.folder
             }

@@ -45,13 +45,14 @@ Item {
                 id: place
 
                 required property int index
-                readonly property int page: bar.numbers[index] ?? 0
+                // Qt 6.4's linter does not see this file's ids inside a component.
+                readonly property int page: bar.numbers[index] ?? 0 // qmllint disable unqualified
 
                 width: Theme.target
-                height: bar.height
+                height: bar.height // qmllint disable unqualified
 
                 Label { anchors.centerIn: parent; visible: place.page === 0; text: "…"; color: Theme.inkSoft }
-                NumButton { anchors.fill: parent; visible: place.page > 0; container: bar.container; page: place.page }
+                NumButton { anchors.fill: parent; visible: place.page > 0; container: bar.container; page: place.page } // qmllint disable unqualified
             }
         }
     }

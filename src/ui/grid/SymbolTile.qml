@@ -85,7 +85,8 @@ GridElement {
     Loader {
         anchors.fill: card
         active: tile.look.selectMode || tile.look.marked || tile.look.hidden || tile.look.badge !== "" || tile.look.icon !== ""
-        sourceComponent: TileMarks { cell: tile; pictureArea: Qt.rect(picture.x, picture.y - card.y, picture.width, picture.height) }
+        // Qt 6.4's linter does not see this file's ids inside a component.
+        sourceComponent: TileMarks { cell: tile; pictureArea: Qt.rect(picture.x, picture.y - card.y, picture.width, picture.height) } // qmllint disable unqualified
     }
 
     SequentialAnimation {

@@ -5,10 +5,12 @@ import Ovra.Ui
 Item {
     id: marks
 
+    // A SymbolTile. Naming that type here would make the two files load each other, so the lines that use its side,
+    // corner, edge and inset are marked for the linter.
     required property GridElement cell
     required property rect pictureArea
 
-    readonly property int markSize: Math.max(Theme.px(28), Math.min(Theme.px(44), cell.side * 0.26))
+    readonly property int markSize: Math.max(Theme.px(28), Math.min(Theme.px(44), cell.side * 0.26)) // qmllint disable type
     readonly property bool marked: cell.look.marked
 
     component Disc: Rectangle {
@@ -32,15 +34,15 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: marks.cell.corner
+        radius: marks.cell.corner // qmllint disable type
         color: marks.cell.look.hidden ? Theme.veil : "transparent"
         border.color: Theme.accent
-        border.width: marks.marked ? marks.cell.edge + 1 : 0
+        border.width: marks.marked ? marks.cell.edge + 1 : 0 // qmllint disable type
     }
 
     Column {
-        x: marks.cell.inset
-        y: marks.cell.inset
+        x: marks.cell.inset // qmllint disable type
+        y: marks.cell.inset // qmllint disable type
         spacing: Theme.border
 
         Disc { visible: marks.cell.look.hidden; width: marks.markSize; color: Theme.inkSoft; icon: Icons.hidden }
@@ -51,7 +53,7 @@ Item {
         id: checkPlace
 
         anchors.right: parent.right
-        width: Math.min(Theme.target, marks.cell.side * 0.6)
+        width: Math.min(Theme.target, marks.cell.side * 0.6) // qmllint disable type
         height: width
         visible: marks.cell.look.selectMode
         name: Texts.fill(Texts.tr("Zaznacz: {0}"), [marks.cell.name])
@@ -60,7 +62,7 @@ Item {
         onActivated: marks.cell.checkmarkClicked()
 
         Disc {
-            anchors { top: parent.top; right: parent.right; margins: marks.cell.inset }
+            anchors { top: parent.top; right: parent.right; margins: marks.cell.inset } // qmllint disable type
             width: marks.markSize
             color: marks.marked ? Theme.accent : checkPlace.pressed || checkPlace.hovered ? Theme.accentSoftPressed : Theme.card
             border.color: Theme.accent

@@ -28,7 +28,8 @@ ScreenPage {
             columnSpacing: Theme.gapSmall
 
             Repeater {
-                model: page.view.panel.categories
+                // Qt 6.4's linter does not know a property that holds a list of objects.
+                model: page.view.panel.categories // qmllint disable type
 
                 CatBtn {
                     required property CatPanel modelData
@@ -37,8 +38,9 @@ ScreenPage {
                     Layout.fillHeight: Theme.portrait
                     Layout.preferredWidth: 1
                     category: modelData
-                    checked: category === page.category
-                    onActivated: page.view.panel.ShowCategory(category.category)
+                    // Qt 6.4's linter does not see this file's ids inside a component.
+                    checked: category === page.category // qmllint disable unqualified
+                    onActivated: page.view.panel.ShowCategory(category.category) // qmllint disable unqualified
                 }
             }
         }

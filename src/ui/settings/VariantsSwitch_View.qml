@@ -36,14 +36,15 @@ Item {
             ActionButton {
                 required property int index
                 // A shorter last line is filled as well.
-                readonly property int inLine: Math.max(1, Math.min(choice.columns, choice.count - index + index % choice.columns))
+                // Qt 6.4's linter does not see this file's ids inside a component.
+                readonly property int inLine: Math.max(1, Math.min(choice.columns, choice.count - index + index % choice.columns)) // qmllint disable unqualified
 
-                width: Math.floor((choice.width + choice.spacing) / inLine) - choice.spacing
-                caption: choice.captions[index] ?? ""
-                checked: choice.values[index] === choice.currentValue
+                width: Math.floor((choice.width + choice.spacing) / inLine) - choice.spacing // qmllint disable unqualified
+                caption: choice.captions[index] ?? "" // qmllint disable unqualified
+                checked: choice.values[index] === choice.currentValue // qmllint disable unqualified
                 Accessible.role: Accessible.RadioButton
                 Accessible.checkable: true
-                onActivated: if (!checked) choice.chosen(choice.values[index])
+                onActivated: if (!checked) choice.chosen(choice.values[index]) // qmllint disable unqualified
             }
         }
     }

@@ -6,7 +6,7 @@
 namespace ovra {
 
 /// The settings screen. Changes hold at once; leaving it in any way but `Decline` keeps them.
-class View_Settings : public View, public Published<View_Settings> {
+class View_Settings : public ovra::View, public Published<View_Settings> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

@@ -108,7 +108,8 @@ Item {
                 name: Texts.tr("Tryb edycji")
                 onActivated: root.bar.EditButton()
             }
-            BarButton { visible: root.bar.menu.length > 0; icon: Icons.menu; name: Texts.tr("Narzędzia"); onActivated: root.bar.EnableWideMenu() }
+            // Qt 6.4's linter does not know a property that holds a list of objects.
+            BarButton { visible: root.bar.menu.length > 0; icon: Icons.menu; name: Texts.tr("Narzędzia"); onActivated: root.bar.EnableWideMenu() } // qmllint disable type
         }
     }
 }

@@ -27,7 +27,7 @@ struct ViewInfo {
 };
 
 /// A screen. There is no stack of them: whoever moves on disables one and enables the next.
-class View : public SefuBehaviour {
+class View : public ovra::SefuBehaviour {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

@@ -7,7 +7,7 @@
 namespace ovra {
 
 /// A screen that shows a symbol grid, with `SymbolGrid { container: view.container }`.
-class ViewContainer : public View {
+class ViewContainer : public ovra::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

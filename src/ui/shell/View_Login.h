@@ -5,7 +5,7 @@
 namespace ovra {
 
 /// The start-up screen. It finds out who the user is, asking once, has the symbols loaded and opens the home menu.
-class View_Login : public View, public Published<View_Login> {
+class View_Login : public ovra::View, public Published<View_Login> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

@@ -27,7 +27,7 @@ struct HomeModule {
 };
 
 /// The home screen: who is signed in, and two pages of the modules that have registered.
-class View_Menu : public View, public Published<View_Menu> {
+class View_Menu : public ovra::View, public Published<View_Menu> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

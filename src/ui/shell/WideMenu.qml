@@ -48,9 +48,11 @@ Surface {
                 spacing: Theme.gapSmall
 
                 Repeater {
-                    model: menu.bar.menu
+                    // Qt 6.4's linter does not know a property that holds a list of objects.
+                    model: menu.bar.menu // qmllint disable type
 
-                    WideMenuRow { width: parent.width; onActivated: menu.bar.Choose(modelData) }
+                    // Qt 6.4's linter does not see this file's ids inside a component.
+                    WideMenuRow { width: parent.width; onActivated: menu.bar.Choose(modelData) } // qmllint disable unqualified
                 }
             }
         }

@@ -9,7 +9,7 @@ namespace ovra {
 
 /// Shows the charge in the navigation bar, and warns once each time it falls low. Without a battery it shows nothing,
 /// and looks again only when the app regains the focus.
-class BatteryManager : public SefuBehaviour {
+class BatteryManager : public ovra::SefuBehaviour {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

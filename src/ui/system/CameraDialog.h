@@ -6,7 +6,7 @@
 namespace ovra {
 
 /// A viewfinder with a shutter button. The camera runs only while it is open.
-class CameraDialog : public Dialog {
+class CameraDialog : public ovra::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")

@@ -17,13 +17,15 @@ Card {
 
     function showNewest() {
         following = true
-        Qt.callLater(list.follow)
+        // Qt 6.4's linter takes Qt.callLater for a property.
+        Qt.callLater(list.follow) // qmllint disable type
     }
 
     Connections {
         target: root.model
 
-        function onRowsInserted() { Qt.callLater(list.follow) }
+        // Qt 6.4's linter takes Qt.callLater for a property.
+        function onRowsInserted() { Qt.callLater(list.follow) } // qmllint disable type
         function onModelReset() { root.following = true }
     }
 
@@ -42,7 +44,8 @@ Card {
         anchors { fill: parent; margins: Theme.gapSmall; rightMargin: buttons.width + 2 * Theme.gapSmall }
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        onHeightChanged: Qt.callLater(follow)
+        // Qt 6.4's linter takes Qt.callLater for a property.
+        onHeightChanged: Qt.callLater(follow) // qmllint disable type
         onMovementStarted: root.following = false
         onMovementEnded: noteUserScroll()
 
@@ -52,11 +55,12 @@ Card {
             required property string line
             required property int type
 
-            width: list.width
+            // Qt 6.4's linter does not see this file's ids inside a component.
+            width: list.width // qmllint disable unqualified
             height: label.height + Theme.gapSmall
             name: line
             scanOrder: 1
-            onActivated: root.chosen(line)
+            onActivated: root.chosen(line) // qmllint disable unqualified
 
             Rectangle { anchors.fill: parent; visible: row.pressed || row.hovered; color: Theme.accentSoft }
             Label {

@@ -44,7 +44,8 @@ Surface {
 
         Label {
             Layout.fillWidth: true
-            text: panel.manager.commands.join("  ·  ")
+            // Qt 6.4's linter does not know the methods that a list of texts has in JavaScript.
+            text: panel.manager.commands.join("  ·  ") // qmllint disable type
             color: Theme.inkSoft
             font.pixelSize: Theme.textSmall
         }

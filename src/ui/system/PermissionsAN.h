@@ -6,7 +6,7 @@
 namespace ovra {
 
 /// The gate before the main scene: asks for the system's permissions, and explains them when they stay refused.
-class PermissionsAN : public SefuBehaviour {
+class PermissionsAN : public ovra::SefuBehaviour {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

@@ -24,7 +24,8 @@ Surface {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
-            image: root.dialog.frame
+            // Qt 6.4's linter does not know QImage, which the item takes as it is.
+            image: root.dialog.frame // qmllint disable type
 
             Spinner { anchors.centerIn: parent; visible: picture.empty }
         }

@@ -27,7 +27,8 @@ RowLayout {
             icon: modelData.icon
             caption: modelData.caption
             checked: modelData.value === group.current
-            onActivated: group.chosen(modelData.value)
+            // Qt 6.4's linter does not see this file's ids inside a component.
+            onActivated: group.chosen(modelData.value) // qmllint disable unqualified
         }
     }
 }

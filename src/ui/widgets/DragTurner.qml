@@ -19,6 +19,7 @@ DropTarget {
         interval: 800
         repeat: true
         running: turner.containsDrag && turner.enabled
-        onTriggered: turner.parent.Activate()
+        // Qt 6.4's linter takes the parent for a bare Item.
+        onTriggered: turner.parent.Activate() // qmllint disable type
     }
 }

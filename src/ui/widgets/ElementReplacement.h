@@ -10,7 +10,7 @@ namespace ovra {
 ///
 /// A drag begins only after a clear pull, so that an unsteady tap stays a tap. A pull along a list that can scroll is
 /// left to the list.
-class ElementReplacement : public DropArea {
+class ElementReplacement : public ovra::DropArea {
     Q_OBJECT
     QML_ELEMENT
     /// What a target is given: an entry, an index or an id, never an item.

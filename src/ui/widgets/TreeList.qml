@@ -24,7 +24,8 @@ LazyList {
         required property string ownTemplate
         required property var value
 
-        readonly property string drawnWith: ownTemplate || list.elementTemplate
+        // Qt 6.4's linter does not see this file's ids inside a component.
+        readonly property string drawnWith: ownTemplate || list.elementTemplate // qmllint disable unqualified
 
         width: ListView.view.width
         height: Theme.target
@@ -32,12 +33,13 @@ LazyList {
         ActionButton {
             id: toggle
 
-            x: row.level * list.levelSpacing
+            // Qt 6.4's linter does not see this file's ids inside a component.
+            x: row.level * list.levelSpacing // qmllint disable unqualified
             kind: ActionButton.Flat
             enabled: !row.leaf
             icon: row.leaf ? Icons.minus : row.opened ? Icons.down : Icons.right
             name: Texts.fill(row.opened ? Texts.tr("Zwiń: {0}") : Texts.tr("Rozwiń: {0}"), [row.title])
-            onActivated: list.tree.Action(row.index)
+            onActivated: list.tree.Action(row.index) // qmllint disable unqualified
         }
 
         Selectable {
@@ -47,7 +49,8 @@ LazyList {
             height: row.height
             visible: row.drawnWith === ""
             name: row.title
-            onActivated: list.tree.Click(row.index)
+            // Qt 6.4's linter does not see this file's ids inside a component.
+            onActivated: list.tree.Click(row.index) // qmllint disable unqualified
 
             Card { anchors.fill: parent; color: panel.pressed ? Theme.accentSoftPressed : panel.hovered ? Theme.accentSoft : Theme.card }
             Label { anchors.fill: parent; leftPadding: Theme.gap; rightPadding: Theme.gap; text: row.title; fontSizeMode: Text.Fit }

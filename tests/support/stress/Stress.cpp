@@ -158,15 +158,18 @@ Json Chance::Mutated(Json json) {
 }
 
 bool HasWrongKinds(const Json& sound, const Json& damaged) {
-    const auto kind = [](const Json& value) {
-        return value.is_string() && AsInt(value) ? Json::value_t::number_integer
-               : value.is_number()               ? Json::value_t::number_integer
-                                                 : value.type();
+    // A name such as "2" is still a text: any text may stand where one was.
+    const auto sameKind = [](const Json& one, const Json& other) {
+        const auto integral = [](const Json& value) {
+            return value.is_number() || (value.is_string() && AsInt(value));
+        };
+        return one.type() == other.type() || (one.is_number() && other.is_number()) ||
+               (integral(one) && integral(other));
     };
     return std::ranges::any_of(Json::diff(sound, damaged), [&](const Json& change) {
         const Json& value = Member(change, "value");
         return change["op"] == "replace" && !value.is_null() &&
-               kind(value) != kind(sound.at(Json::json_pointer(change["path"].get<std::string>())));
+               !sameKind(value, sound.at(Json::json_pointer(change["path"].get<std::string>())));
     });
 }
 

@@ -37,7 +37,8 @@ private:
 };
 
 /// Whether `damaged` has a value of another kind than `sound` has in that place, where the app can only pass it over or
-/// refuse it. A number and a text that holds an integer count as one kind, and null as a value left out.
+/// refuse it. A number and a text that holds an integer count as one kind, any two texts too, and null as a value left
+/// out.
 [[nodiscard]] bool HasWrongKinds(const Json& sound, const Json& damaged);
 
 /// The content of every file below the folder, by its relative path. The mirrored pictures are left out.

@@ -7,7 +7,7 @@
 namespace ovra {
 
 /// Records a phrase into a new file among the user's recordings.
-class PopUpMicrophone : public Dialog {
+class PopUpMicrophone : public ovra::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")

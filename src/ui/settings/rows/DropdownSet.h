@@ -6,7 +6,7 @@ namespace ovra {
 
 /// The row of a choice: a button for each variant, or one that opens a list when there are many. A stored index that no
 /// variant names is shown as one more, "Inne", which declining the panel returns to.
-class DropdownSet : public InstanceSet {
+class DropdownSet : public ovra::InstanceSet {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the settings panel")
@@ -35,7 +35,7 @@ protected:
 };
 
 /// The row of a choice between "yes" and "no".
-class SwitchSet : public DropdownSet {
+class SwitchSet : public ovra::DropdownSet {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the settings panel")

@@ -5,7 +5,7 @@
 namespace ovra {
 
 /// The row of a text. It is typed in a prompt, so that nothing is left half entered when the panel closes.
-class InputFieldSet : public InstanceSet {
+class InputFieldSet : public ovra::InstanceSet {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the settings panel")

@@ -5,7 +5,7 @@
 namespace ovra {
 
 /// The row of a whole or real number. It moves in round steps, so that single presses are enough to set it.
-class SliderSet : public InstanceSet {
+class SliderSet : public ovra::InstanceSet {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the settings panel")
