@@ -1,9 +1,11 @@
 #include "app/scene/SceneBuilders.h"
+#include "imaging/editor/ImageEditor.h"
 #include "imaging/print/GridToPDF.h"
 
 namespace ovra {
 
 void AddImaging(const SceneContext& context) {
+    context.scene.Add<ImageEditor>();
     context.scene.Add<GridToPDF>();
 }
 
