@@ -11,6 +11,7 @@
 #include "ui/shell/View_LeftMenu.h"
 #include "ui/system/CameraDialog.h"
 #include "ui/system/ConsoleManager.h"
+#include "ui/system/GalleryDialog.h"
 
 namespace ovra::test {
 namespace {
@@ -171,6 +172,7 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
                      {.title = "Grupa", .acceptCaption = "OK", .backCaption = "Anuluj", .colors = {Qt::red}});
              },
              [this] { CameraDialog::Create(system, [](const QImage&) {}); },
+             [] { GalleryDialog::Create(Gallery::Choice::Several, {}, [](const QStringList&) {}, {}); },
              [] { ConsoleManager::Instance()->CloseOpen(); }, [] { SymbolEnlarger::Instance()->Enlarge(26); },
              [&] {
                  select({"Książka komunikacyjna", "Tryb edycji", "Zaznacz: ja", "Wygląd"});
