@@ -25,7 +25,7 @@ QImage DecodeUpright(const QByteArray& bytes) {
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
-    return reader.read().convertToFormat(QImage::Format_ARGB32);
+    return reader.read();
 }
 
 struct Decoded {
