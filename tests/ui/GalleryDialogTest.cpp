@@ -1,4 +1,5 @@
 #include "support/ui/ShellBench.h"
+#include "ui/controls/ControlTree.h"
 #include "ui/system/GalleryDialog.h"
 
 namespace ovra::test {
@@ -93,6 +94,26 @@ TEST_F(GalleryDialogTest, SeveralPicturesAreChosenInTurnAcrossFoldersAndConfirme
 
     ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
     EXPECT_THAT(*answer, ElementsAre(Picture("a.png"), Picture("b.JPG"), Picture("Wakacje/c.png")));
+}
+
+TEST_F(GalleryDialogTest, EveryControlCanBeReachedInEveryLanguageAndSize) {
+    const std::pair<QString, QSize> cases[] = {
+        {"Polish", {1280, 800}}, {"English", {800, 480}}, {"German", {480, 800}}, {"Ukrainian", {1280, 800}}};
+    for (const auto& [language, size] : cases) {
+        Choose("language", language);
+        screen.Resize(size);
+        Pick(Gallery::Choice::Several);
+        screen.Tap("a.png");
+        screen.Screenshot("gallery-" + language);
+        const QList<Selectable*> controls = ControlsOf(Stage::Instance()->LayerItem(Layer::Dialog));
+        EXPECT_GE(controls.size(), 9) << language.toStdString();
+        for (const Selectable* control : controls) {
+            EXPECT_TRUE(screen.Find(control->Name())) << control->Name().toStdString();
+            EXPECT_GE(std::min(control->width(), control->height()), 48) << control->Name().toStdString();
+        }
+        screen.Press(Qt::Key_Escape);
+        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
+    }
 }
 
 }  // namespace

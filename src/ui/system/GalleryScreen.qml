@@ -30,7 +30,7 @@ Surface {
             ActionButton {
                 icon: Icons.close
                 caption: Texts.tr("Anuluj")
-                showCaption: !Theme.compact
+                stacked: Theme.compact
                 scanOrder: 3
                 onActivated: root.dialog.Cancel()
             }
@@ -59,7 +59,7 @@ Surface {
             ActionButton {
                 icon: Icons.folderUp
                 caption: Texts.tr("Folder wyżej")
-                showCaption: !Theme.compact
+                stacked: Theme.compact
                 enabled: root.dialog.canGoUp
                 scanOrder: 2
                 onActivated: root.dialog.Up()
@@ -67,24 +67,25 @@ Surface {
             ActionButton {
                 icon: Icons.picture
                 caption: Texts.tr("Obrazy")
-                showCaption: !Theme.compact
+                stacked: Theme.compact
                 scanOrder: 2
                 onActivated: root.dialog.OpenPictures()
             }
             ActionButton {
                 icon: Icons.home
                 caption: Texts.tr("Folder domowy")
-                showCaption: !Theme.compact
+                stacked: Theme.compact
                 scanOrder: 2
                 onActivated: root.dialog.OpenHome()
             }
-            Label {
-                Layout.fillWidth: true
-                text: root.dialog.folder
-                textFormat: Text.PlainText
-                color: Theme.inkSoft
-                elide: Text.ElideLeft
-            }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            text: root.dialog.folder
+            textFormat: Text.PlainText
+            color: Theme.inkSoft
+            elide: Text.ElideLeft
         }
 
         Item {
