@@ -67,21 +67,21 @@ void ImageEditor::SetImageFromGallery(const PictogramPtr& symbol, BoolMethod cal
 }
 
 void ImageEditor::Pick(Request request, bool fromCamera, bool multiCheck) {
-    LoadBar::Run(PleaseWait());
-    // A frame later, so that the busy bar is on show before the picker opens.
-    const auto pick = [this, request = std::move(request), fromCamera, multiCheck] {
-        const auto picked = [this, request](const QImage& texture) { OnImagePicked(request, texture); };
-        if (fromCamera) {
-            Native::LoadImage::FromCamera(this, picked);
-        } else if (multiCheck && Native::System().apiLevel >= 18) {
-            Native::LoadImage::MultiFromGallery(this, [this, request](bool success, const QStringList& paths) {
-                OnImagePickedMulti(request, success, paths);
-            });
-        } else {
-            Native::LoadImage::FromGallery(this, picked);
-        }
-    };
-    CommonManager::Schedule(this, pick, Frames{1});
+    // The pickers are screens of the app, and the busy bar would take the back key away from them: it shows once
+    // the picture has been chosen, while it is read and written.
+    if (fromCamera) {
+        Native::LoadImage::FromCamera(this,
+                                      [this, request](const QImage& texture) { OnImagePicked(request, texture); });
+    } else if (multiCheck && Native::System().apiLevel >= 18) {
+        Native::LoadImage::MultiFromGallery(this, [this, request](bool success, const QStringList& paths) {
+            OnImagePickedMulti(request, success, paths);
+        });
+    } else {
+        Native::System().gallery->Pick(Gallery::Choice::One,
+                                       WhileAlive(this, [this, request](const QStringList& paths) {
+                                           OnImagePickedMulti(request, !paths.isEmpty(), paths.mid(0, 1));
+                                       }));
+    }
 }
 
 void ImageEditor::OnImagePicked(const Request& request, const QImage& texture) {
@@ -94,6 +94,9 @@ void ImageEditor::OnImagePicked(const Request& request, const QImage& texture) {
 }
 
 void ImageEditor::OnImagePickedMulti(const Request& request, bool success, const QStringList& paths) {
+    if (success && !paths.isEmpty()) {
+        LoadBar::Run(PleaseWait());
+    }
     if (success && paths.size() > 1) {
         const Request chain{.symbol = request.symbol,
                             .callback =
@@ -117,6 +120,8 @@ void ImageEditor::OnImagePickedMulti(const Request& request, bool success, const
 
 void ImageEditor::MultiSetter(const Request& request, QStringList paths, int index) {
     if (!IsCurrent(request)) {
+        // As the chain's end does: its lines go with it.
+        LoadBar::Stop();
         return;
     }
     if (index >= paths.size()) {
@@ -134,6 +139,7 @@ void ImageEditor::MultiSetter(const Request& request, QStringList paths, int ind
             [this, request, next](const Decoded& decoded) {
                 const PictogramPtr parent = Data::GetPictogram(request.symbol);
                 if (!IsCurrent(request) || !parent) {
+                    LoadBar::Stop();
                     Answer(request, false);
                     return;
                 }
@@ -149,10 +155,9 @@ void ImageEditor::MultiSetter(const Request& request, QStringList paths, int ind
                     return;
                 }
                 child->SetName(QFileInfo(decoded.path).completeBaseName());
-                const Request step{.symbol = child->id,
-                                   .callback = [next](bool /*written*/) { next(); },
-                                   .generation = request.generation};
-                ChangeImage(step, decoded.picture);
+                // The chain goes on whatever became of the file; it ends itself when it is no longer current.
+                ImageSetter(
+                    child, decoded.picture, std::nullopt, [next](bool /*written*/) { next(); }, std::nullopt);
             });
     });
 }

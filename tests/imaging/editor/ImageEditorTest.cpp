@@ -161,6 +161,16 @@ TEST_F(ImageEditorTest, ClearDropsTheAnswersOfRequestsUnderWay) {
 
     EXPECT_TRUE(answers.isEmpty());
     EXPECT_FALSE(called);
+
+    // Also in the middle of several files.
+    chosen = {PhotoFile("a.png", {200, 200}), PhotoFile("b.png", {200, 200}), PhotoFile("c.png", {200, 200})};
+    ImageEditor::SetImageFromGallery(Data::GetPictogram(id), Record(), true);
+    ASSERT_TRUE(StepUntil([&] { return !Symbol(id).Children.isEmpty(); }));
+    ImageEditor::Clear();
+    EXPECT_TRUE(StepUntil([] { return !LoadBar::IsActive(); }));
+    StepFrames(3);
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_LT(Symbol(id).Children.size(), 3);
 }
 
 TEST_F(ImageEditorTest, APhotoFromTheCameraBecomesThePicture) {
