@@ -1,4 +1,5 @@
 #include "app/scene/SceneBuilders.h"
+#include "imaging/crop/PictogramCrop.h"
 #include "imaging/editor/ImageEditor.h"
 #include "imaging/print/GridToPDF.h"
 
@@ -7,6 +8,7 @@ namespace ovra {
 void AddImaging(const SceneContext& context) {
     context.scene.Add<ImageEditor>();
     context.scene.Add<GridToPDF>();
+    context.scene.Add<PictogramCrop>();
 }
 
 }  // namespace ovra
