@@ -1,4 +1,5 @@
 #include "app/scene/SceneBuilders.h"
+#include "imaging/composer/PictogramComposer.h"
 #include "imaging/crop/PictogramCrop.h"
 #include "imaging/editor/ImageEditor.h"
 #include "imaging/print/GridToPDF.h"
@@ -9,6 +10,7 @@ void AddImaging(const SceneContext& context) {
     context.scene.Add<ImageEditor>();
     context.scene.Add<GridToPDF>();
     context.scene.Add<PictogramCrop>();
+    context.scene.Add<PictogramComposer>();
 }
 
 }  // namespace ovra

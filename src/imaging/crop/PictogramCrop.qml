@@ -10,8 +10,8 @@ ScreenPage {
     required property PictogramCrop view
     readonly property FrameCtrl frame: view.frame
     // The frame in the area's units.
-    readonly property rect box: Qt.rect(frame.frame.x * area.width, frame.frame.y * area.height,
-                                        frame.frame.width * area.width, frame.frame.height * area.height)
+    readonly property rect box: Qt.rect(frame.frame.x * cropArea.width, frame.frame.y * cropArea.height,
+                                        frame.frame.width * cropArea.width, frame.frame.height * cropArea.height)
 
     GridLayout {
         anchors.fill: parent
@@ -28,7 +28,7 @@ ScreenPage {
             clip: true
 
             Item {
-                id: area
+                id: cropArea
 
                 anchors.fill: parent
                 anchors.margins: Theme.gapLarge
@@ -52,23 +52,23 @@ ScreenPage {
                     dragThreshold: 0
                     onActiveChanged: {
                         if (active)
-                            page.frame.PointerDown(area.mapFromItem(null, centroid.scenePressPosition))
+                            page.frame.PointerDown(cropArea.mapFromItem(null, centroid.scenePressPosition))
                     }
                     onCentroidChanged: {
                         if (active)
-                            page.frame.PointerDrag(area.mapFromItem(null, centroid.scenePosition))
+                            page.frame.PointerDrag(cropArea.mapFromItem(null, centroid.scenePosition))
                     }
                 }
 
                 // The curtains darken what will be cut away.
                 Repeater {
                     model: page.frame.shown ? [
-                        Qt.rect(-area.x, -area.y, area.width + 2 * area.x, page.box.y + area.y),
-                        Qt.rect(-area.x, page.box.y + page.box.height, area.width + 2 * area.x,
-                                area.height - page.box.y - page.box.height + area.y),
-                        Qt.rect(-area.x, page.box.y, page.box.x + area.x, page.box.height),
+                        Qt.rect(-cropArea.x, -cropArea.y, cropArea.width + 2 * cropArea.x, page.box.y + cropArea.y),
+                        Qt.rect(-cropArea.x, page.box.y + page.box.height, cropArea.width + 2 * cropArea.x,
+                                cropArea.height - page.box.y - page.box.height + cropArea.y),
+                        Qt.rect(-cropArea.x, page.box.y, page.box.x + cropArea.x, page.box.height),
                         Qt.rect(page.box.x + page.box.width, page.box.y,
-                                area.width - page.box.x - page.box.width + area.x, page.box.height)
+                                cropArea.width - page.box.x - page.box.width + cropArea.x, page.box.height)
                     ] : []
 
                     Rectangle {
@@ -101,7 +101,7 @@ ScreenPage {
                     CropHandle {
                         anchors.centerIn: parent
                         frame: page.frame
-                        area: area
+                        area: cropArea
                         handle: FrameCtrl.Centre
                         width: Math.max(Theme.target, parent.width - 2 * Theme.target)
                         height: Math.max(Theme.target, parent.height - 2 * Theme.target)
@@ -121,7 +121,7 @@ ScreenPage {
                             required property var modelData
 
                             frame: page.frame
-                            area: area
+                            area: cropArea
                             handle: modelData.handle
                             corner: modelData.x !== 0.5 && modelData.y !== 0.5
                             x: modelData.x * box.width - width / 2

@@ -50,7 +50,7 @@ QtObject {
     readonly property string letters: "text_fields"
     readonly property string lock: "lock"
     readonly property string menu: "menu"
-    readonly property string merge: "layers_clear"
+    readonly property string merge: "merge_type"
     readonly property string microphone: "mic"
     readonly property string minus: "remove"
     readonly property string move: "open_with"
