@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/Blending.h"
 #include "imaging/composer/ImageLayer.h"
 #include "imaging/composer/LayerPixels.h"
 
@@ -76,6 +77,20 @@ TEST(LayerPixelsTest, ALayerKeepsItsScaleWithinItsLimits) {
     EXPECT_EQ(layer.Scale(), ImageLayer::kMinScale);
     layer.SetRotation(370);
     EXPECT_DOUBLE_EQ(layer.Rotation(), 10);
+}
+
+TEST(LayerPixelsTest, MergingBlendsInSinglePrecisionAndLeavesUncoveredPixels) {
+    QImage base(3, 1, QImage::Format_ARGB32);
+    base.fill(qRgba(255, 255, 255, 200));
+    QImage layers(3, 1, QImage::Format_ARGB32);
+    layers.setPixel(0, 0, qRgba(255, 0, 0, 128));
+    layers.setPixel(1, 0, qRgba(0, 0, 0, 0));
+    layers.setPixel(2, 0, qRgba(10, 20, 30, 255));
+
+    const QImage merged = Merge(base, layers);
+    EXPECT_EQ(merged.pixel(0, 0), qRgba(255, 126, 126, 200));
+    EXPECT_EQ(merged.pixel(1, 0), qRgba(255, 255, 255, 200));
+    EXPECT_EQ(merged.pixel(2, 0), qRgba(10, 20, 30, 200));
 }
 
 }  // namespace
