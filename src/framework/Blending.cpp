@@ -7,9 +7,15 @@
 namespace ovra {
 namespace {
 
+// In single precision and truncated, as the ground is flattened: half-transparent red over white is (255, 126, 126).
 QRgb Over(QRgb top, QRgb base) {
-    const int alpha = qAlpha(top);
-    const auto mix = [&](int (*channel)(QRgb)) { return (alpha * channel(top) + (255 - alpha) * channel(base)) / 255; };
+    if (qAlpha(top) == 0) {
+        return base;
+    }
+    const float d = static_cast<float>(qAlpha(top)) / 255.0F;
+    const auto mix = [&](int (*channel)(QRgb)) {
+        return static_cast<int>(d * static_cast<float>(channel(top)) + (1.0F - d) * static_cast<float>(channel(base)));
+    };
     return qRgba(mix(qRed), mix(qGreen), mix(qBlue), qAlpha(base));
 }
 

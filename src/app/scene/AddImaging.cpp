@@ -1,4 +1,6 @@
 #include "app/scene/SceneBuilders.h"
+#include "imaging/composer/PictogramComposer.h"
+#include "imaging/crop/PictogramCrop.h"
 #include "imaging/editor/ImageEditor.h"
 #include "imaging/print/GridToPDF.h"
 
@@ -7,6 +9,8 @@ namespace ovra {
 void AddImaging(const SceneContext& context) {
     context.scene.Add<ImageEditor>();
     context.scene.Add<GridToPDF>();
+    context.scene.Add<PictogramCrop>();
+    context.scene.Add<PictogramComposer>();
 }
 
 }  // namespace ovra
