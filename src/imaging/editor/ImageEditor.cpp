@@ -5,10 +5,12 @@
 #include <QImageReader>
 
 #include "data/Data.h"
+#include "data/images/ImageUtility.h"
 #include "framework/Async.h"
 #include "framework/CommonManager.h"
 #include "framework/IO.h"
 #include "framework/Native.h"
+#include "imaging/composer/PictogramComposer.h"
 #include "imaging/editor/ImageSetter.h"
 #include "platform/Log.h"
 #include "settings/language/Lang.h"
@@ -52,6 +54,53 @@ ImageEditor::Request ImageEditor::MakeRequest(const PictogramPtr& symbol, BoolMe
 void ImageEditor::Answer(const Request& request, bool written) const {
     if (IsCurrent(request) && request.callback) {
         request.callback(written);
+    }
+}
+
+void ImageEditor::SetImageFromComposer(const PictogramPtr& symbol, BoolMethod callback, int width, int height) {
+    ImageEditor& self = *Instance();
+    const Request request = self.MakeRequest(symbol, std::move(callback));
+    if (!symbol) {
+        self.Answer(request, false);
+        return;
+    }
+    const QString name = symbol->GetName();
+    const QString picture = symbol->GetImage();
+    const QSize blank(width, height);
+    if (picture.isEmpty()) {
+        self.OpenComposer(request, name, {}, blank);
+    } else if (ImageUtility::ServerImagesReco(picture) &&
+               ImageUtility::GetColorMode() == ImageUtility::MaterialType::BlackAndWhite) {
+        // As the board shows it; an own picture always keeps its colours.
+        ImageUtility::GetBlackAndWhiteTexture(&self, *symbol, [&self, request, name, blank](const QImage& texture) {
+            self.OpenComposer(request, name, texture, blank, false);
+        });
+    } else {
+        const auto read = [&self, request, name, blank](const std::optional<QByteArray>& bytes, IO::Tag /*tag*/) {
+            self.OpenComposer(request, name, bytes ? DecodeUpright(*bytes) : QImage(), blank);
+        };
+        if (!ImageUtility::AddRequest(&self, picture, read, ImageSize::_1000, {}, true)) {
+            self.OpenComposer(request, name, {}, blank);
+        }
+    }
+}
+
+void ImageEditor::OpenComposer(const Request& request, const QString& name, const QImage& texture, QSize blank,
+                               bool copy) {
+    if (!IsCurrent(request)) {
+        return;
+    }
+    const Texture2DObjMethod changed = WhileAlive(this, [this, request](const QImage& picture, const QString& named) {
+        if (picture.isNull()) {
+            Answer(request, false);
+        } else {
+            ChangeImage(request, picture, named);
+        }
+    });
+    if (texture.isNull()) {
+        PictogramComposer::Open(name, blank.width(), blank.height(), changed);
+    } else {
+        PictogramComposer::Open(name, texture, changed, copy);
     }
 }
 
@@ -217,6 +266,7 @@ void ImageEditor::SetCatalogue(int /*containerId*/, const VoidMethod& /*action*/
 
 void ImageEditor::Clear() {
     ++Instance()->generation_;
+    PictogramComposer::Close();
 }
 
 }  // namespace ovra
