@@ -10,8 +10,11 @@ ScreenPage {
     required property PictogramCrop view
     readonly property FrameCtrl frame: view.frame
     // The frame in the area's units.
-    readonly property rect box: Qt.rect(frame.frame.x * cropArea.width, frame.frame.y * cropArea.height,
-                                        frame.frame.width * cropArea.width, frame.frame.height * cropArea.height)
+    // Whole pixels, so that the curtains meet without a seam.
+    readonly property rect box: Qt.rect(Math.round(frame.frame.x * cropArea.width),
+                                        Math.round(frame.frame.y * cropArea.height),
+                                        Math.round(frame.frame.width * cropArea.width),
+                                        Math.round(frame.frame.height * cropArea.height))
 
     GridLayout {
         anchors.fill: parent
