@@ -1,5 +1,6 @@
 #include "access/VirtualMouse.h"
 #include "framework/Notices.h"
+#include "imaging/crop/PictogramCrop.h"
 #include "settings/Settings.h"
 #include "settings/TextTranslationModule.h"
 #include "support/access/HandsFree.h"
@@ -11,6 +12,7 @@
 #include "ui/shell/View_LeftMenu.h"
 #include "ui/system/CameraDialog.h"
 #include "ui/system/ConsoleManager.h"
+#include "ui/system/GalleryDialog.h"
 
 namespace ovra::test {
 namespace {
@@ -173,7 +175,9 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
                      {.title = "Grupa", .acceptCaption = "OK", .backCaption = "Anuluj", .colors = {Qt::red}});
              },
              [this] { CameraDialog::Create(system, [](const QImage&) {}); },
+             [] { GalleryDialog::Create(Gallery::Choice::Several, {}, [](const QStringList&) {}, {}); },
              [] { ConsoleManager::Instance()->CloseOpen(); }, [] { SymbolEnlarger::Instance()->Enlarge(26); },
+             [] { PictogramCrop::Open(QImage(300, 200, QImage::Format_ARGB32), {}); },
              [&] {
                  select({"Książka komunikacyjna", "Tryb edycji", "Zaznacz: ja", "Wygląd"});
              },
