@@ -6,7 +6,6 @@
 #include "framework/JsonRecords.h"
 #include "framework/net/ServerManager.h"
 #include "platform/Profile.h"
-#include "settings/Settings.h"
 #include "settings/records/TaskLists.h"
 
 namespace ovra {
@@ -25,30 +24,11 @@ void PrepareDataFolder() {
     }
 }
 
-void RegisterSettings() {
-    const QStringList noYes{"no", "yes"};
-    const SettingObj::Parents scanning{{"virtualMouse", {"switchCtrl"}}};
-    Settings::Add(FloatObj("switch_speed", 0.5, 5, 1, "0.0s", scanning), {"control", 10});
-    Settings::Add(VariantsObj("reversed_switch", noYes, 0, scanning), {"control", 15});
-    Settings::Add(VariantsObj("switch_type", {"button", "joystick"}, 0, scanning), {"control", 2});
-    Settings::Add(VariantsObj("switch_color", {"red", "green", "white"}, 0, scanning), {"control", 11});
-    Settings::Add(VariantsObj("switch_width", {"narrow", "normal", "broad"}, 1, scanning), {"control", 12});
-    Settings::RemoveObj("switch_head_direction");
-
-    Settings::Add(VariantsObj("show_hints", noYes, 1), {"viewSettings", 15});
-    Settings::Add(VariantsObj("pictogram_display", {"text_bottom", "text_top", "no_text"}), {"viewSettings", 15});
-    Settings::Add(VariantsObj("add_catalogs_to_sentence", noYes), {"viewSettings", 15});
-    Settings::Add(VariantsObj("block_multiadding", noYes, 1), {"viewSettings", 15});
-    Settings::RemoveObj("cClick");
-    Settings::Add(VariantsObj("voiceClick", {"readNone", "readPutInSentence", "readAll"}), {"voiceSettings", 15});
-}
-
 }  // namespace
 
 void UserConfig::OnAppStart() {
     PrepareDataFolder();
     LoadFavourites();
-    RegisterSettings();
 }
 
 QString UserConfig::ServerURL() {

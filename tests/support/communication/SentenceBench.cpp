@@ -1,5 +1,6 @@
 #include "support/communication/SentenceBench.h"
 
+#include "communication/board/BoardSettings.h"
 #include "communication/sentence/AdditionalContMW.h"
 #include "communication/sentence/Controller_PictogramReferenceEditor.h"
 #include "communication/sentence/FavouritesController.h"
@@ -7,11 +8,13 @@
 #include "communication/sentence/SuggestionsController.h"
 #include "communication/speech/SpeakerController.h"
 #include "framework/Native.h"
+#include "framework/StartStep.h"
 
 namespace ovra::test {
 
 void SentenceBench::Build(Scene& built) {
     ShellBench::Build(built);
+    built.Add<StartStep>(RegisterBoardSettings);
     built.Add<Native>(system.Devices());
     built.Add<SpeakerController>(speech);
     built.Add<SuggestionsController>();
