@@ -1,7 +1,5 @@
 #pragma once
 
-#include <limits>
-
 #include "framework/SefuBehaviour.h"
 #include "platform/Published.h"
 #include "settings/records/CommandView.h"
@@ -28,14 +26,10 @@ class UserConfig : public SefuBehaviour, public Published<UserConfig> {
 public:
     using Sentence = QList<int>;
 
-    static constexpr int kNoPictogram = std::numeric_limits<int>::max();
-
     void OnAppStart() override;
 
     /// The base address of the web service's community methods.
     [[nodiscard]] static QString ServerURL();
-
-    [[nodiscard]] static bool IsLastSet() { return Instance()->lastPictogram != kNoPictogram; }
 
     static void LoadFavourites();
     static bool SaveFavourites();
@@ -53,8 +47,6 @@ public:
     QString USER_FRIEND_KEY;
     QString USER_LOGIN;
     QString USER_NAME;
-    /// The symbol that was tapped last on the board.
-    int lastPictogram = kNoPictogram;
     QList<Sentence> favourites;
 };
 

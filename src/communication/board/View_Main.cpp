@@ -80,7 +80,7 @@ void View_Main::EditMode() {
 }
 
 void View_Main::Initialize() {
-    BoardTaps::ForgetLastSymbol();
+    taps_.ForgetLastSymbol();
     editor_.ClearSelection();
     Container().Init(SetupFor(Data::GetCurrentView()));
     if (!InEditMode()) {
@@ -156,7 +156,7 @@ void View_Main::OnElementClick(GridElement& cell) {
     }
     SuggestAfter(tapped);
     if (!opens) {
-        BoardTaps::CountPair(tapped->pictogramID);
+        taps_.CountPair(tapped->pictogramID);
         suggestionsSave_.MarkChanged();
     }
 }
