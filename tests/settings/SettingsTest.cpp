@@ -1,7 +1,6 @@
 #include "framework/StartStep.h"
 #include "settings/Config_OVRA.h"
 #include "settings/SettingsCommand.h"
-#include "settings/UserConfig.h"
 #include "support/settings/SettingsBench.h"
 
 namespace ovra::test {
@@ -153,28 +152,6 @@ TEST_F(SettingsTest, ALostKeyOpensTheLockInsteadOfShuttingTheCarerOut) {
     Preferences::SetString("SK", "broken");
     Restart();
     EXPECT_EQ(Preferences::GetInt("authorization"), 0);
-}
-
-TEST_F(SettingsTest, RemovingAFavouriteComparesIdById) {
-    UserConfig::Instance()->favourites = {{1, 23}, {12, 3}, {}};
-    UserConfig::RemoveFromFavourites({1, 23});
-
-    EXPECT_EQ(ReadFile(Profile::DataPath(UserFiles::kFavourites)), R"([[{"ID":12},{"ID":3}],null])");
-    Restart();
-    EXPECT_THAT(UserConfig::Instance()->favourites, ElementsAre(ElementsAre(12, 3), ElementsAre()));
-}
-
-TEST_F(SettingsTest, AFavouriteWordOfTheWrongKindIsPassedOverAndTheFileIsCopiedAsideBeforeASaveOverIt) {
-    scene.reset();
-    const QByteArray damaged = R"([[{"ID":12},0,{"ID":3}],[{"ID":5}]])";
-    WriteFile(Profile::DataPath(UserFiles::kFavourites), damaged);
-    Restart();
-    EXPECT_THAT(UserConfig::Instance()->favourites, ElementsAre(ElementsAre(12, 3), ElementsAre(5)));
-
-    UserConfig::RemoveFromFavourites({5});
-    EXPECT_EQ(ReadFile(Profile::DataPath(UserFiles::kFavourites)), R"([[{"ID":12},{"ID":3}]])");
-    ASSERT_EQ(notices.damagedFiles.size(), 1);
-    EXPECT_EQ(ReadFile(notices.damagedFiles[0]), damaged);
 }
 
 TEST_F(SettingsTest, ClearingDropsPendingSavesAndTheBackupHeaderLeavesTheUserAlone) {

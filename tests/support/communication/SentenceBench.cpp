@@ -3,6 +3,7 @@
 #include "communication/board/BoardSettings.h"
 #include "communication/sentence/AdditionalContMW.h"
 #include "communication/sentence/Controller_PictogramReferenceEditor.h"
+#include "communication/sentence/Favourites.h"
 #include "communication/sentence/FavouritesController.h"
 #include "communication/sentence/ShareSentence.h"
 #include "communication/sentence/SuggestionsController.h"
@@ -19,6 +20,7 @@ void SentenceBench::Build(Scene& built) {
     built.Add<SpeakerController>(speech);
     built.Add<SuggestionsController>();
     built.Add<SentenceController>();
+    built.Add<Favourites>(Data::GetCustomData());
     built.Add<FavouritesController>();
     built.Add<ShareSentence>();
     built.Add<AdditionalContMW>();
