@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/SefuBehaviour.h"
+#include "framework/scene/SefuBehaviour.h"
 #include "platform/Published.h"
 #include "settings/records/CommandView.h"
 #include "settings/records/Task.h"

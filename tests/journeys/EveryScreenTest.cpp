@@ -1,5 +1,5 @@
 #include "access/VirtualMouse.h"
-#include "framework/Notices.h"
+#include "framework/scene/Notices.h"
 #include "settings/Settings.h"
 #include "settings/TextTranslationModule.h"
 #include "support/access/HandsFree.h"

@@ -1,4 +1,4 @@
-#include "framework/JsonRecords.h"
+#include "framework/files/JsonRecords.h"
 #include "settings/Settings.h"
 #include "settings/language/Lang.h"
 #include "support/journeys/Journey.h"

@@ -1,4 +1,4 @@
-#include "framework/StartStep.h"
+#include "framework/scene/StartStep.h"
 #include "settings/Config_OVRA.h"
 #include "settings/SettingsCommand.h"
 #include "support/settings/SettingsBench.h"

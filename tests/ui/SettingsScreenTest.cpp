@@ -1,4 +1,4 @@
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "settings/language/Lang.h"
 #include "support/ui/ShellBench.h"
 #include "ui/settings/View_Settings.h"

@@ -1,7 +1,7 @@
 #include "access/AccessSettings.h"
 #include "app/scene/SceneBuilders.h"
 #include "communication/board/BoardSettings.h"
-#include "framework/StartStep.h"
+#include "framework/scene/StartStep.h"
 #include "settings/Config_OVRA.h"
 #include "settings/Settings.h"
 #include "settings/TextTranslationModule.h"

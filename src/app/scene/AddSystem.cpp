@@ -1,6 +1,6 @@
 #include "app/scene/SceneBuilders.h"
-#include "framework/Native.h"
-#include "framework/Notices.h"
+#include "framework/scene/Notices.h"
+#include "framework/system/Native.h"
 #include "platform/Preferences.h"
 #include "platform/Profile.h"
 #include "settings/Config_OVRA.h"

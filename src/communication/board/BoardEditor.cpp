@@ -3,7 +3,7 @@
 #include "communication/sentence/Controller_PictogramReferenceEditor.h"
 #include "data/Data.h"
 #include "data/views/ReferenceWalks.h"
-#include "framework/TextFormat.h"
+#include "framework/text/TextFormat.h"
 #include "settings/TextTranslationModule.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/PopUpYesNo.h"

@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 #include "communication/sentence/SentenceController.h"
-#include "framework/Native.h"
+#include "framework/system/Native.h"
 #include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
 #include "ui/dialogs/Information.h"

@@ -2,7 +2,7 @@
 
 #include "communication/sentence/CategoryTitle.h"
 #include "data/Data.h"
-#include "framework/TextFormat.h"
+#include "framework/text/TextFormat.h"
 #include "settings/TextTranslationModule.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/PopUpText.h"

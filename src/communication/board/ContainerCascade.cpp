@@ -1,8 +1,8 @@
 #include "communication/board/ContainerCascade.h"
 
 #include "data/Data.h"
-#include "framework/CommonManager.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Profile.h"
 #include "ui/widgets/ColorsController.h"
 

@@ -4,7 +4,7 @@
 #include "communication/sentence/SentenceController.h"
 #include "communication/sentence/SuggestionsController.h"
 #include "data/Data.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "platform/Profile.h"
 #include "ui/dialogs/ListController.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/user/CustomData.h"
-#include "framework/SefuBehaviour.h"
+#include "framework/scene/SefuBehaviour.h"
 #include "platform/Published.h"
 
 namespace ovra {

@@ -4,7 +4,7 @@
 #include "communication/tables/TableLists.h"
 #include "communication/tables/recording/PopUpMicrophone.h"
 #include "data/Data.h"
-#include "framework/TextFormat.h"
+#include "framework/text/TextFormat.h"
 #include "settings/TextTranslationModule.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/PopUpText.h"

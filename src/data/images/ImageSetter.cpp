@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "data/images/ImageUtility.h"
-#include "framework/Blending.h"
+#include "framework/pictures/Blending.h"
 #include "platform/AtomicFile.h"
 
 namespace ovra {

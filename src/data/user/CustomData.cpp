@@ -4,7 +4,7 @@
 
 #include "data/Data.h"
 #include "data/images/ImageUtility.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 #include "settings/Config_OVRA.h"

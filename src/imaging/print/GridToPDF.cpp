@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "framework/AndroidJavaUti.h"
-#include "framework/TextFormat.h"
+#include "framework/system/AndroidJavaUti.h"
+#include "framework/text/TextFormat.h"
 #include "settings/language/Lang.h"
 #include "ui/dialogs/Information.h"
 #include "ui/shell/View_LeftMenu.h"

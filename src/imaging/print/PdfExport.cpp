@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QLocale>
 
-#include "framework/AndroidJavaUti.h"
-#include "framework/Async.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
+#include "framework/scene/Async.h"
+#include "framework/system/AndroidJavaUti.h"
 #include "platform/Log.h"
 #include "ui/grid/CellLook.h"
 #include "ui/widgets/RenderCanvas.h"

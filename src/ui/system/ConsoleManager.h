@@ -2,7 +2,7 @@
 
 #include <QMap>
 
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
 #include "ui/controls/Stage.h"
 #include "ui/system/ConsoleGesture.h"
 #include "ui/system/ConsoleLogs.h"

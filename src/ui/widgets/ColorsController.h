@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QStringList>
 
-#include "framework/SefuBehaviour.h"
+#include "framework/scene/SefuBehaviour.h"
 #include "platform/Published.h"
 
 namespace ovra {

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "framework/CommonManager.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Log.h"
 #include "platform/Shielded.h"
 #include "ui/controls/ControlTree.h"

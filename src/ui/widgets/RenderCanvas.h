@@ -2,7 +2,7 @@
 
 #include <QQuickItemGrabResult>
 
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
 #include "ui/controls/Stage.h"
 
 namespace ovra {

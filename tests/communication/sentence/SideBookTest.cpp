@@ -1,6 +1,6 @@
 #include "communication/sentence/AdditionalContMW.h"
 #include "communication/sentence/SuggestionsController.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "platform/Profile.h"
 #include "support/communication/SentenceBench.h"
 

@@ -4,7 +4,7 @@
 #include "access/VirtualMouse.h"
 #include "access/joystick/BleManager.h"
 #include "access/keyboard/MyKeyboard.h"
-#include "framework/StartStep.h"
+#include "framework/scene/StartStep.h"
 #include "support/platform/FakeInput.h"
 #include "support/ui/ShellBench.h"
 

@@ -8,8 +8,8 @@
 #include "communication/sentence/ShareSentence.h"
 #include "communication/sentence/SuggestionsController.h"
 #include "communication/speech/SpeakerController.h"
-#include "framework/Native.h"
-#include "framework/StartStep.h"
+#include "framework/scene/StartStep.h"
+#include "framework/system/Native.h"
 
 namespace ovra::test {
 

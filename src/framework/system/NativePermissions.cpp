@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
 
-#include "framework/Native.h"
+#include "framework/system/Native.h"
 #include "platform/Log.h"
 
 namespace ovra {

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QObject>
 
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
 #include "platform/Published.h"
 
 namespace ovra {

@@ -1,6 +1,6 @@
-#include "framework/Scene.h"
+#include "framework/scene/Scene.h"
 
-#include "framework/Curtain.h"
+#include "framework/scene/Curtain.h"
 
 namespace ovra {
 

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
 #include "platform/AtomicFile.h"
 #include "platform/FrameLoop.h"
 #include "platform/SourceText.h"

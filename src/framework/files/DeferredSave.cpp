@@ -1,6 +1,6 @@
-#include "framework/DeferredSave.h"
+#include "framework/files/DeferredSave.h"
 
-#include "framework/CommonManager.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Shielded.h"
 
 namespace ovra {

@@ -1,4 +1,4 @@
-#include "framework/TextFormat.h"
+#include "framework/text/TextFormat.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,11 +1,11 @@
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 
 #include <cerrno>
 
 #include <QDir>
 #include <QStringDecoder>
 
-#include "framework/Notices.h"
+#include "framework/scene/Notices.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"

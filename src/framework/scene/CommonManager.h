@@ -4,8 +4,8 @@
 #include <QList>
 #include <QStringList>
 
-#include "framework/Callbacks.h"
-#include "framework/SefuBehaviour.h"
+#include "framework/scene/Callbacks.h"
+#include "framework/scene/SefuBehaviour.h"
 #include "platform/FrameLoop.h"
 
 namespace ovra {

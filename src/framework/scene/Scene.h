@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "framework/Async.h"
-#include "framework/CommonManager.h"
-#include "framework/DeferredSave.h"
-#include "framework/IO.h"
+#include "framework/files/DeferredSave.h"
+#include "framework/files/IO.h"
+#include "framework/scene/Async.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Shielded.h"
 
 namespace ovra {

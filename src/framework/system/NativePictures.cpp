@@ -3,10 +3,10 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include "framework/Async.h"
-#include "framework/IO.h"
-#include "framework/Native.h"
-#include "framework/Notices.h"
+#include "framework/files/IO.h"
+#include "framework/scene/Async.h"
+#include "framework/scene/Notices.h"
+#include "framework/system/Native.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"

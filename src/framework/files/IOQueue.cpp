@@ -1,6 +1,6 @@
 #include <QElapsedTimer>
 
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "platform/Log.h"
 
 namespace ovra {

@@ -1,4 +1,4 @@
-#include "framework/Cryptography.h"
+#include "framework/encryption/Cryptography.h"
 
 #include <QStringDecoder>
 

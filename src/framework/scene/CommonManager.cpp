@@ -1,4 +1,4 @@
-#include "framework/CommonManager.h"
+#include "framework/scene/CommonManager.h"
 
 #include <QUuid>
 

@@ -1,4 +1,4 @@
-#include "framework/FloatRange.h"
+#include "framework/collections/FloatRange.h"
 
 #include <algorithm>
 

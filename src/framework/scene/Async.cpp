@@ -1,6 +1,6 @@
-#include "framework/Async.h"
+#include "framework/scene/Async.h"
 
-#include "framework/CommonManager.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Shielded.h"
 
 namespace ovra {

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QThreadPool>
 
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
 #include "platform/Published.h"
 
 namespace ovra {

@@ -7,8 +7,8 @@
 #include <QObject>
 #include <QSet>
 
-#include "framework/Callbacks.h"
-#include "framework/Notices.h"
+#include "framework/scene/Callbacks.h"
+#include "framework/scene/Notices.h"
 #include "platform/FrameLoop.h"
 #include "platform/Json.h"
 #include "platform/nrbf/Nrbf.h"

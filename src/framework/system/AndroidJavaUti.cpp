@@ -1,10 +1,10 @@
-#include "framework/AndroidJavaUti.h"
+#include "framework/system/AndroidJavaUti.h"
 
 #include <QFileInfo>
 #include <QHash>
 
-#include "framework/Native.h"
-#include "framework/Notices.h"
+#include "framework/scene/Notices.h"
+#include "framework/system/Native.h"
 #include "platform/Log.h"
 #include "platform/Profile.h"
 

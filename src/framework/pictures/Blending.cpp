@@ -1,4 +1,4 @@
-#include "framework/Blending.h"
+#include "framework/pictures/Blending.h"
 
 #include <span>
 
