@@ -2,10 +2,10 @@
 
 #include "GridBench.h"
 #include "data/user/SymbolMarks.h"
+#include "ui/colours/ColorsController.h"
 #include "ui/controls/SymbolImage.h"
 #include "ui/grid/EditContainerElement.h"
-#include "ui/widgets/ColorsController.h"
-#include "ui/widgets/RenderCanvas.h"
+#include "ui/offscreen/RenderCanvas.h"
 
 namespace ovra::test {
 namespace {

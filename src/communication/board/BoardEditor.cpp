@@ -5,10 +5,10 @@
 #include "data/views/ReferenceWalks.h"
 #include "framework/text/TextFormat.h"
 #include "settings/TextTranslationModule.h"
+#include "ui/colours/ColorsController.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/PopUpYesNo.h"
 #include "ui/grid/Pickers.h"
-#include "ui/widgets/ColorsController.h"
 
 namespace ovra {
 namespace {

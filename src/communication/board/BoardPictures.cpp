@@ -8,7 +8,7 @@
 #include "settings/language/Lang.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/PopUpYesNo.h"
-#include "ui/widgets/RenderCanvas.h"
+#include "ui/offscreen/RenderCanvas.h"
 
 namespace ovra::BoardPictures {
 namespace {

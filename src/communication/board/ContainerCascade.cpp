@@ -4,7 +4,7 @@
 #include "framework/files/IO.h"
 #include "framework/scene/CommonManager.h"
 #include "platform/Profile.h"
-#include "ui/widgets/ColorsController.h"
+#include "ui/colours/ColorsController.h"
 
 namespace ovra {
 

@@ -4,7 +4,7 @@
 #include "framework/system/Native.h"
 #include "settings/language/Lang.h"
 #include "ui/dialogs/Information.h"
-#include "ui/widgets/RenderCanvas.h"
+#include "ui/offscreen/RenderCanvas.h"
 
 namespace ovra {
 namespace {

@@ -1,8 +1,8 @@
 #include "communication/sentence/View_PictogramReferenceEditor.h"
 
 #include "settings/TextTranslationModule.h"
+#include "ui/colours/ColorsController.h"
 #include "ui/grid/CellLook.h"
-#include "ui/widgets/ColorsController.h"
 
 namespace ovra {
 

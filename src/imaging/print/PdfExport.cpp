@@ -9,7 +9,7 @@
 #include "framework/system/AndroidJavaUti.h"
 #include "platform/Log.h"
 #include "ui/grid/CellLook.h"
-#include "ui/widgets/RenderCanvas.h"
+#include "ui/offscreen/RenderCanvas.h"
 
 namespace ovra {
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/ColorsController.h"
+#include "ui/colours/ColorsController.h"
 
 #include <array>
 #include <span>

@@ -1,4 +1,4 @@
-#include "ui/widgets/ElementReplacement.h"
+#include "ui/dragging/ElementReplacement.h"
 
 namespace ovra {
 namespace {

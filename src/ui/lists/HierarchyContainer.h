@@ -4,7 +4,7 @@
 #include <QQmlEngine>
 #include <QSet>
 
-#include "ui/widgets/TreeEntries.h"
+#include "ui/lists/TreeEntries.h"
 
 namespace ovra {
 

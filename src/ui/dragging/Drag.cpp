@@ -1,11 +1,11 @@
-#include "ui/widgets/Drag.h"
+#include "ui/dragging/Drag.h"
 
 #include <QPainter>
 
 #include "platform/Shielded.h"
 #include "ui/controls/ControlTree.h"
 #include "ui/controls/Stage.h"
-#include "ui/widgets/ElementReplacement.h"
+#include "ui/dragging/ElementReplacement.h"
 
 namespace ovra {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/widgets/TreeEntries.h"
+#include "ui/lists/TreeEntries.h"
 
 namespace ovra {
 namespace {

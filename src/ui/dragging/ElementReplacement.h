@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/widgets/Drag.h"
+#include "ui/dragging/Drag.h"
 
 namespace ovra {
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/UICalc.h"
+#include "ui/geometry/UICalc.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/ColorCalc.h"
+#include "ui/colours/ColorCalc.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/widgets/HierarchyContainer.h"
+#include "ui/lists/HierarchyContainer.h"
 
 namespace ovra {
 namespace {

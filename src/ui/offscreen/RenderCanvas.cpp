@@ -1,4 +1,4 @@
-#include "ui/widgets/RenderCanvas.h"
+#include "ui/offscreen/RenderCanvas.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/DropArea.h"
+#include "ui/dragging/DropArea.h"
 
 namespace ovra {
 

@@ -3,7 +3,7 @@
 #include <QQuickItemGrabResult>
 #include <QQuickPaintedItem>
 
-#include "ui/widgets/DropArea.h"
+#include "ui/dragging/DropArea.h"
 
 namespace ovra {
 
