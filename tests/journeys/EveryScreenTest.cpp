@@ -5,12 +5,12 @@
 #include "support/access/HandsFree.h"
 #include "support/journeys/Journey.h"
 #include "support/settings/SettingsBench.h"
+#include "ui/console/ConsoleManager.h"
 #include "ui/dialogs/PopUpColorText.h"
 #include "ui/dialogs/TimePicker.h"
 #include "ui/grid/GridElement.h"
 #include "ui/shell/View_LeftMenu.h"
 #include "ui/system/CameraDialog.h"
-#include "ui/system/ConsoleManager.h"
 
 namespace ovra::test {
 namespace {

@@ -5,9 +5,9 @@
 #include "platform/Profile.h"
 #include "settings/Config_OVRA.h"
 #include "settings/SettingsCommand.h"
+#include "ui/console/ConsoleManager.h"
 #include "ui/system/BatteryManager.h"
 #include "ui/system/CameraDialog.h"
-#include "ui/system/ConsoleManager.h"
 
 namespace ovra {
 namespace {

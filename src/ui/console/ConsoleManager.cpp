@@ -1,4 +1,4 @@
-#include "ui/system/ConsoleManager.h"
+#include "ui/console/ConsoleManager.h"
 
 #include <QCoreApplication>
 
@@ -89,7 +89,7 @@ void ConsoleManager::CaptureLog(LogEntry entry) {
 }
 
 void ConsoleManager::Open() {
-    panel_ = Stage::Show(Layer::Dialog, "Ovra/Ui/system/ConsolePanel.qml", {{"manager", QVariant::fromValue(this)}});
+    panel_ = Stage::Show(Layer::Dialog, "Ovra/Ui/console/ConsolePanel.qml", {{"manager", QVariant::fromValue(this)}});
     // The filter installed last sees the back key first.
     Stage::Instance()->Window().installEventFilter(this);
 }

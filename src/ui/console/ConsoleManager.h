@@ -3,9 +3,9 @@
 #include <QMap>
 
 #include "framework/scene/Callbacks.h"
+#include "ui/console/ConsoleGesture.h"
+#include "ui/console/ConsoleLogs.h"
 #include "ui/controls/Stage.h"
-#include "ui/system/ConsoleGesture.h"
-#include "ui/system/ConsoleLogs.h"
 
 namespace ovra {
 

@@ -1,4 +1,4 @@
-#include "ui/system/ConsoleLogs.h"
+#include "ui/console/ConsoleLogs.h"
 
 namespace ovra {
 namespace {
