@@ -1,6 +1,6 @@
 #include "communication/board/BoardEditor.h"
 
-#include "communication/sentence/Controller_PictogramReferenceEditor.h"
+#include "communication/tileeditor/Controller_PictogramReferenceEditor.h"
 #include "data/Data.h"
 #include "data/views/ReferenceWalks.h"
 #include "framework/text/TextFormat.h"

@@ -1,6 +1,6 @@
 #include "communication/board/BookLists.h"
 
-#include "communication/sentence/CategoryTitle.h"
+#include "communication/board/CategoryTitle.h"
 #include "data/Data.h"
 #include "framework/text/TextFormat.h"
 #include "settings/TextTranslationModule.h"

@@ -1,13 +1,13 @@
 #include "support/communication/SentenceBench.h"
 
 #include "communication/board/BoardSettings.h"
-#include "communication/sentence/AdditionalContMW.h"
-#include "communication/sentence/Controller_PictogramReferenceEditor.h"
 #include "communication/sentence/Favourites.h"
 #include "communication/sentence/FavouritesController.h"
 #include "communication/sentence/ShareSentence.h"
 #include "communication/sentence/SuggestionsController.h"
+#include "communication/sidebook/AdditionalContMW.h"
 #include "communication/speech/SpeakerController.h"
+#include "communication/tileeditor/Controller_PictogramReferenceEditor.h"
 #include "framework/scene/StartStep.h"
 #include "framework/system/Native.h"
 
@@ -49,8 +49,8 @@ void SentenceBench::Type(const QString& word) {
     Sentence().AddToBar(reference, true);
 }
 
-void SentenceBench::Show(const QString& component, QSizeF size) {
-    shown = Stage::Show(Layer::Screen, "Ovra/Communication/sentence/" + component + ".qml");
+void SentenceBench::Show(const QString& file, QSizeF size) {
+    shown = Stage::Show(Layer::Screen, "Ovra/Communication/" + file + ".qml");
     shown->setWidth(size.width());
     if (size.height() > 0) {
         shown->setHeight(size.height());
@@ -58,7 +58,7 @@ void SentenceBench::Show(const QString& component, QSizeF size) {
 }
 
 void SentenceBench::ShowBar() {
-    Show("SentenceBar", QSizeF(window.width(), 0));
+    Show("sentence/SentenceBar", QSizeF(window.width(), 0));
 }
 
 }  // namespace ovra::test

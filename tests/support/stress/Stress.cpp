@@ -8,8 +8,8 @@
 
 #include "access/keyboard/LearnedWords.h"
 #include "communication/board/View_Main.h"
-#include "communication/sentence/AdditionalContMW.h"
 #include "communication/sentence/Favourites.h"
+#include "communication/sidebook/AdditionalContMW.h"
 #include "communication/tables/recording/AudioRecorder.h"
 #include "data/Data.h"
 #include "data/images/ImageEditor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "communication/sentence/View_PictogramReferenceEditor.h"
+#include "communication/tileeditor/View_PictogramReferenceEditor.h"
 #include "platform/Published.h"
 
 namespace ovra {

@@ -1,4 +1,4 @@
-#include "communication/sentence/View_PictogramReferenceEditor.h"
+#include "communication/tileeditor/View_PictogramReferenceEditor.h"
 
 #include "settings/TextTranslationModule.h"
 #include "ui/colours/ColorsController.h"
@@ -9,7 +9,7 @@ namespace ovra {
 View_PictogramReferenceEditor* View_PictogramReferenceEditor::Create(const PictogramReference& reference,
                                                                      AcceptMethod onAccept) {
     View_PictogramReferenceEditor* view = new Shielded<View_PictogramReferenceEditor>(reference, std::move(onAccept));
-    view->Open("Ovra/Communication/sentence/ReferenceEditor.qml", Layer::Popup);
+    view->Open("Ovra/Communication/tileeditor/ReferenceEditor.qml", Layer::Popup);
     view->TakeBackSlot([view] { view->Cancel(); });
     return view;
 }

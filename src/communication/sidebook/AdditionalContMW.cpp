@@ -1,6 +1,6 @@
-#include "communication/sentence/AdditionalContMW.h"
+#include "communication/sidebook/AdditionalContMW.h"
 
-#include "communication/sentence/CategoryTitle.h"
+#include "communication/board/CategoryTitle.h"
 #include "communication/sentence/SentenceController.h"
 #include "communication/sentence/SuggestionsController.h"
 #include "data/Data.h"

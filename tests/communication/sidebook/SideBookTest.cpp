@@ -1,5 +1,5 @@
-#include "communication/sentence/AdditionalContMW.h"
 #include "communication/sentence/SuggestionsController.h"
+#include "communication/sidebook/AdditionalContMW.h"
 #include "framework/files/IO.h"
 #include "platform/Profile.h"
 #include "support/communication/SentenceBench.h"
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(SideBookTest, TheChosenBookListsAllItsSymbolsForTheSentence) {
     MakeBook();
-    Show("SideBook", {180, 600});
+    Show("sidebook/SideBook", {180, 600});
     Side().OpenClose();
     screen.Tap("Moje");
     screen.Press(Qt::Key_Escape);

@@ -1,4 +1,4 @@
-#include "communication/sentence/Controller_PictogramReferenceEditor.h"
+#include "communication/tileeditor/Controller_PictogramReferenceEditor.h"
 
 namespace ovra {
 
