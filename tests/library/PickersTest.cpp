@@ -3,7 +3,7 @@
 #include "library/pickers/View_PlacePicker.h"
 #include "support/data/SampleDatabase.h"
 #include "support/ui/ShellBench.h"
-#include "ui/widgets/ColorsController.h"
+#include "ui/colours/ColorsController.h"
 
 namespace ovra::test {
 namespace {

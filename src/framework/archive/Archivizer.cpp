@@ -4,8 +4,8 @@
 
 #include <QDir>
 
-#include "framework/Async.h"
 #include "framework/archive/ArchiveStreams.h"
+#include "framework/scene/Async.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"

@@ -1,8 +1,8 @@
 #include "library/pickers/View_PickElements.h"
 
 #include "data/Data.h"
-#include "ui/widgets/ColorsController.h"
-#include "ui/widgets/RenderCanvas.h"
+#include "ui/colours/ColorsController.h"
+#include "ui/offscreen/RenderCanvas.h"
 
 namespace ovra {
 namespace {
