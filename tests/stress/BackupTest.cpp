@@ -1,5 +1,7 @@
 #include <QDirIterator>
 
+#include "platform/FolderSwap.h"
+#include "settings/Config_OVRA.h"
 #include "support/journeys/Journey.h"
 #include "support/stress/Stress.h"
 #include "web/backups/Backups.h"
@@ -10,20 +12,24 @@ namespace {
 
 using testing::IsEmpty;
 
-class BackupCoverageTest : public Journey {};
-
-/// Beside the data folder, the profile holds only what a backup carries in its header (the preferences), what the
-/// local web service keeps for itself, and the shared storage, where the backups themselves lie.
-const QStringList kBesideTheData{"data", "preferences.ini", "service", "storage"};
-
-TEST_F(BackupCoverageTest, EveryFileOfABusyDayIsInTheBackupOrLeftOutByName) {
-    LaunchAtHome();
-    for (int number = 0; number < 2; ++number) {
+class BackupTest : public Journey {
+protected:
+    void EditEverything(int number) {
         for (const auto& edit : UserEdits(folder.path())) {
             edit(number);
             StepFrames(2);
         }
     }
+};
+
+/// Beside the data folder, the profile holds only what a backup carries in its header (the preferences), what the
+/// local web service keeps for itself, and the shared storage, where the backups themselves lie.
+const QStringList kBesideTheData{"data", "preferences.ini", "service", "storage"};
+
+TEST_F(BackupTest, EveryFileOfABusyDayIsInTheBackupOrLeftOutByName) {
+    LaunchAtHome();
+    EditEverything(0);
+    EditEverything(1);
     Quit();
 
     const QDir data(options.profile.data);
@@ -46,6 +52,38 @@ TEST_F(BackupCoverageTest, EveryFileOfABusyDayIsInTheBackupOrLeftOutByName) {
             EXPECT_TRUE(Backups::Parts().contains(name.section('/', 1, 1))) << name.toStdString();
         }
     }
+}
+
+TEST_F(BackupTest, ARestoreInTheRunningAppRestartsOnTheBackedUpWork) {
+    LaunchAtHome();
+    EditEverything(0);
+    std::optional<bool> made;
+    Backups::Instance()->CreateNew([&](bool success) { made = success; });
+    ASSERT_TRUE(StepUntil([&] { return made.has_value(); }) && *made);
+    const auto backedUp = Snapshot(folder.path());
+    const QString backup = Backups::Instance()->List().value(0).path;
+
+    EditEverything(1);
+    std::optional<bool> swapped;
+    Backups::Instance()->Load(backup, [&](bool restored) {
+        swapped = restored;
+        if (restored) {
+            Config_OVRA::ReloadScene();
+        }
+    });
+    ASSERT_TRUE(StepUntil([&] { return swapped.has_value() || !Messages(InfoType::Error).isEmpty(); }));
+    ASSERT_EQ(swapped, true) << Messages(InfoType::Error).join(" | ").toStdString();
+    ASSERT_TRUE(WaitForHome());
+    Quit();
+
+    const auto restored = Snapshot(folder.path());
+    // The settings file is rewritten at every start, and the preferences lie outside the data folder.
+    for (const QString& name : UserEdits(folder.path()).keys()) {
+        if (name.startsWith("data/") && name != "data/Config/settings") {
+            EXPECT_TRUE(restored.value(name) == backedUp.value(name)) << name.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(StagingFolderOf(options.profile.data)));
 }
 
 }  // namespace
