@@ -2,6 +2,7 @@
 
 #include "platform/FolderSwap.h"
 #include "settings/Config_OVRA.h"
+#include "settings/Settings.h"
 #include "support/journeys/Journey.h"
 #include "support/stress/Stress.h"
 #include "web/backups/Backups.h"
@@ -74,6 +75,8 @@ TEST_F(BackupTest, ARestoreInTheRunningAppRestartsOnTheBackedUpWork) {
     ASSERT_TRUE(StepUntil([&] { return swapped.has_value() || !Messages(InfoType::Error).isEmpty(); }));
     ASSERT_EQ(swapped, true) << Messages(InfoType::Error).join(" | ").toStdString();
     ASSERT_TRUE(WaitForHome());
+    // Nothing of the old scene was saved over the restored settings on its way out.
+    EXPECT_EQ(Settings::CheckVariant("volume"), "quiet");
     Quit();
 
     const auto restored = Snapshot(folder.path());

@@ -58,7 +58,7 @@ public:
     /// is taken.
     [[nodiscard]] static bool IsAnotherAccount(const Json& parameters, const QString& accountID);
 
-    /// While a backup is being made or restored, a second one is refused.
+    /// While a backup is being made or restored, `CreateNew` and `Load` do nothing.
     [[nodiscard]] bool IsBusy() const { return busy_; }
 
 private:
