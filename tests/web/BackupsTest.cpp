@@ -232,7 +232,9 @@ TEST_F(BackupsTest, ARestoreOntoAFullDiskChangesNothing) {
 TEST_F(BackupsTest, TheListHoldsOnlyWholeBackupsNewestFirstAndADeletedOneLeavesIt) {
     QDir().mkpath(Service().UserBackupPath());
     const QDir folder(Service().UserBackupPath());
-    WriteFile(folder.filePath("User_backup_01-01-2030_10-00-00.gzip.aB3xYz"), "being written");
+    const QString leftByAKill = folder.filePath("User_backup_01-01-2030_10-00-00.gzip.aB3xYz");
+    WriteFile(leftByAKill, "being written");
+    EXPECT_TRUE(Service().List().isEmpty());
     WriteFile(folder.filePath("notes.txt"), "not a backup");
     const QString first = MakeBackup();
     const QString second = MakeBackup();
@@ -244,6 +246,8 @@ TEST_F(BackupsTest, TheListHoldsOnlyWholeBackupsNewestFirstAndADeletedOneLeavesI
         names.append(backup.path);
     }
     EXPECT_THAT(names, ElementsAre(second, first));
+    EXPECT_FALSE(QFileInfo::exists(leftByAKill));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("notes.txt")));
 
     Service().AskAndDelete(second);
     ASSERT_EQ(notices.dialogs.size(), 1);

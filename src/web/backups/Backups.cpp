@@ -112,9 +112,14 @@ void Backups::CreateNew(BoolMethod done) {
         }
         return;
     }
+    // What a kill during an earlier backup left behind, under the temporary name it was being written to.
+    const QDir folder(UserBackupPath());
+    for (const QString& left : folder.entryList({QString(kFilePrefix) + '*' + kFileSuffix + ".*"}, QDir::Files)) {
+        QFile::remove(folder.filePath(left));
+    }
     // What is waiting to be saved belongs in the backup too.
     PendingSaves::Instance()->FlushAll();
-    const QString path = QDir(UserBackupPath()).filePath(NewBackupName(QDir(UserBackupPath())));
+    const QString path = folder.filePath(NewBackupName(folder));
     Log::Info(path);
     busy_ = true;
     const QString busyText = Lang::Get("creatingBckp");
