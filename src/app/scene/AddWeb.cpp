@@ -9,6 +9,7 @@
 #include "web/ServerStatistics.h"
 #include "web/StartupEvents.h"
 #include "web/StatisticTrigger.h"
+#include "web/backups/Backups.h"
 
 namespace ovra {
 namespace {
@@ -51,6 +52,7 @@ void AddWeb(const SceneContext& context) {
     QObject::connect(SentenceController::Instance(), &SentenceController::sentenceRead, &statistics,
                      [](const Json& words) { ServerStatistics::AddStatistic("read", words); });
     ReportTimeOn(context.scene, *View_Menu::Instance(), "menu");
+    context.scene.Add<Backups>();
 }
 
 }  // namespace ovra
