@@ -138,25 +138,20 @@ void Painter::ChangeSize(int size) {
 }
 
 void Painter::Undo() {
-    if (Blocked() || !history_) {
-        return;
-    }
-    CancelCurrentMove();
-    QImage picture;
-    if (history_->Undo(picture)) {
-        ++revision_;
-        SetTexture(std::move(picture));
-        emit historyChanged();
-    }
+    StepThroughHistory(&PainterEvents::Undo);
 }
 
 void Painter::Redo() {
+    StepThroughHistory(&PainterEvents::Redo);
+}
+
+void Painter::StepThroughHistory(bool (PainterEvents::*step)(QImage&)) {
     if (Blocked() || !history_) {
         return;
     }
     CancelCurrentMove();
     QImage picture;
-    if (history_->Redo(picture)) {
+    if (((*history_).*step)(picture)) {
         ++revision_;
         SetTexture(std::move(picture));
         emit historyChanged();

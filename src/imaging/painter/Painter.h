@@ -139,6 +139,8 @@ private:
     void Replace(QImage picture);
     void AddEvent(QRect changed = {});
     void CancelCurrentMove();
+    // Undo or redo, which both leave the picture of another step on show.
+    void StepThroughHistory(bool (PainterEvents::*step)(QImage&));
     /// The buttons that a pending layer blocks.
     [[nodiscard]] bool Blocked();
 

@@ -1,15 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "imaging/painter/Brush.h"
+#include "support/imaging/Pictures.h"
 
 namespace ovra::test {
 namespace {
-
-QImage White(int width, int height) {
-    QImage picture(width, height, QImage::Format_ARGB32);
-    picture.fill(Qt::white);
-    return picture;
-}
 
 /// The painted pixels along a line through `from` in the direction `step`, both ways.
 int PaintedAcross(const QImage& picture, QPoint from, QPoint step) {

@@ -4,15 +4,10 @@
 
 #include "imaging/painter/Brush.h"
 #include "imaging/painter/PainterEvents.h"
+#include "support/imaging/Pictures.h"
 
 namespace ovra::test {
 namespace {
-
-QImage White(int width, int height) {
-    QImage picture(width, height, QImage::Format_ARGB32);
-    picture.fill(Qt::white);
-    return picture;
-}
 
 /// A long stroke of a thick brush, somewhere else each time.
 QRect Stroke(QImage& picture, int seed) {
