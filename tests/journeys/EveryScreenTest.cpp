@@ -177,6 +177,9 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
              },
              [&] {
                  select({"Tablice komunikacyjne", "Tryb edycji", "Zaznacz: Dzień dobry", "Zmień", "OK", "Tak"});
+             },
+             [&] {
+                 select({"Biblioteka symboli", "Tryb edycji", "Zaznacz: ja", "Edytuj"});
              }}) {
         KeepScanning();
         open();
