@@ -180,6 +180,9 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
              [&] {
                  select(
                      {"Tablice komunikacyjne", "Tryb edycji", "Zaznacz: Dzień dobry", "Zmień", "Gotowe", "OK", "Tak"});
+             },
+             [&] {
+                 select({"Biblioteka symboli", "Tryb edycji", "Zaznacz: ja", "Edytuj"});
              }}) {
         KeepScanning();
         open();

@@ -2,6 +2,7 @@
 #include "communication/sentence/SentenceController.h"
 #include "data/Data.h"
 #include "data/sync/DataSync.h"
+#include "library/book/View_NewPictogramType.h"
 #include "settings/UserConfig.h"
 #include "ui/shell/View_Login.h"
 #include "ui/shell/View_Menu.h"
@@ -50,6 +51,8 @@ void AddWeb(const SceneContext& context) {
                      [source] { ReportStartup(source, TakeInventory()); });
     QObject::connect(SentenceController::Instance(), &SentenceController::sentenceRead, &statistics,
                      [](const Json& words) { ServerStatistics::AddStatistic("read", words); });
+    QObject::connect(View_NewPictogramType::Instance(), &View_NewPictogramType::pictogramAdded, &statistics,
+                     [](const QString& name) { ServerStatistics::AddStatistic("pictogram_add", name.toStdString()); });
     ReportTimeOn(context.scene, *View_Menu::Instance(), "menu");
 }
 

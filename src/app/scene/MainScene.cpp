@@ -14,6 +14,7 @@ void BuildMainScene(const SceneContext& context) {
     AddSystem(context);
     AddCommunication(context);
     AddPickers(context);
+    AddLibrary(context);
     AddTables(context);
     AddAccess(context);
     AddWeb(context);

@@ -1,0 +1,65 @@
+import QtQuick
+import Ovra.Ui
+import Ovra.Library
+
+// A library tile. In edit mode it can be dragged onto a folder; an own symbol also has its own delete button.
+SymbolTile {
+    id: tile
+
+    readonly property bool editing: Library.inEditMode
+    readonly property bool own: symbolId < -1
+    // While a standard symbol is dragged, nothing takes it, and the tiles say so by fading.
+    readonly property bool faded: Library.draggingBasic && Library.draggedId !== symbolId
+
+    opacity: faded ? 0.1 : 1
+    scale: driver.dragging && Library.catalogsMode ? 0.8
+         : driver.containsDrag && Library.catalogsMode && !Library.draggingBasic ? 1.2 : 1
+
+    Behavior on scale { NumberAnimation { duration: Theme.quickMotion } }
+
+    ElementReplacement {
+        id: driver
+
+        anchors.fill: parent
+        shiftID: DragTurner.GridCell
+        draggable: tile.editing
+        payload: tile.entry
+
+        Rectangle {
+            anchors.fill: parent
+            visible: driver.containsDrag
+            radius: tile.corner
+            color: Theme.pressTint
+            border.color: Theme.accent
+            border.width: tile.edge + 1
+        }
+    }
+
+    Selectable {
+        id: remove
+
+        anchors { left: parent.left; bottom: parent.bottom }
+        width: Math.min(Theme.target, tile.side * 0.5)
+        height: width
+        visible: tile.editing && tile.own && tile.width > 2 * width
+        name: Texts.fill(Texts.tr("Usuń: {0}"), [tile.name])
+        onActivated: Library.DeleteTile(tile.symbolId)
+
+        Rectangle {
+            anchors { left: parent.left; bottom: parent.bottom; margins: tile.inset }
+            width: Math.max(Theme.px(28), Math.min(Theme.px(44), tile.side * 0.26))
+            height: width
+            radius: width / 2
+            color: remove.pressed || remove.hovered ? Theme.danger : Theme.card
+            border.color: Theme.danger
+            border.width: Theme.px(2)
+
+            Icon {
+                anchors.centerIn: parent
+                name: Icons.remove
+                size: Math.max(1, parent.width * 0.68)
+                color: remove.pressed || remove.hovered ? Theme.inkOnAccent : Theme.danger
+            }
+        }
+    }
+}
