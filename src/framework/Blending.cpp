@@ -7,9 +7,15 @@
 namespace ovra {
 namespace {
 
+// In single precision and truncated, as the ground is flattened: half-transparent red over white is (255, 126, 126).
 QRgb Over(QRgb top, QRgb base) {
-    const int alpha = qAlpha(top);
-    const auto mix = [&](int (*channel)(QRgb)) { return (alpha * channel(top) + (255 - alpha) * channel(base)) / 255; };
+    if (qAlpha(top) == 0) {
+        return base;
+    }
+    const float d = static_cast<float>(qAlpha(top)) / 255.0F;
+    const auto mix = [&](int (*channel)(QRgb)) {
+        return static_cast<int>(d * static_cast<float>(channel(top)) + (1.0F - d) * static_cast<float>(channel(base)));
+    };
     return qRgba(mix(qRed), mix(qGreen), mix(qBlue), qAlpha(base));
 }
 
@@ -39,7 +45,14 @@ QImage Merge(QImage base, const QImage& top) {
 QImage AlphaToColor(QImage picture, const QColor& ground) {
     const QRgb solid = ground.rgb();
     for (QRgb& pixel : Pixels(picture)) {
-        pixel = Over(pixel, solid);
+        // In single precision and truncated, as the pictures stored so far were made: half-transparent red on white
+        // is (255, 126, 126), where rounding would give 127.
+        const float alpha = static_cast<float>(qAlpha(pixel)) / 255.0F;
+        const auto mix = [&](int (*channel)(QRgb)) {
+            const float under = (1.0F - alpha) * static_cast<float>(channel(solid));
+            return static_cast<int>(alpha * static_cast<float>(channel(pixel)) + under);
+        };
+        pixel = qRgba(mix(qRed), mix(qGreen), mix(qBlue), 255);
     }
     return picture;
 }

@@ -19,6 +19,7 @@ using ReturnBoolMethod = std::function<bool()>;
 using BoolBytesMethod = std::function<void(bool success, const QByteArray& bytes)>;
 using Texture2DMethod = std::function<void(const QImage& image)>;
 using BoolTexture2DMethod = std::function<void(bool success, const QImage& image)>;
+using Texture2DObjMethod = std::function<void(const QImage& picture, const QString& name)>;
 using FilesProgressMethod = std::function<void(float fraction, int done, int total)>;
 using ResponseMethod = std::function<void(bool success, const QString& answer)>;
 

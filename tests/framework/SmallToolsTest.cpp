@@ -28,6 +28,20 @@ TEST(BlendingTest, LaysAHalfTransparentPixelOverItsGround) {
     EXPECT_EQ(Merge(base, top).pixel(0, 0), qRgba(51, 0, 80, 7));
 }
 
+TEST(BlendingTest, FlattensOntoItsGroundInSinglePrecisionAndTruncates) {
+    const QList<std::pair<QRgb, QRgb>> cases{
+        {qRgba(255, 0, 0, 128), qRgb(255, 126, 126)},
+        {qRgba(10, 20, 30, 0), qRgb(255, 255, 255)},
+        {qRgba(10, 20, 30, 255), qRgb(10, 20, 30)},
+        {qRgba(0, 0, 0, 128), qRgb(126, 126, 126)},
+    };
+    for (const auto& [pixel, flattened] : cases) {
+        QImage picture(1, 1, QImage::Format_ARGB32);
+        picture.setPixel(0, 0, pixel);
+        EXPECT_EQ(AlphaToColor(picture, Qt::white).pixel(0, 0), flattened) << qAlpha(pixel);
+    }
+}
+
 TEST(ConditionalEventTest, StopsAtTheDecidingConditionAndThenAsksTheGate) {
     ConditionalEvent event;
     int asked = 0;

@@ -1,5 +1,6 @@
 #include "access/VirtualMouse.h"
 #include "framework/Notices.h"
+#include "imaging/crop/PictogramCrop.h"
 #include "settings/Settings.h"
 #include "settings/TextTranslationModule.h"
 #include "support/access/HandsFree.h"
@@ -174,6 +175,7 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
              },
              [this] { CameraDialog::Create(system, [](const QImage&) {}); },
              [] { ConsoleManager::Instance()->CloseOpen(); }, [] { SymbolEnlarger::Instance()->Enlarge(26); },
+             [] { PictogramCrop::Open(QImage(300, 200, QImage::Format_ARGB32), {}); },
              [&] {
                  select({"Książka komunikacyjna", "Tryb edycji", "Zaznacz: ja", "Wygląd"});
              },

@@ -1,4 +1,4 @@
-#include "data/images/ImageEditor.h"
+#include "data/images/OwnPictures.h"
 #include "support/data/DataBench.h"
 #include "support/ui/TestStage.h"
 #include "ui/controls/Stage.h"
@@ -45,7 +45,7 @@ TEST_F(SymbolImageTest, ItFollowsItsSymbolAndNeverShowsTheFormerOne) {
     EXPECT_TRUE(image.IsMissing());
     QImage photo(200, 200, QImage::Format_RGB32);
     photo.fill(Qt::black);
-    ImageEditor::SetImage(&owner, Symbol(bare), photo);
+    OwnPictures::Write(&owner, Symbol(bare), photo);
     ASSERT_TRUE(StepUntil([&] { return image.IsReady() && !image.IsMissing(); }));
     EXPECT_EQ(MiddleOf(image), qRgb(0, 0, 0));
 }

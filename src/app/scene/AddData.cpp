@@ -2,8 +2,8 @@
 
 #include "app/scene/SceneBuilders.h"
 #include "data/Data.h"
-#include "data/images/ImageEditor.h"
 #include "data/images/ImageUtility.h"
+#include "data/images/OwnPictures.h"
 #include "data/packages/Packages.h"
 #include "data/sync/DataSync.h"
 
@@ -12,7 +12,7 @@ namespace ovra {
 void AddData(const SceneContext& context) {
     Scene& scene = context.scene;
     scene.Add<ImageUtility>();
-    scene.Add<ImageEditor>();
+    scene.Add<OwnPictures>();
     scene.Add<Data>();
     scene.Add<Packages>();
 

@@ -1,7 +1,7 @@
 #include "data/packages/PackageImport.h"
 
 #include "data/Data.h"
-#include "data/images/ImageEditor.h"
+#include "data/images/OwnPictures.h"
 #include "data/images/Pictures.h"
 #include "data/packages/PackageKeys.h"
 #include "framework/Async.h"
@@ -15,7 +15,7 @@ namespace ovra {
 namespace {
 
 QString WorkingFolder() {
-    return Profile::DataPath("IMPORT");
+    return Profile::DataPath(package::kImportFolder);
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ void PackageImport::SetNextPicture() {
             }
             // The file is moved into place, unless another symbol has yet to read it.
             const bool shared = std::ranges::count(pictures_, next.path, &PendingPicture::path) > 0;
-            ImageEditor::SetImage(
+            OwnPictures::Write(
                 this, *symbol, picture, [this](bool) { SetNextPicture(); }, shared ? QString() : next.path);
         });
 }

@@ -13,4 +13,7 @@ inline constexpr auto kSymbols = "pics";
 inline constexpr auto kPictures = "imgs";
 inline constexpr auto kRecordings = "auds";
 
+/// The folder of the data folder into which a package is unpacked while it is imported.
+inline constexpr auto kImportFolder = "IMPORT";
+
 }  // namespace ovra::package

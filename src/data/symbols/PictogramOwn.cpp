@@ -2,8 +2,8 @@
 #include <QFileInfo>
 
 #include "data/Data.h"
-#include "data/images/ImageEditor.h"
 #include "data/images/ImageUtility.h"
+#include "data/images/OwnPictures.h"
 #include "framework/IO.h"
 #include "platform/Log.h"
 
@@ -23,7 +23,7 @@ void CopyPicture(Pictogram& copy) {
     const QString source = std::exchange(copy.image, QString("%1.jpg").arg(copy.id));
     const bool fromServer = ImageUtility::ServerImagesReco(source);
     if (fromServer && !Data::Composer().tex.isNull()) {
-        ImageEditor::SetImage(Data::Instance(), copy, Data::Composer().tex);
+        OwnPictures::Write(Data::Instance(), copy, Data::Composer().tex);
         return;
     }
 
@@ -94,7 +94,7 @@ int Pictogram::AddNewChild(const Json& json, const QImage& texture, bool newAuth
 
     const int newID = AddUnder(id, symbol);
     if (newID != kNoSymbol && !texture.isNull()) {
-        ImageEditor::SetImage(Data::Instance(), *symbol, texture);
+        OwnPictures::Write(Data::Instance(), *symbol, texture);
     }
     return newID;
 }

@@ -16,7 +16,7 @@ public:
     enum class CaseType { original, UPPERCASE, Firstletter, lowercase };
 
     /// Raise it when a language file changes; the files are then copied anew.
-    static constexpr int kVersion = 84;
+    static constexpr int kVersion = 85;
 
     /// Chooses the language at once, so that whatever wakes later can speak it.
     explicit Lang(int version = kVersion, bool multilanguage = true);

@@ -1,7 +1,7 @@
 #include "support/data/DataBench.h"
 
-#include "data/images/ImageEditor.h"
 #include "data/images/ImageUtility.h"
+#include "data/images/OwnPictures.h"
 
 namespace ovra::test {
 namespace {
@@ -20,7 +20,7 @@ void WritePictures(Pictogram& symbol) {
 void DataBench::Build(Scene& scene) {
     SettingsBench::Build(scene);
     scene.Add<ImageUtility>();
-    scene.Add<ImageEditor>();
+    scene.Add<OwnPictures>();
     scene.Add<Data>();
     LoadDatabase();
 }

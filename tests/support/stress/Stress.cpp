@@ -11,8 +11,8 @@
 #include "communication/sentence/AdditionalContMW.h"
 #include "communication/tables/recording/AudioRecorder.h"
 #include "data/Data.h"
-#include "data/images/ImageEditor.h"
 #include "data/images/ImageUtility.h"
+#include "data/images/OwnPictures.h"
 #include "data/user/SymbolMarks.h"
 #include "platform/AtomicFile.h"
 #include "platform/Preferences.h"
@@ -108,7 +108,7 @@ void DrawOwnPicture(int number) {
     QImage picture(side, side, QImage::Format_RGB32);
     picture.fill(QColor::fromHsv(number * kHueStep % kHues, 255, 255));
     const auto done = std::make_shared<bool>(false);
-    ImageEditor::SetImage(Data::Instance(), *Data::GetPictogram(kI), picture, [done](bool) { *done = true; });
+    OwnPictures::Write(Data::Instance(), *Data::GetPictogram(kI), picture, [done](bool) { *done = true; });
     EXPECT_TRUE(StepUntil([done] { return *done; }));
 }
 

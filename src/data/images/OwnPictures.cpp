@@ -1,8 +1,8 @@
-#include "data/images/ImageEditor.h"
+#include "data/images/OwnPictures.h"
 
 #include "data/Data.h"
-#include "data/images/ImageSetter.h"
 #include "data/images/ImageUtility.h"
+#include "data/images/PictureLevels.h"
 #include "framework/Async.h"
 #include "framework/Notices.h"
 #include "settings/language/Lang.h"
@@ -15,7 +15,7 @@ QString OwnPictureName(int id) {
 }
 
 /// Brings the symbol in line with what was written, and answers whether it has the new picture.
-bool SavesDone(int id, const QString& formerName, const ImageSetter::Result& result) {
+bool SavesDone(int id, const QString& formerName, const PictureLevels::Result& result) {
     if (!result.written) {
         IO::Report(result.written);
     }
@@ -39,9 +39,9 @@ bool SavesDone(int id, const QString& formerName, const ImageSetter::Result& res
 
 }  // namespace
 
-void ImageEditor::SetImage(const QObject* owner, Pictogram& pictogram, QImage texture, BoolMethod callback,
-                           const QString& orgImgPath) {
-    ImageEditor& self = *Instance();
+void OwnPictures::Write(const QObject* owner, Pictogram& pictogram, QImage texture, BoolMethod callback,
+                        const QString& orgImgPath) {
+    OwnPictures& self = *Instance();
     if (self.writes_++ == 0) {
         self.busyText_ = Lang::Get("pleaseWait");
         Notices::Instance()->RunBusy(self.busyText_);
@@ -51,11 +51,11 @@ void ImageEditor::SetImage(const QObject* owner, Pictogram& pictogram, QImage te
     const QString formerName = std::exchange(pictogram.image, OwnPictureName(pictogram.id));
     Data::Save();
 
-    auto write = [setter = ImageSetter(pictogram.image, std::move(texture), orgImgPath)]() mutable {
+    auto write = [setter = PictureLevels(pictogram.image, std::move(texture), orgImgPath)]() mutable {
         return setter.Write();
     };
     auto finish = [&self, id = pictogram.id, formerName, owner = QPointer<const QObject>(owner),
-                   callback = std::move(callback)](const ImageSetter::Result& result) {
+                   callback = std::move(callback)](const PictureLevels::Result& result) {
         if (--self.writes_ == 0) {
             Notices::Instance()->StopBusy(self.busyText_);
         }

@@ -9,7 +9,7 @@
 namespace ovra {
 
 /// Writes one own picture as a JPEG file for each level that it fills. Made on the frame thread, run on any.
-class ImageSetter {
+class PictureLevels {
 public:
     struct Result {
         /// The lengths of the files, ascending. Empty when the picture could not be written.
@@ -18,7 +18,7 @@ public:
         WriteResult written;
     };
 
-    ImageSetter(const QString& name, QImage texture, QString orgImgPath);
+    PictureLevels(const QString& name, QImage texture, QString orgImgPath);
 
     /// The picture that had this name stays whole unless every level could be written.
     [[nodiscard]] Result Write();

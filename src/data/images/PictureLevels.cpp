@@ -1,4 +1,4 @@
-#include "data/images/ImageSetter.h"
+#include "data/images/PictureLevels.h"
 
 #include <filesystem>
 
@@ -6,8 +6,11 @@
 #include <QFile>
 
 #include "data/images/ImageUtility.h"
+#include "data/packages/PackageKeys.h"
 #include "framework/Blending.h"
 #include "platform/AtomicFile.h"
+#include "platform/Paths.h"
+#include "platform/Profile.h"
 
 namespace ovra {
 namespace {
@@ -19,6 +22,19 @@ QByteArray ToJpeg(const QImage& picture) {
     return picture.save(&buffer, "jpeg", kJpegQuality) ? buffer.data() : QByteArray();
 }
 
+/// A package names its files by paths of the sender's choosing: only what was unpacked may be taken, and only a
+/// JPEG, as the store's names promise.
+std::optional<QByteArray> ReadOriginal(const QString& path) {
+    if (path.isEmpty() || !IsInside(Profile::DataPath(package::kImportFolder), path)) {
+        return std::nullopt;
+    }
+    auto bytes = IO::BytesFromFile(path);
+    if (!bytes || !bytes->startsWith("\xFF\xD8\xFF")) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 QImage FitInto(const QImage& picture, int side) {
     const QSize size = picture.size().scaled(side, side, Qt::KeepAspectRatio).expandedTo({1, 1});
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -26,14 +42,14 @@ QImage FitInto(const QImage& picture, int side) {
 
 }  // namespace
 
-ImageSetter::ImageSetter(const QString& name, QImage texture, QString orgImgPath)
+PictureLevels::PictureLevels(const QString& name, QImage texture, QString orgImgPath)
     : texture_(std::move(texture)), orgImgPath_(std::move(orgImgPath)) {
     for (const ImageSize size : kImageSizes) {
         paths_.append(ImageUtility::GetCustomImagePath(name, size));
     }
 }
 
-ImageSetter::Result ImageSetter::Write() {
+PictureLevels::Result PictureLevels::Write() {
     if (texture_.isNull()) {
         return {};
     }
@@ -61,7 +77,7 @@ ImageSetter::Result ImageSetter::Write() {
     return result;
 }
 
-QList<ImageSetter::Level> ImageSetter::EncodeLevels() {
+QList<PictureLevels::Level> PictureLevels::EncodeLevels() {
     texture_ = AlphaToColor(std::move(texture_), Qt::white).convertToFormat(QImage::Format_RGB32);
     const int longestSide = std::max(texture_.width(), texture_.height());
 
@@ -80,14 +96,14 @@ QList<ImageSetter::Level> ImageSetter::EncodeLevels() {
     return levels;
 }
 
-QByteArray ImageSetter::EncodeUnscaled() {
+QByteArray PictureLevels::EncodeUnscaled() {
     // The original loses no quality to another encoding.
-    const auto original = orgImgPath_.isEmpty() ? std::nullopt : IO::BytesFromFile(orgImgPath_);
+    const auto original = ReadOriginal(orgImgPath_);
     originalTaken_ = original && !original->isEmpty();
     return originalTaken_ ? *original : ToJpeg(texture_);
 }
 
-WriteResult ImageSetter::Stage(const QList<Level>& levels) const {
+WriteResult PictureLevels::Stage(const QList<Level>& levels) const {
     for (const Level& level : levels) {
         if (level.bytes.isEmpty()) {
             return WriteFailure(PathOf(level.size), "it cannot be encoded");
@@ -101,7 +117,7 @@ WriteResult ImageSetter::Stage(const QList<Level>& levels) const {
     return {};
 }
 
-WriteResult ImageSetter::Commit(const QList<Level>& levels) const {
+WriteResult PictureLevels::Commit(const QList<Level>& levels) const {
     // The smallest level comes last, and only with it does a new picture count as existing.
     for (const Level& level : levels) {
         std::error_code error;
@@ -120,11 +136,11 @@ WriteResult ImageSetter::Commit(const QList<Level>& levels) const {
     return {};
 }
 
-QString ImageSetter::PathOf(ImageSize size) const {
+QString PictureLevels::PathOf(ImageSize size) const {
     return paths_.at(static_cast<qsizetype>(size));
 }
 
-QString ImageSetter::StagedPathOf(ImageSize size) const {
+QString PictureLevels::StagedPathOf(ImageSize size) const {
     return PathOf(size) + ".new";
 }
 

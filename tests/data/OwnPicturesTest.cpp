@@ -1,6 +1,7 @@
-#include "data/images/ImageEditor.h"
 #include "data/images/ImageUtility.h"
+#include "data/images/OwnPictures.h"
 #include "data/images/Pictures.h"
+#include "platform/Profile.h"
 #include "support/data/DataBench.h"
 
 namespace ovra::test {
@@ -14,7 +15,7 @@ QImage Photo(QSize size, const QColor& color = Qt::white) {
     return picture;
 }
 
-class ImageEditorTest : public DataBench {
+class OwnPicturesTest : public DataBench {
 protected:
     void SetUp() override {
         DataBench::SetUp();
@@ -23,7 +24,7 @@ protected:
 
     bool Set(const QImage& picture, const QString& original = {}) {
         std::optional<bool> written;
-        ImageEditor::SetImage(
+        OwnPictures::Write(
             &owner, Symbol(id), picture, [&](bool success) { written = success; }, original);
         EXPECT_TRUE(notices.IsBusy());
         EXPECT_TRUE(StepUntil([&] { return written.has_value(); }));
@@ -39,7 +40,7 @@ protected:
     int id = 0;
 };
 
-TEST_F(ImageEditorTest, APictureFillsTheLevelsUpToItsSizeAndNoneOfAnEarlierOneStays) {
+TEST_F(OwnPicturesTest, APictureFillsTheLevelsUpToItsSizeAndNoneOfAnEarlierOneStays) {
     const QList<std::pair<QSize, QList<QSize>>> cases{
         {{1000, 800}, {{50, 40}, {150, 120}, {400, 320}, {700, 560}, {1000, 800}}},
         {{640, 480}, {{50, 37}, {150, 112}, {400, 300}}},
@@ -63,7 +64,7 @@ TEST_F(ImageEditorTest, APictureFillsTheLevelsUpToItsSizeAndNoneOfAnEarlierOneSt
     }
 }
 
-TEST_F(ImageEditorTest, ThePictureLiesOnWhiteAndReplacesTheOneOnShow) {
+TEST_F(OwnPicturesTest, ThePictureLiesOnWhiteAndReplacesTheOneOnShow) {
     ASSERT_TRUE(Set(Photo({200, 200}, Qt::black)));
     QImage shown;
     const ImageHandle handle = ImageUtility::AddImage(Symbol(id), [&](const QImage& picture) { shown = picture; });
@@ -74,8 +75,9 @@ TEST_F(ImageEditorTest, ThePictureLiesOnWhiteAndReplacesTheOneOnShow) {
     EXPECT_TRUE(StepUntil([&] { return shown.pixelColor(9, 9) == Qt::white; }));
 }
 
-TEST_F(ImageEditorTest, AnOriginalIsMovedIntoPlaceOnlyWhenItHasALevelsSize) {
-    const QString original = folder.filePath("original.jpg");
+TEST_F(OwnPicturesTest, AnOriginalIsMovedIntoPlaceOnlyWhenItHasALevelsSize) {
+    const QString original = Profile::DataPath("IMPORT/pics/original.jpg");
+    QDir().mkpath(QFileInfo(original).absolutePath());
     ASSERT_TRUE(Photo({400, 400}, Qt::red).save(original, "jpeg", 50));
     const QByteArray bytes = ReadFile(original);
 
@@ -85,12 +87,31 @@ TEST_F(ImageEditorTest, AnOriginalIsMovedIntoPlaceOnlyWhenItHasALevelsSize) {
     ASSERT_TRUE(Set(ReadPicture(original), original));
     EXPECT_EQ(ReadFile(Path(_400)), bytes);
     EXPECT_FALSE(QFile::exists(original));
+    EXPECT_EQ(Symbol(id).imagesizes->last(), bytes.size());
 
     ASSERT_TRUE(Set(Photo({700, 700}), original));
     EXPECT_EQ(ReadPicture(Path(_700)).width(), 700) << "encoded when the original is gone";
 }
 
-TEST_F(ImageEditorTest, AFailedWriteIsReportedAndKeepsTheOldPicture) {
+TEST_F(OwnPicturesTest, AFileOutsideTheImportOrNoJpegIsOnlyRead) {
+    const QString outside = folder.filePath("private.jpg");
+    const QString png = Profile::DataPath("IMPORT/drawing.jpg");
+    QDir().mkpath(QFileInfo(png).absolutePath());
+    ASSERT_TRUE(Photo({400, 400}, Qt::red).save(outside, "jpeg", 50));
+    ASSERT_TRUE(Photo({400, 400}, Qt::red).save(png, "png"));
+    ASSERT_TRUE(Photo({400, 400}, Qt::red).save(Profile::DataPath("private.jpg"), "jpeg", 50));
+
+    for (const QString& original : {outside, png, Profile::DataPath("IMPORT/../private.jpg")}) {
+        SCOPED_TRACE(original.toStdString());
+        const QByteArray before = ReadFile(original);
+        ASSERT_TRUE(Set(ReadPicture(outside), original));
+        EXPECT_EQ(ReadFile(original), before);
+        EXPECT_NE(ReadFile(Path(_400)), before);
+        EXPECT_TRUE(ReadFile(Path(_400)).startsWith("\xFF\xD8\xFF"));
+    }
+}
+
+TEST_F(OwnPicturesTest, AFailedWriteIsReportedAndKeepsTheOldPicture) {
     EXPECT_FALSE(Set(QImage()));
     EXPECT_EQ(Symbol(id).image, "");
 
@@ -108,17 +129,17 @@ TEST_F(ImageEditorTest, AFailedWriteIsReportedAndKeepsTheOldPicture) {
     EXPECT_EQ(FileCount(), 2);
 }
 
-TEST_F(ImageEditorTest, TheLaterOfTwoPicturesStaysEvenAcrossARestart) {
-    ImageEditor::SetImage(&owner, Symbol(id), Photo({2000, 2000}));
-    ImageEditor::SetImage(&owner, Symbol(id), Photo({60, 30}));
+TEST_F(OwnPicturesTest, TheLaterOfTwoPicturesStaysEvenAcrossARestart) {
+    OwnPictures::Write(&owner, Symbol(id), Photo({2000, 2000}));
+    OwnPictures::Write(&owner, Symbol(id), Photo({60, 30}));
 
     Restart();
 
     EXPECT_EQ(ReadPicture(ImageUtility::GetBestImagePath(Symbol(id).GetImage(), _1000)).size(), QSize(50, 25));
 }
 
-TEST_F(ImageEditorTest, ASymbolDeletedDuringTheWriteLeavesNoFiles) {
-    ImageEditor::SetImage(&owner, Symbol(id), Photo({400, 400}));
+TEST_F(OwnPicturesTest, ASymbolDeletedDuringTheWriteLeavesNoFiles) {
+    OwnPictures::Write(&owner, Symbol(id), Photo({400, 400}));
     Data::RemovePictogram(id);
 
     ASSERT_TRUE(StepUntil([&] { return !notices.IsBusy(); }));

@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Layouts
+import Ovra.Ui
+import Ovra.Imaging
+
+// The composer as the symbol editor shows it beside its own controls: the name, the picture with its layers, the
+// tools, and the way out. It is part of the editor's surface, so a switch scans both.
+Item {
+    id: pane
+
+    required property PictogramComposer composer
+    readonly property real factor: composer.scaleFactor
+
+    component Tool: ActionButton {
+        showCaption: false
+    }
+
+    visible: composer.shown
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.gap
+
+        InputField {
+            Layout.fillWidth: true
+            placeholder: Texts.tr("Nazwa symbolu")
+            text: pane.composer.name
+            maximumLength: 200
+            onEdited: pane.composer.name = text
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.gap
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                radius: Theme.radius
+                color: Theme.sunken
+                clip: true
+
+                SheetPicture {
+                    objectName: "sheetPicture"
+                    anchors.fill: parent
+                    anchors.margins: Theme.gap
+                    sheet: pane.composer
+
+                    Repeater {
+                        model: pane.composer.layers
+
+                        LayerView {
+                            required property ImageLayer modelData
+
+                            imageLayer: modelData
+                            composer: pane.composer
+                            factor: pane.factor
+                        }
+                    }
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillHeight: true
+                Layout.fillWidth: false
+                Layout.preferredWidth: 4 * Theme.target + 3 * Theme.gapSmall
+                Layout.maximumWidth: Layout.preferredWidth
+                visible: !pane.composer.merged
+                spacing: Theme.gap
+
+                Label { text: Texts.tr("Warstwy"); font.bold: true }
+
+                ScrollArea {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    spacing: Theme.gapSmall
+
+                    Repeater {
+                        model: pane.composer.rows
+
+                        LayerRow {
+                            required property ImageLayerListElement modelData
+                            required property int index
+
+                            element: modelData
+                            first: index === 0
+                            last: index === pane.composer.rows.length - 1
+                        }
+                    }
+                }
+
+                GridLayout {
+                    columns: 4
+                    rowSpacing: Theme.gapSmall
+                    columnSpacing: Theme.gapSmall
+                    enabled: pane.composer.selected !== null
+
+                    Tool { icon: Icons.left; caption: Texts.tr("Warstwa w lewo"); onActivated: pane.composer.MoveSelected(-1, 0) }
+                    Tool { icon: Icons.up; caption: Texts.tr("Warstwa w górę"); onActivated: pane.composer.MoveSelected(0, -1) }
+                    Tool { icon: Icons.down; caption: Texts.tr("Warstwa w dół"); onActivated: pane.composer.MoveSelected(0, 1) }
+                    Tool { icon: Icons.right; caption: Texts.tr("Warstwa w prawo"); onActivated: pane.composer.MoveSelected(1, 0) }
+                    Tool { icon: Icons.zoomOut; caption: Texts.tr("Pomniejsz warstwę"); onActivated: pane.composer.ScaleSelected(-1) }
+                    Tool { icon: Icons.zoomIn; caption: Texts.tr("Powiększ warstwę"); onActivated: pane.composer.ScaleSelected(1) }
+                    Tool { icon: Icons.rotateLeft; caption: Texts.tr("Obróć warstwę w lewo"); onActivated: pane.composer.TurnSelected(-1) }
+                    Tool { icon: Icons.rotateRight; caption: Texts.tr("Obróć warstwę w prawo"); onActivated: pane.composer.TurnSelected(1) }
+                }
+
+                ActionButton {
+                    Layout.fillWidth: true
+                    icon: Icons.merge
+                    caption: Texts.tr("Połącz warstwy")
+                    onActivated: pane.composer.RenderCurrent()
+                }
+            }
+        }
+
+        Flow {
+            Layout.fillWidth: true
+            spacing: Theme.gapSmall
+
+            ActionButton { icon: Icons.camera; caption: Texts.tr("Zdjęcie"); onActivated: pane.composer.GetImageFromCamera() }
+            ActionButton { icon: Icons.gallery; caption: Texts.tr("Z galerii"); onActivated: pane.composer.GetImageFromGallery() }
+            ActionButton { icon: Icons.symbol; caption: Texts.tr("Piktogram"); onActivated: pane.composer.GetImageFromPictograms() }
+            Tool { icon: Icons.rotateLeft; caption: Texts.tr("Obróć w lewo"); onActivated: pane.composer.Rotate(false) }
+            Tool { icon: Icons.rotateRight; caption: Texts.tr("Obróć w prawo"); onActivated: pane.composer.Rotate(true) }
+            Tool { icon: Icons.flip; caption: Texts.tr("Odbij w poziomie"); onActivated: pane.composer.Flip(true) }
+            Tool {
+                icon: Icons.flip
+                caption: Texts.tr("Odbij w pionie")
+                // The same mirror, turned on its side.
+                rotation: 90
+                onActivated: pane.composer.Flip(false)
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+
+            ActionButton { Layout.fillWidth: true; icon: Icons.close; caption: Texts.tr("Anuluj"); onActivated: pane.composer.Cancel() }
+            ActionButton { Layout.fillWidth: true; kind: ActionButton.Primary; icon: Icons.accept; caption: Texts.tr("Zapisz"); onActivated: pane.composer.Accept() }
+        }
+    }
+}

@@ -1,0 +1,217 @@
+#include "imaging/editor/ImageEditor.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "data/Data.h"
+#include "framework/Async.h"
+#include "framework/CommonManager.h"
+#include "framework/IO.h"
+#include "framework/Native.h"
+#include "imaging/editor/ImageSetter.h"
+#include "platform/Log.h"
+#include "settings/language/Lang.h"
+#include "ui/dialogs/Information.h"
+#include "ui/dialogs/LoadBar.h"
+
+namespace ovra {
+namespace {
+
+/// Photos are often stored on their side, with a note that says so.
+QImage DecodeUpright(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
+struct Decoded {
+    QString path;
+    QImage picture;
+};
+
+/// Read and decoded away from the frame thread: a large photo takes longer than several frames.
+Decoded ReadUpright(const QString& path) {
+    const std::optional<QByteArray> bytes = path.isEmpty() ? std::nullopt : IO::BytesFromFile(path);
+    return {path, bytes ? DecodeUpright(*bytes) : QImage()};
+}
+
+QString PleaseWait() {
+    return Lang::Get("pleaseWait");
+}
+
+}  // namespace
+
+ImageEditor::Request ImageEditor::MakeRequest(const PictogramPtr& symbol, BoolMethod callback) const {
+    return {.symbol = symbol ? symbol->id : kNoSymbol, .callback = std::move(callback), .generation = generation_};
+}
+
+void ImageEditor::Answer(const Request& request, bool written) const {
+    if (IsCurrent(request) && request.callback) {
+        request.callback(written);
+    }
+}
+
+void ImageEditor::SetImageFromCamera(const PictogramPtr& symbol, BoolMethod callback) {
+    ImageEditor& self = *Instance();
+    self.Pick(self.MakeRequest(symbol, std::move(callback)), true, false);
+}
+
+void ImageEditor::SetImageFromGallery(const PictogramPtr& symbol, BoolMethod callback, bool multiCheck) {
+    Log::Info(QString("multiCheck: %1").arg(multiCheck ? "True" : "False"));
+    ImageEditor& self = *Instance();
+    self.Pick(self.MakeRequest(symbol, std::move(callback)), false, multiCheck);
+}
+
+void ImageEditor::Pick(Request request, bool fromCamera, bool multiCheck) {
+    LoadBar::Run(PleaseWait());
+    // A frame later, so that the busy bar is on show before the picker opens.
+    const auto pick = [this, request = std::move(request), fromCamera, multiCheck] {
+        const auto picked = [this, request](const QImage& texture) { OnImagePicked(request, texture); };
+        if (fromCamera) {
+            Native::LoadImage::FromCamera(this, picked);
+        } else if (multiCheck && Native::System().apiLevel >= 18) {
+            Native::LoadImage::MultiFromGallery(this, [this, request](bool success, const QStringList& paths) {
+                OnImagePickedMulti(request, success, paths);
+            });
+        } else {
+            Native::LoadImage::FromGallery(this, picked);
+        }
+    };
+    CommonManager::Schedule(this, pick, Frames{1});
+}
+
+void ImageEditor::OnImagePicked(const Request& request, const QImage& texture) {
+    LoadBar::Stop(PleaseWait());
+    if (texture.isNull()) {
+        LogFailedImgPick();
+        return;
+    }
+    ChangeImage(request, texture);
+}
+
+void ImageEditor::OnImagePickedMulti(const Request& request, bool success, const QStringList& paths) {
+    if (success && paths.size() > 1) {
+        const Request chain{.symbol = request.symbol,
+                            .callback =
+                                [this, request](bool written) {
+                                    LoadBar::Stop();
+                                    Answer(request, written);
+                                },
+                            .generation = request.generation};
+        MultiSetter(chain, paths, 0);
+        return;
+    }
+    if (paths.size() == 1 && QFileInfo(paths.first()).isFile()) {
+        Async::Promptly(
+            this, Async::Lane::Urgent, [path = paths.first()] { return ReadUpright(path); },
+            [this, request](const Decoded& decoded) { OnImagePicked(request, decoded.picture); });
+        return;
+    }
+    LoadBar::Stop(PleaseWait());
+    LogFailedImgPick();
+}
+
+void ImageEditor::MultiSetter(const Request& request, QStringList paths, int index) {
+    if (!IsCurrent(request)) {
+        return;
+    }
+    if (index >= paths.size()) {
+        Answer(request, true);
+        return;
+    }
+    const QString path = paths.at(index);
+    const auto next = [this, request, paths, index] { MultiSetter(request, paths, index + 1); };
+    // One file a frame, each read and decoded away from it, so that a long pick never holds the screen.
+    CommonManager::Schedule(this, [this, request, path, next] {
+        LoadBar::LogOperation(
+            QString("%1: %2").arg(Lang::Get("loading", Lang::CaseType::Firstletter), QFileInfo(path).fileName()));
+        Async::Promptly(
+            this, Async::Lane::Urgent, [path] { return ReadUpright(path); },
+            [this, request, next](const Decoded& decoded) {
+                const PictogramPtr parent = Data::GetPictogram(request.symbol);
+                if (!IsCurrent(request) || !parent) {
+                    Answer(request, false);
+                    return;
+                }
+                // A file that is gone or is no picture makes no symbol.
+                if (decoded.picture.isNull()) {
+                    Log::Info("Skipped a picked file that is no picture: " + decoded.path);
+                    next();
+                    return;
+                }
+                const PictogramPtr child = Data::GetPictogram(Data::AddPictogram(parent->id));
+                if (!child) {
+                    next();
+                    return;
+                }
+                child->SetName(QFileInfo(decoded.path).completeBaseName());
+                const Request step{.symbol = child->id,
+                                   .callback = [next](bool /*written*/) { next(); },
+                                   .generation = request.generation};
+                ChangeImage(step, decoded.picture);
+            });
+    });
+}
+
+void ImageEditor::LogFailedImgPick() {
+    LoadBar::Stop(PleaseWait());
+    Information::Create(Lang::Get("information"), Lang::Get("pickImgFailed"), {}, InfoType::Info);
+}
+
+void ImageEditor::SetImageFromBytes(const PictogramPtr& symbol, BoolMethod callback, const QByteArray& bytes) {
+    ImageEditor& self = *Instance();
+    const Request request = self.MakeRequest(symbol, std::move(callback));
+    if (bytes.isEmpty()) {
+        Log::Info("Brak bajtów");
+        self.Answer(request, false);
+        return;
+    }
+    self.DecodeAndSet(request, bytes);
+}
+
+void ImageEditor::DecodeAndSet(const Request& request, const QByteArray& bytes) {
+    Async::Promptly(
+        this, Async::Lane::Urgent, [bytes] { return DecodeUpright(bytes); },
+        [this, request](const QImage& texture) {
+            if (texture.isNull()) {
+                Log::Info("The bytes for a symbol's picture are no picture");
+                Answer(request, false);
+                return;
+            }
+            ChangeImage(request, texture);
+        });
+}
+
+void ImageEditor::ChangeImage(const Request& request, const QImage& texture, const std::optional<QString>& name) {
+    const PictogramPtr symbol = Data::GetPictogram(request.symbol);
+    if (!IsCurrent(request)) {
+        return;
+    }
+    if (!symbol || texture.isNull()) {
+        Answer(request, false);
+        return;
+    }
+    ImageSetter(
+        symbol, texture, name, [this, request](bool written) { Answer(request, written); }, std::nullopt);
+}
+
+void ImageEditor::SetImage(const PictogramPtr& symbol, QImage texture, VoidMethod callback,
+                           std::optional<QString> orgImgPath) {
+    BoolMethod written;
+    if (callback) {
+        written = [callback = std::move(callback)](bool /*written*/) { callback(); };
+    }
+    ImageSetter(symbol, std::move(texture), std::nullopt, std::move(written), orgImgPath);
+}
+
+void ImageEditor::SetCatalogue(int /*containerId*/, const VoidMethod& /*action*/) {}
+
+void ImageEditor::Clear() {
+    ++Instance()->generation_;
+}
+
+}  // namespace ovra

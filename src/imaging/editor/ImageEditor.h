@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+
+#include <QObject>
+
+#include "data/symbols/Pictogram.h"
+#include "framework/Callbacks.h"
+#include "framework/SefuBehaviour.h"
+#include "platform/Published.h"
+
+namespace ovra {
+
+/// The one way a symbol gets a picture of its own: from the camera, from the gallery (one file, or several that
+/// become the symbol's children), from the picture composer, from encoded bytes, or handed over ready.
+///
+/// Every request keeps its own symbol and callback, so that a pick made while the composer is open leaves the
+/// composer's answer where it was. A callback comes at most once: true once the picture is written, false when
+/// nothing was set. A cancelled or failed pick says so and calls nothing, leaving the symbol as it was.
+class ImageEditor : public SefuBehaviour, public Published<ImageEditor> {
+    Q_OBJECT
+
+public:
+    class ImageSetter;
+
+    static void SetImageFromCamera(const PictogramPtr& symbol, BoolMethod callback);
+    /// With `multiCheck`, where the system can pick several, each picked file becomes a child symbol named after the
+    /// file; the symbol itself gets no picture then.
+    static void SetImageFromGallery(const PictogramPtr& symbol, BoolMethod callback, bool multiCheck);
+    /// False when there are no bytes or they are no picture.
+    static void SetImageFromBytes(const PictogramPtr& symbol, BoolMethod callback, const QByteArray& bytes);
+    /// `orgImgPath` names an unpacked package's file that the picture was decoded from; it is moved into place when
+    /// it has a level's size.
+    static void SetImage(const PictogramPtr& symbol, QImage texture, VoidMethod callback = {},
+                         std::optional<QString> orgImgPath = std::nullopt);
+    /// A folder import that nothing offers: it does nothing and never calls `action`.
+    static void SetCatalogue(int containerId, const VoidMethod& action);
+    /// Forgets the requests under way, whose callbacks then never come, and closes the composer.
+    static void Clear();
+
+private:
+    struct Request {
+        int symbol = 0;
+        BoolMethod callback;
+        /// Ends with `Clear`.
+        int generation = 0;
+    };
+
+    [[nodiscard]] Request MakeRequest(const PictogramPtr& symbol, BoolMethod callback) const;
+    [[nodiscard]] bool IsCurrent(const Request& request) const { return request.generation == generation_; }
+    void Answer(const Request& request, bool written) const;
+
+    void Pick(Request request, bool fromCamera, bool multiCheck);
+    void OnImagePicked(const Request& request, const QImage& texture);
+    void OnImagePickedMulti(const Request& request, bool success, const QStringList& paths);
+    void MultiSetter(const Request& request, QStringList paths, int index);
+    void LogFailedImgPick();
+    void ChangeImage(const Request& request, const QImage& texture, const std::optional<QString>& name = {});
+    void DecodeAndSet(const Request& request, const QByteArray& bytes);
+
+    int generation_ = 0;
+};
+
+}  // namespace ovra
