@@ -1,5 +1,6 @@
 #include "data/images/ImageUtility.h"
 #include "data/images/Pictures.h"
+#include "data/packages/PackageContent.h"
 #include "data/packages/Packages.h"
 #include "settings/UserConfig.h"
 #include "settings/records/Recordings.h"
@@ -91,6 +92,10 @@ TEST_F(PackagesTest, ATableTravelsWithItsOwnSymbolsPicturesAndRecordings) {
     CommandView table = Table({{plain, "a"}, {granny, "b"}, {granny, "c"}, {sample::kWater, "d"}, {twin, "e"}});
     table.commands[1].audioPath = table.commands[3].audioPath = recordings::NewPath();
     WriteFile(table.commands[1].audioPath, "RIFF voice");
+    const QString sent =
+        QString::fromStdString(PackageContent::OfTable(table).header.parameters["cmdView"].get<std::string>());
+    EXPECT_FALSE(sent.contains(folder.path())) << sent.toStdString();
+    EXPECT_TRUE(sent.contains("Audios/")) << sent.toStdString();
     ASSERT_TRUE(Export(table));
 
     MoveToAnotherDevice();

@@ -12,6 +12,7 @@
 #include "ui/shell/View_LeftMenu.h"
 #include "ui/system/CameraDialog.h"
 #include "ui/system/ConsoleManager.h"
+#include "ui/system/GalleryDialog.h"
 
 namespace ovra::test {
 namespace {
@@ -174,6 +175,7 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
                      {.title = "Grupa", .acceptCaption = "OK", .backCaption = "Anuluj", .colors = {Qt::red}});
              },
              [this] { CameraDialog::Create(system, [](const QImage&) {}); },
+             [] { GalleryDialog::Create(Gallery::Choice::Several, {}, [](const QStringList&) {}, {}); },
              [] { ConsoleManager::Instance()->CloseOpen(); }, [] { SymbolEnlarger::Instance()->Enlarge(26); },
              [] { PictogramCrop::Open(QImage(300, 200, QImage::Format_ARGB32), {}); },
              [&] {

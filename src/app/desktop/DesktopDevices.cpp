@@ -7,29 +7,14 @@
 #include "platform/desktop/sound/DesktopAudio.h"
 #include "platform/desktop/sound/DesktopSpeech.h"
 #include "platform/desktop/system/DesktopSystem.h"
-#include "settings/TextTranslationModule.h"
-#include "ui/controls/Stage.h"
+#include "ui/system/GalleryDialog.h"
 
 namespace ovra {
-namespace {
-
-/// The file dialog lies in front of the scene on show, in its type and its language.
-std::optional<FileDialogGallery::Host> GalleryHost() {
-    Stage* stage = Stage::Instance();
-    if (!stage) {
-        return std::nullopt;
-    }
-    return FileDialogGallery::Host{.parent = stage->LayerItem(Layer::Dialog),
-                                   .font = stage->Root()->property("textFont").value<QFont>(),
-                                   .translate = TextTranslationModule::GetWord};
-}
-
-}  // namespace
 
 Devices MakeDesktopDevices() {
     Devices devices;
     devices.info = ReadDesktopDeviceInfo();
-    devices.system = MakeDesktopSystem(GalleryHost);
+    devices.system = MakeDesktopSystem(std::make_shared<ScreenGallery>());
     devices.speech = std::make_unique<DesktopSpeech>();
     devices.audio = std::make_unique<DesktopAudioOutput>();
     devices.microphone = std::make_unique<DesktopMicrophone>();

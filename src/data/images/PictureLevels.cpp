@@ -78,7 +78,9 @@ PictureLevels::Result PictureLevels::Write() {
 }
 
 QList<PictureLevels::Level> PictureLevels::EncodeLevels() {
-    texture_ = AlphaToColor(std::move(texture_), Qt::white).convertToFormat(QImage::Format_RGB32);
+    // A photo has no transparency to lay on white, and going over its pixels would cost more than scaling them.
+    texture_ = texture_.hasAlphaChannel() ? AlphaToColor(std::move(texture_), Qt::white) : std::move(texture_);
+    texture_.convertTo(QImage::Format_RGB32);
     const int longestSide = std::max(texture_.width(), texture_.height());
 
     // Largest first: each level is scaled from the one before it, which is much quicker than from a large photo.

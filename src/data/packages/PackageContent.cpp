@@ -54,14 +54,20 @@ PackageContent PackageContent::OfTable(const CommandView& table) {
     const QString folder = Profile::Paths().data;
     OwnSymbols symbols(folder);
     QStringList audio;
-    for (const CommandPictogram& entry : table.commands) {
+    // An entry names its recording by the path inside the package: the one on this device would tell whoever
+    // receives it the sender's folders and user name.
+    CommandView sent = table;
+    for (CommandPictogram& entry : sent.commands) {
         symbols.Add(entry.pictogramID);
         if (entry.HasRecording()) {
-            audio.append(JoinPath(recordings::kFolderName, IO::GetFileName(entry.audioPath)));
+            entry.audioPath = JoinPath(recordings::kFolderName, IO::GetFileName(entry.audioPath));
+            audio.append(entry.audioPath);
+        } else {
+            entry.audioPath.clear();
         }
     }
     const Json parameters{{package::kTableName, table.name},
-                          {package::kTable, AsParameter(table.GetJson())},
+                          {package::kTable, AsParameter(sent.GetJson())},
                           {package::kPictures, AsParameter(symbols.pictures)},
                           {package::kRecordings, AsParameter(audio)},
                           {package::kSymbols, AsParameter(symbols.records)}};

@@ -5,10 +5,12 @@
 #include <QImageReader>
 
 #include "data/Data.h"
+#include "data/images/ImageUtility.h"
 #include "framework/Async.h"
 #include "framework/CommonManager.h"
 #include "framework/IO.h"
 #include "framework/Native.h"
+#include "imaging/composer/PictogramComposer.h"
 #include "imaging/editor/ImageSetter.h"
 #include "platform/Log.h"
 #include "settings/language/Lang.h"
@@ -25,7 +27,7 @@ QImage DecodeUpright(const QByteArray& bytes) {
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
-    return reader.read().convertToFormat(QImage::Format_ARGB32);
+    return reader.read();
 }
 
 struct Decoded {
@@ -55,6 +57,53 @@ void ImageEditor::Answer(const Request& request, bool written) const {
     }
 }
 
+void ImageEditor::SetImageFromComposer(const PictogramPtr& symbol, BoolMethod callback, int width, int height) {
+    ImageEditor& self = *Instance();
+    const Request request = self.MakeRequest(symbol, std::move(callback));
+    if (!symbol) {
+        self.Answer(request, false);
+        return;
+    }
+    const QString name = symbol->GetName();
+    const QString picture = symbol->GetImage();
+    const QSize blank(width, height);
+    if (picture.isEmpty()) {
+        self.OpenComposer(request, name, {}, blank);
+    } else if (ImageUtility::ServerImagesReco(picture) &&
+               ImageUtility::GetColorMode() == ImageUtility::MaterialType::BlackAndWhite) {
+        // As the board shows it; an own picture always keeps its colours.
+        ImageUtility::GetBlackAndWhiteTexture(&self, *symbol, [&self, request, name, blank](const QImage& texture) {
+            self.OpenComposer(request, name, texture, blank, false);
+        });
+    } else {
+        const auto read = [&self, request, name, blank](const std::optional<QByteArray>& bytes, IO::Tag /*tag*/) {
+            self.OpenComposer(request, name, bytes ? DecodeUpright(*bytes) : QImage(), blank);
+        };
+        if (!ImageUtility::AddRequest(&self, picture, read, ImageSize::_1000, {}, true)) {
+            self.OpenComposer(request, name, {}, blank);
+        }
+    }
+}
+
+void ImageEditor::OpenComposer(const Request& request, const QString& name, const QImage& texture, QSize blank,
+                               bool copy) {
+    if (!IsCurrent(request)) {
+        return;
+    }
+    const Texture2DObjMethod changed = WhileAlive(this, [this, request](const QImage& picture, const QString& named) {
+        if (picture.isNull()) {
+            Answer(request, false);
+        } else {
+            ChangeImage(request, picture, named);
+        }
+    });
+    if (texture.isNull()) {
+        PictogramComposer::Open(name, blank.width(), blank.height(), changed);
+    } else {
+        PictogramComposer::Open(name, texture, changed, copy);
+    }
+}
+
 void ImageEditor::SetImageFromCamera(const PictogramPtr& symbol, BoolMethod callback) {
     ImageEditor& self = *Instance();
     self.Pick(self.MakeRequest(symbol, std::move(callback)), true, false);
@@ -67,21 +116,21 @@ void ImageEditor::SetImageFromGallery(const PictogramPtr& symbol, BoolMethod cal
 }
 
 void ImageEditor::Pick(Request request, bool fromCamera, bool multiCheck) {
-    LoadBar::Run(PleaseWait());
-    // A frame later, so that the busy bar is on show before the picker opens.
-    const auto pick = [this, request = std::move(request), fromCamera, multiCheck] {
-        const auto picked = [this, request](const QImage& texture) { OnImagePicked(request, texture); };
-        if (fromCamera) {
-            Native::LoadImage::FromCamera(this, picked);
-        } else if (multiCheck && Native::System().apiLevel >= 18) {
-            Native::LoadImage::MultiFromGallery(this, [this, request](bool success, const QStringList& paths) {
-                OnImagePickedMulti(request, success, paths);
-            });
-        } else {
-            Native::LoadImage::FromGallery(this, picked);
-        }
-    };
-    CommonManager::Schedule(this, pick, Frames{1});
+    // The pickers are screens of the app, and the busy bar would take the back key away from them: it shows once
+    // the picture has been chosen, while it is read and written.
+    if (fromCamera) {
+        Native::LoadImage::FromCamera(this,
+                                      [this, request](const QImage& texture) { OnImagePicked(request, texture); });
+    } else if (multiCheck && Native::System().apiLevel >= 18) {
+        Native::LoadImage::MultiFromGallery(this, [this, request](bool success, const QStringList& paths) {
+            OnImagePickedMulti(request, success, paths);
+        });
+    } else {
+        Native::System().gallery->Pick(Gallery::Choice::One,
+                                       WhileAlive(this, [this, request](const QStringList& paths) {
+                                           OnImagePickedMulti(request, !paths.isEmpty(), paths.mid(0, 1));
+                                       }));
+    }
 }
 
 void ImageEditor::OnImagePicked(const Request& request, const QImage& texture) {
@@ -94,6 +143,9 @@ void ImageEditor::OnImagePicked(const Request& request, const QImage& texture) {
 }
 
 void ImageEditor::OnImagePickedMulti(const Request& request, bool success, const QStringList& paths) {
+    if (success && !paths.isEmpty()) {
+        LoadBar::Run(PleaseWait());
+    }
     if (success && paths.size() > 1) {
         const Request chain{.symbol = request.symbol,
                             .callback =
@@ -117,6 +169,8 @@ void ImageEditor::OnImagePickedMulti(const Request& request, bool success, const
 
 void ImageEditor::MultiSetter(const Request& request, QStringList paths, int index) {
     if (!IsCurrent(request)) {
+        // As the chain's end does: its lines go with it.
+        LoadBar::Stop();
         return;
     }
     if (index >= paths.size()) {
@@ -134,6 +188,7 @@ void ImageEditor::MultiSetter(const Request& request, QStringList paths, int ind
             [this, request, next](const Decoded& decoded) {
                 const PictogramPtr parent = Data::GetPictogram(request.symbol);
                 if (!IsCurrent(request) || !parent) {
+                    LoadBar::Stop();
                     Answer(request, false);
                     return;
                 }
@@ -149,10 +204,9 @@ void ImageEditor::MultiSetter(const Request& request, QStringList paths, int ind
                     return;
                 }
                 child->SetName(QFileInfo(decoded.path).completeBaseName());
-                const Request step{.symbol = child->id,
-                                   .callback = [next](bool /*written*/) { next(); },
-                                   .generation = request.generation};
-                ChangeImage(step, decoded.picture);
+                // The chain goes on whatever became of the file; it ends itself when it is no longer current.
+                ImageSetter(
+                    child, decoded.picture, std::nullopt, [next](bool /*written*/) { next(); }, std::nullopt);
             });
     });
 }
@@ -212,6 +266,7 @@ void ImageEditor::SetCatalogue(int /*containerId*/, const VoidMethod& /*action*/
 
 void ImageEditor::Clear() {
     ++Instance()->generation_;
+    PictogramComposer::Close();
 }
 
 }  // namespace ovra

@@ -23,6 +23,9 @@ class ImageEditor : public SefuBehaviour, public Published<ImageEditor> {
 public:
     class ImageSetter;
 
+    /// Opens the composer on the symbol's picture, or on a blank sheet of that size when it has none; the accepted
+    /// picture and name become the symbol's. False when the composer was cancelled or left without a change.
+    static void SetImageFromComposer(const PictogramPtr& symbol, BoolMethod callback, int width, int height);
     static void SetImageFromCamera(const PictogramPtr& symbol, BoolMethod callback);
     /// With `multiCheck`, where the system can pick several, each picked file becomes a child symbol named after the
     /// file; the symbol itself gets no picture then.
@@ -50,6 +53,8 @@ private:
     [[nodiscard]] bool IsCurrent(const Request& request) const { return request.generation == generation_; }
     void Answer(const Request& request, bool written) const;
 
+    void OpenComposer(const Request& request, const QString& name, const QImage& texture, QSize blank,
+                      bool copy = true);
     void Pick(Request request, bool fromCamera, bool multiCheck);
     void OnImagePicked(const Request& request, const QImage& texture);
     void OnImagePickedMulti(const Request& request, bool success, const QStringList& paths);

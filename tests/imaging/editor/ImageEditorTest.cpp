@@ -1,7 +1,10 @@
 #include "data/images/ImageUtility.h"
 #include "data/images/Pictures.h"
 #include "framework/Native.h"
+#include "imaging/composer/PictogramComposer.h"
+#include "imaging/crop/PictogramCrop.h"
 #include "imaging/editor/ImageEditor.h"
+#include "settings/TextTranslationModule.h"
 #include "support/platform/FakeSystem.h"
 #include "support/ui/ShellBench.h"
 #include "ui/dialogs/LoadBar.h"
@@ -21,6 +24,8 @@ protected:
         apiLevel = 22;
         built.Add<Native>(Devices());
         built.Add<ImageEditor>();
+        built.Add<PictogramCrop>();
+        built.Add<PictogramComposer>();
         QObject::connect(Native::Instance(), &Native::photoRequested, Native::Instance(),
                          [this](const Texture2DMethod& answer) { CameraDialog::Create(*this, answer); });
     }
@@ -161,6 +166,16 @@ TEST_F(ImageEditorTest, ClearDropsTheAnswersOfRequestsUnderWay) {
 
     EXPECT_TRUE(answers.isEmpty());
     EXPECT_FALSE(called);
+
+    // Also in the middle of several files.
+    chosen = {PhotoFile("a.png", {200, 200}), PhotoFile("b.png", {200, 200}), PhotoFile("c.png", {200, 200})};
+    ImageEditor::SetImageFromGallery(Data::GetPictogram(id), Record(), true);
+    ASSERT_TRUE(StepUntil([&] { return !Symbol(id).Children.isEmpty(); }));
+    ImageEditor::Clear();
+    EXPECT_TRUE(StepUntil([] { return !LoadBar::IsActive(); }));
+    StepFrames(3);
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_LT(Symbol(id).Children.size(), 3);
 }
 
 TEST_F(ImageEditorTest, APhotoFromTheCameraBecomesThePicture) {
@@ -192,6 +207,79 @@ TEST_F(ImageEditorTest, AHandedOverPictureIsWrittenForTheSymbolAlone) {
     EXPECT_THAT(Levels(id), ElementsAre(QSize(400, 400), QSize(150, 150), QSize(50, 50)));
     const QColor flattened = ReadPicture(Path(id, _400)).pixelColor(200, 200);
     EXPECT_NEAR(flattened.green(), 126, 3);
+}
+
+TEST_F(ImageEditorTest, TheComposerOpensOnTheSymbolsPictureAndItsAcceptedPictureAndNameBecomeTheSymbols) {
+    const int id = AddOwnSymbol("kubek");
+    PictogramComposer& composer = *PictogramComposer::Instance();
+
+    ImageEditor::SetImageFromComposer(Data::GetPictogram(id), Record(), 1000, 1000);
+    ASSERT_TRUE(StepUntil([&] { return composer.IsOpen(); }));
+    EXPECT_EQ(composer.Texture().size(), QSize(1000, 1000));
+    EXPECT_EQ(composer.Texture().pixel(500, 500), qRgb(255, 255, 255));
+    EXPECT_EQ(composer.Name(), "kubek");
+
+    composer.Rotate(true);
+    composer.setProperty("name", "kubek Ali");
+    composer.Accept();
+    screen.Tap(TextTranslationModule::GetWord("Tak"));
+    ASSERT_TRUE(WaitForAnswer());
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(Symbol(id).GetName(), "kubek Ali");
+    EXPECT_THAT(Levels(id),
+                ElementsAre(QSize(1000, 1000), QSize(700, 700), QSize(400, 400), QSize(150, 150), QSize(50, 50)));
+
+    // The next opening shows what was written; leaving it unchanged sets nothing.
+    QImage red(400, 300, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    bool set = false;
+    ImageEditor::SetImage(Data::GetPictogram(id), red, [&] { set = true; });
+    ASSERT_TRUE(StepUntil([&] { return set; }));
+    ImageEditor::SetImageFromComposer(Data::GetPictogram(id), Record(), 1000, 1000);
+    ASSERT_TRUE(StepUntil([&] { return composer.IsOpen() && composer.Texture().width() == 400; }));
+    EXPECT_GT(composer.Texture().pixelColor(200, 150).red(), 240);
+    EXPECT_LT(composer.Texture().pixelColor(200, 150).green(), 20);
+    composer.Accept();
+    ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
+    EXPECT_FALSE(answers.last());
+}
+
+TEST_F(ImageEditorTest, ACancelledPickWhileTheComposerIsOpenLeavesTheComposersAnswerWhereItWas) {
+    const int id = AddOwnSymbol("kubek");
+    PictogramComposer& composer = *PictogramComposer::Instance();
+    ImageEditor::SetImageFromComposer(Data::GetPictogram(id), Record(), 300, 200);
+    ASSERT_TRUE(StepUntil([&] { return composer.IsOpen(); }));
+    EXPECT_EQ(composer.Texture().size(), QSize(300, 200));
+
+    chosen = {};
+    bool picked = false;
+    ImageEditor::SetImageFromGallery(
+        Data::GetPictogram(id), [&](bool) { picked = true; }, false);
+    ASSERT_TRUE(StepUntil([&] { return screen.Shows("Nie udało się wczytać obrazka."); }));
+    screen.Tap("OK");
+
+    composer.Cancel();
+    ASSERT_TRUE(StepUntil([&] { return !answers.isEmpty(); }));
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_FALSE(picked);
+    EXPECT_FALSE(composer.IsOpen());
+}
+
+TEST_F(ImageEditorTest, InBlackAndWhiteTheComposerShowsAServerPictureAsTheBoardDoes) {
+    PictogramComposer& composer = *PictogramComposer::Instance();
+    const auto grey = [&] {
+        const QColor middle = composer.Texture().pixelColor(composer.Texture().rect().center());
+        return middle.red() == middle.green() && middle.green() == middle.blue();
+    };
+    ImageEditor::SetImageFromComposer(Data::GetPictogram(sample::kWater), Record(), 1000, 1000);
+    ASSERT_TRUE(StepUntil([&] { return composer.IsOpen() && !composer.Texture().isNull(); }));
+    EXPECT_FALSE(grey());
+    composer.Accept();
+
+    Choose("picsColors", "blackAndWhite");
+    ImageEditor::SetImageFromComposer(Data::GetPictogram(sample::kWater), Record(), 1000, 1000);
+    ASSERT_TRUE(StepUntil([&] { return composer.IsOpen() && composer.Texture().height() == 1000; }));
+    EXPECT_TRUE(grey());
 }
 
 }  // namespace

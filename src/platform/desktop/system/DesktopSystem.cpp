@@ -13,11 +13,11 @@ constexpr int kDesktopApiLevel = 22;
 
 }  // namespace
 
-SystemDevices MakeDesktopSystem(FileDialogGallery::FindHost galleryHost) {
+SystemDevices MakeDesktopSystem(std::shared_ptr<Gallery> gallery) {
     return {
         .apiLevel = kDesktopApiLevel,
         .opener = std::make_shared<DesktopOpener>(),
-        .gallery = std::make_shared<FileDialogGallery>(std::move(galleryHost)),
+        .gallery = std::move(gallery),
         .camera = std::make_shared<DesktopCamera>(),
         .sharing = std::make_shared<ClipboardSharing>(),
         .permissions = std::make_shared<GrantingAuthority>(),

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/desktop/system/FileDialogGallery.h"
 #include "platform/system/SystemDevices.h"
 
 namespace ovra {
 
-/// The Linux desktop's opener, file dialog, camera, clipboard and battery.
-[[nodiscard]] SystemDevices MakeDesktopSystem(FileDialogGallery::FindHost galleryHost);
+/// The Linux desktop's opener, camera, clipboard and battery, with the gallery that the app draws itself.
+[[nodiscard]] SystemDevices MakeDesktopSystem(std::shared_ptr<Gallery> gallery);
 
 }  // namespace ovra
