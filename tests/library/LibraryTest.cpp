@@ -1,10 +1,15 @@
 #include "data/Data.h"
+#include "framework/Native.h"
+#include "imaging/composer/PictogramComposer.h"
+#include "imaging/crop/PictogramCrop.h"
+#include "imaging/editor/ImageEditor.h"
 #include "library/book/View_Book.h"
 #include "library/book/View_NewPictogramType.h"
 #include "library/editor/View_EditElement.h"
 #include "library/pickers/View_PickElements.h"
 #include "library/pickers/View_PlacePicker.h"
 #include "support/data/SampleDatabase.h"
+#include "support/platform/FakeSystem.h"
 #include "support/ui/ShellBench.h"
 
 namespace ovra::test {
@@ -15,10 +20,14 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
-class LibraryTest : public ShellBench {
+class LibraryTest : public FakeSystem, public ShellBench {
 protected:
     void Build(Scene& built) override {
         ShellBench::Build(built);
+        built.Add<Native>(Devices());
+        built.Add<ImageEditor>();
+        built.Add<PictogramCrop>();
+        built.Add<PictogramComposer>();
         built.Add<View_PickElements>();
         built.Add<View_PlacePicker>();
         library = &built.Add<View_Book>();
@@ -214,7 +223,10 @@ TEST_F(EditorTest, OpensFromTheLibraryAndComesBackInEditMode) {
     ASSERT_TRUE(StepUntil([] { return View_EditElement::Instance()->CurrentPictogram()->GetName() == "Nowy kubek"; }));
     EXPECT_THAT(View_EditElement::Instance()->CurrentPictogram()->Parents, ElementsAre(kFood));
 
-    screen.Tap("Gotowe");
+    // The composer beside it is the way out: unchanged, it closes at once.
+    ASSERT_TRUE(PictogramComposer::Instance()->IsOpen());
+    screen.Tap("Zapisz");
+    EXPECT_FALSE(PictogramComposer::Instance()->IsOpen());
     EXPECT_TRUE(library->IsActive() && library->InEditMode());
 }
 

@@ -9,6 +9,8 @@ Item {
     id: pane
 
     required property PictogramComposer composer
+    // A standard symbol keeps its picture and its name: it is only shown, with a way out.
+    property bool editable: true
     readonly property real factor: composer.scaleFactor
 
     component Tool: ActionButton {
@@ -23,6 +25,7 @@ Item {
 
         InputField {
             Layout.fillWidth: true
+            enabled: pane.editable
             placeholder: Texts.tr("Nazwa symbolu")
             text: pane.composer.name
             maximumLength: 200
@@ -66,7 +69,7 @@ Item {
                 Layout.fillWidth: false
                 Layout.preferredWidth: 4 * Theme.target + 3 * Theme.gapSmall
                 Layout.maximumWidth: Layout.preferredWidth
-                visible: !pane.composer.merged
+                visible: pane.editable && !pane.composer.merged
                 spacing: Theme.gap
 
                 Label { text: Texts.tr("Warstwy"); font.bold: true }
@@ -117,6 +120,7 @@ Item {
 
         Flow {
             Layout.fillWidth: true
+            visible: pane.editable
             spacing: Theme.gapSmall
 
             ActionButton { icon: Icons.camera; caption: Texts.tr("Zdjęcie"); onActivated: pane.composer.GetImageFromCamera() }
@@ -138,8 +142,9 @@ Item {
             Layout.fillWidth: true
             spacing: Theme.gap
 
-            ActionButton { Layout.fillWidth: true; icon: Icons.close; caption: Texts.tr("Anuluj"); onActivated: pane.composer.Cancel() }
-            ActionButton { Layout.fillWidth: true; kind: ActionButton.Primary; icon: Icons.accept; caption: Texts.tr("Zapisz"); onActivated: pane.composer.Accept() }
+            ActionButton { visible: pane.editable; Layout.fillWidth: true; icon: Icons.close; caption: Texts.tr("Anuluj"); onActivated: pane.composer.Cancel() }
+            ActionButton { visible: pane.editable; Layout.fillWidth: true; kind: ActionButton.Primary; icon: Icons.accept; caption: Texts.tr("Zapisz"); onActivated: pane.composer.Accept() }
+            ActionButton { visible: !pane.editable; Layout.fillWidth: true; kind: ActionButton.Primary; icon: Icons.accept; caption: Texts.tr("Gotowe"); onActivated: pane.composer.Cancel() }
         }
     }
 }

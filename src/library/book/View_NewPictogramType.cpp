@@ -1,7 +1,7 @@
 #include "library/book/View_NewPictogramType.h"
 
 #include "data/Data.h"
-#include "library/editor/EditorPictures.h"
+#include "imaging/editor/ImageEditor.h"
 #include "library/editor/View_EditElement.h"
 #include "ui/dialogs/PopUpText.h"
 #include "ui/dialogs/PopUpYesNo.h"
@@ -67,16 +67,18 @@ void View_NewPictogramType::AddMyPictogram() {
 void View_NewPictogramType::AddFromGallery() {
     Name([this](int symbolID, const QString&) {
         lastInsertedID_ = symbolID;
-        editorpictures::FromGallery(this, Data::GetPictogram(symbolID),
-                                    WhileAlive(this, [this](bool success) { AddPictogramCallback(success); }));
+        // Several pictures chosen at once become the new symbol's children.
+        ImageEditor::SetImageFromGallery(Data::GetPictogram(symbolID),
+                                         WhileAlive(this, [this](bool success) { AddPictogramCallback(success); }),
+                                         true);
     });
 }
 
 void View_NewPictogramType::AddFromCamera() {
     Name([this](int symbolID, const QString&) {
         lastInsertedID_ = symbolID;
-        editorpictures::FromCamera(this, Data::GetPictogram(symbolID),
-                                   WhileAlive(this, [this](bool success) { AddPictogramCallback(success); }));
+        ImageEditor::SetImageFromCamera(Data::GetPictogram(symbolID),
+                                        WhileAlive(this, [this](bool success) { AddPictogramCallback(success); }));
     });
 }
 

@@ -1,16 +1,17 @@
 import QtQuick
 import Ovra.Ui
+import Ovra.Imaging
 import Ovra.Library
 
-// Where the picture of the symbol is edited.
+// Where the picture of the symbol is edited: the composer, part of the editor's surface so that a switch scans both.
 Item {
     id: place
 
     required property View_EditElement view
 
-    SymbolImage {
+    ComposerPane {
         anchors.fill: parent
-        symbolId: place.view.symbolId
-        level: 400
+        composer: place.view.composer
+        editable: place.view.own
     }
 }

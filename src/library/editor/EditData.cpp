@@ -1,6 +1,7 @@
 #include "library/editor/EditData.h"
 
 #include "data/Data.h"
+#include "imaging/composer/PictogramComposer.h"
 #include "settings/TextTranslationModule.h"
 #include "ui/dialogs/ListController.h"
 
@@ -86,7 +87,7 @@ void EditData::SaveVerbs(const QStringList& forms) {
         symbol_->SetConjugation(i + 1, forms[i]);
     }
     // A later rename in the composer must not write over forms that were typed by hand.
-    Data::Composer().formsChanged = true;
+    PictogramComposer::SetFormsChanged(true);
     emit changed();
 }
 
@@ -97,7 +98,7 @@ void EditData::SaveAdjectives(const QStringList& forms) {
     for (int i = 0; i < forms.size() && i < kAdjectiveForms; ++i) {
         symbol_->SetAdjectiveForm(i + 1, forms[i]);
     }
-    Data::Composer().formsChanged = true;
+    PictogramComposer::SetFormsChanged(true);
     emit changed();
 }
 

@@ -58,15 +58,6 @@ ColumnLayout {
         Tool { visible: tools.view.own; icon: Icons.gallery; caption: Texts.tr("Z galerii"); onActivated: tools.view.GetFromGallery() }
     }
 
-    ActionButton {
-        visible: !tools.view.hasComposer
-        kind: ActionButton.Primary
-        icon: Icons.accept
-        caption: Texts.tr("Gotowe")
-        Layout.fillWidth: true
-        onActivated: tools.view.Finish()
-    }
-
     Label {
         visible: !tools.view.own
         text: Texts.tr("To symbol podstawowy: jego obrazek i gramatyka się nie zmieniają.")

@@ -4,7 +4,8 @@
 #include "data/user/SymbolMarks.h"
 #include "framework/CommonManager.h"
 #include "framework/TextFormat.h"
-#include "library/editor/EditorPictures.h"
+#include "imaging/composer/PictogramComposer.h"
+#include "imaging/editor/ImageEditor.h"
 #include "settings/TextTranslationModule.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/LoadBar.h"
@@ -17,6 +18,8 @@ namespace ovra {
 namespace {
 
 constexpr double kRowsAtOnce = 6;
+/// The white picture that the composer starts a symbol without one on.
+constexpr int kBlankSide = 1000;
 
 InitEntries AllSymbols() {
     InitEntries symbols;
@@ -29,7 +32,15 @@ InitEntries AllSymbols() {
 }  // namespace
 
 View_EditElement::View_EditElement()
-    : View({.qml = "Ovra/Library/editor/EditorScreen.qml", .title = "Edycja piktogramu"_pl, .icon = "edit"}) {}
+    : View({.qml = "Ovra/Library/editor/EditorScreen.qml", .title = "Edycja piktogramu"_pl, .icon = "edit"}) {
+    // The composer lies below the library and cannot name the editor; closing, it takes the editor with it.
+    connect(PictogramComposer::Instance(), &PictogramComposer::closedWithEditor, this,
+            &View_EditElement::DisableViewOnly);
+}
+
+PictogramComposer* View_EditElement::Composer() {
+    return PictogramComposer::Instance();
+}
 
 void View_EditElement::Enable(PictogramPtr symbol) {
     View::Enable();
@@ -38,8 +49,9 @@ void View_EditElement::Enable(PictogramPtr symbol) {
     grammar_.SetPictogram(currentPictogram_);
     emit symbolChanged();
     emit countsChanged();
-    editorpictures::OpenComposer(currentPictogram_,
-                                 WhileAlive(this, [this](bool written) { PainterCallback(written); }));
+    ImageEditor::SetImageFromComposer(currentPictogram_,
+                                      WhileAlive(this, [this](bool written) { PainterCallback(written); }), kBlankSide,
+                                      kBlankSide);
 }
 
 void View_EditElement::EnableFromView(PictogramPtr symbol, VoidMethod disableEvent, int parentFolder) {
@@ -48,13 +60,10 @@ void View_EditElement::EnableFromView(PictogramPtr symbol, VoidMethod disableEve
     Enable(std::move(symbol));
 }
 
-bool View_EditElement::HasComposer() {
-    return editorpictures::HasComposer();
-}
-
 void View_EditElement::Disable() {
     DisableViewOnly();
-    editorpictures::CloseComposer();
+    PictogramComposer::Clear();
+    PictogramComposer::CloseComposerOnly();
 }
 
 void View_EditElement::DisableViewOnly() {
@@ -251,15 +260,15 @@ void View_EditElement::EnableEditor() {
 
 void View_EditElement::GetFromCamera() {
     if (IsOwn()) {
-        editorpictures::FromCamera(this, currentPictogram_,
-                                   WhileAlive(this, [this](bool success) { GetCallback(success); }));
+        ImageEditor::SetImageFromCamera(currentPictogram_,
+                                        WhileAlive(this, [this](bool success) { GetCallback(success); }));
     }
 }
 
 void View_EditElement::GetFromGallery() {
     if (IsOwn()) {
-        editorpictures::FromGallery(this, currentPictogram_,
-                                    WhileAlive(this, [this](bool success) { GetCallback(success); }));
+        ImageEditor::SetImageFromGallery(currentPictogram_,
+                                         WhileAlive(this, [this](bool success) { GetCallback(success); }), false);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/composer/PictogramComposer.h"
 #include "library/editor/EditData.h"
 #include "platform/Shielded.h"
 #include "ui/dialogs/ListController.h"
@@ -24,8 +25,8 @@ class View_EditElement : public View, public Published<View_EditElement> {
     /// Whether the suggestions were chosen anew since the editor opened, which words their counter differently.
     Q_PROPERTY(bool suggestionsChosen MEMBER suggestionsChosen_ NOTIFY countsChanged)
     Q_PROPERTY(ovra::EditData* grammar READ Grammar CONSTANT)
-    /// Whether a picture tool beside the editor ends the editing; otherwise the editor has a button of its own.
-    Q_PROPERTY(bool hasComposer READ HasComposer CONSTANT)
+    /// Edits the picture beside the editor's own controls, and ends the editing.
+    Q_PROPERTY(ovra::PictogramComposer* composer READ Composer CONSTANT)
 
 public:
     View_EditElement();
@@ -53,8 +54,6 @@ public:
     Q_INVOKABLE void EnableEditor();
     Q_INVOKABLE void GetFromCamera();
     Q_INVOKABLE void GetFromGallery();
-    /// Ends the editing where no picture tool does.
-    Q_INVOKABLE void Finish() { PainterCallback(false); }
 
     [[nodiscard]] const PictogramPtr& CurrentPictogram() const { return currentPictogram_; }
     [[nodiscard]] EditData* Grammar() { return &grammar_; }
@@ -64,7 +63,7 @@ signals:
     void countsChanged();
 
 private:
-    [[nodiscard]] static bool HasComposer();
+    [[nodiscard]] static PictogramComposer* Composer();
     [[nodiscard]] int SymbolID() const { return currentPictogram_ ? currentPictogram_->id : kNoSymbol; }
     [[nodiscard]] QString SymbolName() const { return currentPictogram_ ? currentPictogram_->GetName() : QString(); }
     [[nodiscard]] bool IsOwn() const { return currentPictogram_ && currentPictogram_->IsCustom(); }
