@@ -51,14 +51,17 @@ Item {
                     sheet: pane.composer
 
                     Repeater {
-                        model: pane.composer.layers
+                        // Qt 6.4's linter does not know a property that holds a list of objects.
+                        model: pane.composer.layers // qmllint disable type
 
                         LayerView {
                             required property ImageLayer modelData
 
                             imageLayer: modelData
-                            composer: pane.composer
-                            factor: pane.factor
+                            // Qt 6.4's linter does not see this file's ids inside a component.
+                            composer: pane.composer // qmllint disable unqualified
+                            // Qt 6.4's linter does not see this file's ids inside a component.
+                            factor: pane.factor // qmllint disable unqualified
                         }
                     }
                 }
@@ -80,7 +83,8 @@ Item {
                     spacing: Theme.gapSmall
 
                     Repeater {
-                        model: pane.composer.rows
+                        // Qt 6.4's linter does not know a property that holds a list of objects.
+                        model: pane.composer.rows // qmllint disable type
 
                         LayerRow {
                             required property ImageLayerListElement modelData
@@ -88,7 +92,8 @@ Item {
 
                             element: modelData
                             first: index === 0
-                            last: index === pane.composer.rows.length - 1
+                            // Qt 6.4's linter does not see this file's ids inside a component.
+                            last: index === pane.composer.rows.length - 1 // qmllint disable unqualified
                         }
                     }
                 }

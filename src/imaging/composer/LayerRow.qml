@@ -30,7 +30,8 @@ RowLayout {
         ImageItem {
             anchors.fill: parent
             anchors.margins: Theme.gapSmall
-            image: row.element.layer.texture
+            // Qt 6.4's linter does not know QImage, which the item takes as it is.
+            image: row.element.layer.texture // qmllint disable type
         }
         onActivated: row.element.Choose()
     }

@@ -24,7 +24,8 @@ Item {
     rotation: imageLayer.rotation
     scale: imageLayer.layerScale
 
-    ImageItem { anchors.fill: parent; image: view.imageLayer.texture }
+    // Qt 6.4's linter does not know QImage, which the item takes as it is.
+    ImageItem { anchors.fill: parent; image: view.imageLayer.texture } // qmllint disable type
 
     Rectangle {
         anchors.fill: parent

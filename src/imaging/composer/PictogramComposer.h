@@ -18,7 +18,7 @@ namespace ovra {
 ///
 /// It has no screen of its own: the symbol editor shows ComposerPane.qml with `composer` set to this object, so that
 /// both are one surface for a switch. The pane shows while the sheet does.
-class PictogramComposer : public Sheet, public Published<PictogramComposer> {
+class PictogramComposer : public ovra::Sheet, public Published<PictogramComposer> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

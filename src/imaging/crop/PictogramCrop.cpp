@@ -4,7 +4,7 @@
 
 namespace ovra {
 
-PictogramCrop::PictogramCrop() : item_(this, Layer::Panel, "Ovra/Imaging/crop/PictogramCrop.qml") {
+PictogramCrop::PictogramCrop() : item_(this, Layer::Panel, "Ovra/Imaging/crop/CropScreen.qml") {
     connect(View_LeftMenu::Instance(), &View_LeftMenu::wentHome, this, [] { Close(); });
     connect(this, &Sheet::fitted, this, [this] { PlaceFrame(false); });
 }

@@ -11,7 +11,7 @@ namespace ovra {
 
 /// Cuts a picture to shape before it becomes a layer of the composer. Whoever opens it closes it; it has no way
 /// out of its own but accepting.
-class PictogramCrop : public Sheet, public Published<PictogramCrop> {
+class PictogramCrop : public ovra::Sheet, public Published<PictogramCrop> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

@@ -10,7 +10,7 @@ namespace ovra {
 
 /// The working picture of a picture tool, and the size at which it is shown in the room the tool gives it. A tool
 /// opens it on a copy of a picture, on a picture it takes over, or on a new white one; `SheetPicture.qml` shows it.
-class Sheet : public SefuBehaviour {
+class Sheet : public ovra::SefuBehaviour {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The base of the picture tools")

@@ -22,6 +22,7 @@ Item {
         anchors.centerIn: parent
         width: root.sheet.fittedSize.width
         height: root.sheet.fittedSize.height
-        image: root.sheet.texture
+        // Qt 6.4's linter does not know QImage, which the item takes as it is.
+        image: root.sheet.texture // qmllint disable type
     }
 }

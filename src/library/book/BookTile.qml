@@ -6,13 +6,16 @@ import Ovra.Library
 SymbolTile {
     id: tile
 
-    readonly property bool editing: Library.inEditMode
+    // Qt 6.4's linter does not know a singleton that lends a type under another name.
+    readonly property bool editing: Library.inEditMode // qmllint disable unqualified
     readonly property bool own: symbolId < -1
     // While a standard symbol is dragged, nothing takes it, and the tiles say so by fading.
-    readonly property bool faded: Library.draggingBasic && Library.draggedId !== symbolId
+    // Qt 6.4's linter does not know a singleton that lends a type under another name.
+    readonly property bool faded: Library.draggingBasic && Library.draggedId !== symbolId // qmllint disable unqualified
 
     opacity: faded ? 0.1 : 1
-    scale: driver.dragging && Library.catalogsMode ? 0.8
+    // Qt 6.4's linter does not know a singleton that lends a type under another name.
+    scale: driver.dragging && Library.catalogsMode ? 0.8 // qmllint disable unqualified
          : driver.containsDrag && Library.catalogsMode && !Library.draggingBasic ? 1.2 : 1
 
     Behavior on scale { NumberAnimation { duration: Theme.quickMotion } }
@@ -43,7 +46,8 @@ SymbolTile {
         height: width
         visible: tile.editing && tile.own && tile.width > 2 * width
         name: Texts.fill(Texts.tr("Usuń: {0}"), [tile.name])
-        onActivated: Library.DeleteTile(tile.symbolId)
+        // Qt 6.4's linter does not know a singleton that lends a type under another name.
+        onActivated: Library.DeleteTile(tile.symbolId) // qmllint disable unqualified
 
         Rectangle {
             anchors { left: parent.left; bottom: parent.bottom; margins: tile.inset }

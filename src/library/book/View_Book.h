@@ -7,7 +7,7 @@ namespace ovra {
 
 /// The symbol library: every symbol, by its catalogs or in one list, with a search. In edit mode the carer selects
 /// own symbols to move, delete, rename or edit, and adds new ones in the folder on show.
-class View_Book : public ViewContainer, public Published<View_Book> {
+class View_Book : public ovra::ViewContainer, public Published<View_Book> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

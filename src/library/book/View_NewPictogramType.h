@@ -7,7 +7,7 @@ namespace ovra {
 
 /// The ways of adding own symbols to a folder of the library: a new one in the symbol editor, a photo, a picture
 /// from the gallery, or a copy of another symbol. When it is done, it runs the library's return action.
-class View_NewPictogramType : public SubView, public Published<View_NewPictogramType> {
+class View_NewPictogramType : public ovra::SubView, public Published<View_NewPictogramType> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

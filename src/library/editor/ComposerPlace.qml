@@ -1,5 +1,4 @@
 import QtQuick
-import Ovra.Ui
 import Ovra.Imaging
 import Ovra.Library
 

@@ -40,7 +40,7 @@ public:
 
     void SetPictogram(PictogramPtr symbol);
     void Enable();
-    void Disable();
+    Q_INVOKABLE void Disable();
 
     /// Offers the word types in a list.
     Q_INVOKABLE void ChangePictogramType();

@@ -42,15 +42,18 @@ ColumnLayout {
                 Label {
                     text: Texts.tr(parent.modelData)
                     horizontalAlignment: Text.AlignRight
-                    Layout.preferredWidth: Math.min(Theme.px(200), area.width * 0.35)
+                    // Qt 6.4's linter does not see this file's ids inside a component.
+                    Layout.preferredWidth: Math.min(Theme.px(200), area.width * 0.35) // qmllint disable unqualified
                 }
                 InputField {
                     id: field
 
-                    text: fields.forms[parent.index] ?? ""
+                    // Qt 6.4's linter does not see this file's ids inside a component.
+                    text: fields.forms[parent.index] ?? "" // qmllint disable unqualified
                     placeholder: Texts.tr(parent.modelData)
                     Layout.fillWidth: true
-                    onEditingFinished: fields.collect()
+                    // Qt 6.4's linter does not see this file's ids inside a component.
+                    onEditingFinished: fields.collect() // qmllint disable unqualified
                 }
             }
         }

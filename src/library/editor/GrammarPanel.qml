@@ -58,9 +58,11 @@ ColumnLayout {
                 width: parent?.width ?? 0
                 icon: checked ? Icons.accept : Icons.person
                 caption: Texts.tr(modelData)
-                checked: panel.grammar.nounClass === index + 1
+                // Qt 6.4's linter does not see this file's ids inside a component.
+                checked: panel.grammar.nounClass === index + 1 // qmllint disable unqualified
                 checkedColor: Theme.success
-                onActivated: panel.grammar.ChangeNoun(index + 1)
+                // Qt 6.4's linter does not see this file's ids inside a component.
+                onActivated: panel.grammar.ChangeNoun(index + 1) // qmllint disable unqualified
             }
         }
     }

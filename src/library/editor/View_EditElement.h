@@ -10,7 +10,7 @@ namespace ovra {
 
 /// The symbol editor: the words of one symbol beside the picture composer, which edits its picture. Synonyms,
 /// suggestions, its place in the catalogs, a copy of it and, for own symbols, its grammar.
-class View_EditElement : public View, public Published<View_EditElement> {
+class View_EditElement : public ovra::View, public Published<View_EditElement> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")

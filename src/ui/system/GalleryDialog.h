@@ -35,7 +35,7 @@ private:
 
 /// Picks pictures on this device with the app's own controls, so that a finger, a switch, a pointer or the eyes can
 /// all do it: thumbnails of a folder's pictures, its subfolders, the way up, and the usual places.
-class GalleryDialog : public Dialog {
+class GalleryDialog : public ovra::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened from C++")
@@ -43,7 +43,7 @@ class GalleryDialog : public Dialog {
     Q_PROPERTY(bool several READ Several CONSTANT)
     Q_PROPERTY(int selectedCount READ SelectedCount NOTIFY selectionChanged)
     Q_PROPERTY(bool canGoUp READ CanGoUp NOTIFY folderChanged)
-    Q_PROPERTY(GalleryEntries* entries READ Entries CONSTANT)
+    Q_PROPERTY(ovra::GalleryEntries* entries READ Entries CONSTANT)
 
 public:
     /// Answers once, with no paths when the user cancelled. `folder` is where it opens; `left` is told of the

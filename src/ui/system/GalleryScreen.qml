@@ -115,9 +115,10 @@ Surface {
                 delegate: GalleryTile {
                     required property int index
 
-                    width: GridView.view.cellWidth
-                    height: GridView.view.cellHeight
-                    onActivated: root.dialog.Activate(index)
+                    // Qt 6.4's linter does not see this file's ids inside a component.
+                    width: root.cellSize // qmllint disable unqualified
+                    height: root.cellSize // qmllint disable unqualified
+                    onActivated: root.dialog.Activate(index) // qmllint disable unqualified
                 }
             }
 

@@ -46,7 +46,8 @@ ScreenPage {
                     height: page.view.pictureRect.height
                     color: "white"
 
-                    ImageItem { anchors.fill: parent; image: page.view.texture }
+                    // Qt 6.4's linter does not know QImage, which the item takes as it is.
+                    ImageItem { anchors.fill: parent; image: page.view.texture } // qmllint disable type
                 }
 
                 // Pressing beside the frame begins a new one there.
@@ -123,8 +124,10 @@ ScreenPage {
                         CropHandle {
                             required property var modelData
 
-                            frame: page.frame
-                            area: cropArea
+                            // Qt 6.4's linter does not see this file's ids inside a component.
+                            frame: page.frame // qmllint disable unqualified
+                            // Qt 6.4's linter does not see this file's ids inside a component.
+                            area: cropArea // qmllint disable unqualified
                             handle: modelData.handle
                             corner: modelData.x !== 0.5 && modelData.y !== 0.5
                             x: modelData.x * box.width - width / 2
