@@ -3,6 +3,7 @@
 #include "data/Data.h"
 #include "data/sync/DataSync.h"
 #include "library/book/View_NewPictogramType.h"
+#include "library/pickers/View_PickElements.h"
 #include "settings/UserConfig.h"
 #include "ui/shell/View_Login.h"
 #include "ui/shell/View_Menu.h"
@@ -52,6 +53,9 @@ void AddWeb(const SceneContext& context) {
     QObject::connect(SentenceController::Instance(), &SentenceController::sentenceRead, &statistics,
                      [](const Json& words) { ServerStatistics::AddStatistic("read", words); });
     QObject::connect(View_NewPictogramType::Instance(), &View_NewPictogramType::pictogramAdded, &statistics,
+                     [](const QString& name) { ServerStatistics::AddStatistic("pictogram_add", name.toStdString()); });
+    QObject::connect(dynamic_cast<View_PickElements*>(SymbolPicker::Instance()), &View_PickElements::pictogramAdded,
+                     &statistics,
                      [](const QString& name) { ServerStatistics::AddStatistic("pictogram_add", name.toStdString()); });
     ReportTimeOn(context.scene, *View_Menu::Instance(), "menu");
 }

@@ -29,7 +29,10 @@ Item {
             placeholder: Texts.tr("Nazwa symbolu")
             text: pane.composer.name
             maximumLength: 200
-            onEdited: pane.composer.name = text
+            onEdited: {
+                pane.composer.name = text
+                pane.composer.Change()
+            }
         }
 
         RowLayout {
@@ -128,6 +131,12 @@ Item {
             visible: pane.editable
             spacing: Theme.gapSmall
 
+            Label {
+                height: Theme.target
+                verticalAlignment: Text.AlignVCenter
+                text: Texts.tr("Dodaj warstwę")
+                font.bold: true
+            }
             ActionButton { icon: Icons.camera; caption: Texts.tr("Zdjęcie"); onActivated: pane.composer.GetImageFromCamera() }
             ActionButton { icon: Icons.gallery; caption: Texts.tr("Z galerii"); onActivated: pane.composer.GetImageFromGallery() }
             ActionButton { icon: Icons.symbol; caption: Texts.tr("Piktogram"); onActivated: pane.composer.GetImageFromPictograms() }

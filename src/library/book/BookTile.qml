@@ -41,7 +41,8 @@ SymbolTile {
     Selectable {
         id: remove
 
-        anchors { left: parent.left; bottom: parent.bottom }
+        // Top left, where it hides the least of the picture and none of the name; the selection mark is top right.
+        anchors { left: parent.left; top: parent.top; topMargin: tile.tabHeight }
         width: Math.min(Theme.target, tile.side * 0.5)
         height: width
         visible: tile.editing && tile.own && tile.width > 2 * width
@@ -50,7 +51,7 @@ SymbolTile {
         onActivated: Library.DeleteTile(tile.symbolId) // qmllint disable unqualified
 
         Rectangle {
-            anchors { left: parent.left; bottom: parent.bottom; margins: tile.inset }
+            anchors { left: parent.left; top: parent.top; margins: tile.inset + Theme.px(4) }
             width: Math.max(Theme.px(28), Math.min(Theme.px(44), tile.side * 0.26))
             height: width
             radius: width / 2

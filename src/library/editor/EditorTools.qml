@@ -34,7 +34,6 @@ ColumnLayout {
         rowSpacing: Theme.gapSmall
         columnSpacing: Theme.gapSmall
         Layout.fillWidth: true
-        Layout.fillHeight: true
 
         Tool {
             icon: Icons.synonyms
@@ -54,9 +53,12 @@ ColumnLayout {
             caption: Texts.fill(Texts.tr("Gramatyka ({0} Odmian)"), [tools.view.conjugationsCount])
             onActivated: tools.view.EnableEditor()
         }
-        Tool { visible: tools.view.own; icon: Icons.camera; caption: Texts.tr("Zrób zdjęcie"); onActivated: tools.view.GetFromCamera() }
-        Tool { visible: tools.view.own; icon: Icons.gallery; caption: Texts.tr("Z galerii"); onActivated: tools.view.GetFromGallery() }
+        // In place of the picture, where the composer's buttons lay a picture over it.
+        Tool { visible: tools.view.own; icon: Icons.camera; caption: Texts.tr("Zastąp zdjęciem"); onActivated: tools.view.GetFromCamera() }
+        Tool { visible: tools.view.own; icon: Icons.gallery; caption: Texts.tr("Zastąp z galerii"); onActivated: tools.view.GetFromGallery() }
     }
+
+    Item { Layout.fillHeight: true }
 
     Label {
         visible: !tools.view.own
