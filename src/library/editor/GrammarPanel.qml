@@ -19,9 +19,10 @@ ColumnLayout {
         spacing: Theme.gapSmall
         Layout.fillWidth: true
 
+        // Not "back": the navigation bar's way back leaves the whole editor.
         ActionButton {
-            icon: Icons.back
-            caption: Texts.tr("Wróć")
+            icon: Icons.accept
+            caption: Texts.tr("Gotowe")
             showCaption: panel.width >= Theme.px(400)
             onActivated: panel.grammar.Disable()
         }
