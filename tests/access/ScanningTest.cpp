@@ -1,7 +1,10 @@
 #include <QTest>
 
+#include "access/scanning/ScanList.h"
 #include "support/access/AccessBench.h"
 #include "support/access/HandsFree.h"
+#include "ui/controls/ControlTree.h"
+#include "ui/controls/Stage.h"
 #include "ui/dialogs/LoadBar.h"
 
 namespace ovra::test {
@@ -94,6 +97,23 @@ TEST_F(ScanningTest, ASwitchAloneTypesAWordWithCompletion) {
         SelectBySwitch(screen, name);
     }
     EXPECT_EQ(typed, "domek domek");
+}
+
+TEST_F(ScanningTest, WhatAFingerReachesBesideTheKeyboardASwitchReachesToo) {
+    MyKeyboard::Create({.initvalue = "dom", .callback = [](const QString&) {}});
+    screen.Settle();
+    QQuickItem* root = Stage::Instance()->Root();
+    const QList<Selectable*> scanned = ScanList::Of(root).controls;
+    int besideTheKeyboard = 0;
+    for (Selectable* control : ControlsOf(root)) {
+        const QPointF centre = control->mapToScene(control->boundingRect().center());
+        if (ControlAt(root, centre) == control) {
+            EXPECT_TRUE(scanned.contains(control)) << control->Name().toStdString();
+            besideTheKeyboard += TopmostSurface(root)->isAncestorOf(control) ? 0 : 1;
+        }
+    }
+    // The navigation bar stays in sight, and a finger can use it.
+    EXPECT_GT(besideTheKeyboard, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "access/VirtualMouse.h"
+#include "data/Data.h"
 #include "framework/scene/Notices.h"
+#include "imaging/composer/PictogramComposer.h"
 #include "imaging/crop/PictogramCrop.h"
 #include "settings/Settings.h"
 #include "settings/TextTranslationModule.h"
@@ -184,6 +186,16 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
              [&] {
                  select(
                      {"Tablice komunikacyjne", "Tryb edycji", "Zaznacz: Dzień dobry", "Zmień", "Gotowe", "OK", "Tak"});
+             },
+             [&] {
+                 select({"Biblioteka symboli", "Tryb edycji", "Zaznacz: ja", "Edytuj"});
+             },
+             [&] {
+                 // An own symbol's picture with a layer on it: the composer's layer tools, and the crop on the way.
+                 Data::GetPictogram(Data::AddPictogram(0))->SetName("kubek");
+                 select({"Biblioteka symboli", "Tryb edycji", "Zaznacz: kubek", "Edytuj", "Piktogram", "ja", "Gotowe",
+                         "Gotowe"});
+                 EXPECT_EQ(PictogramComposer::Instance()->Layers().size(), 1);
              }}) {
         KeepScanning();
         open();

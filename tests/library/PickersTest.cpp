@@ -1,9 +1,15 @@
 #include "data/Data.h"
+#include "framework/system/Native.h"
+#include "imaging/composer/PictogramComposer.h"
+#include "imaging/crop/PictogramCrop.h"
+#include "imaging/editor/ImageEditor.h"
 #include "library/pickers/View_PickElements.h"
 #include "library/pickers/View_PlacePicker.h"
 #include "support/data/SampleDatabase.h"
+#include "support/platform/FakeSystem.h"
 #include "support/ui/ShellBench.h"
 #include "ui/colours/ColorsController.h"
+#include "ui/dialogs/LoadBar.h"
 
 namespace ovra::test {
 namespace {
@@ -12,10 +18,14 @@ using namespace sample;
 using testing::ElementsAre;
 using testing::Optional;
 
-class PickersTest : public ShellBench {
+class PickersTest : public FakeSystem, public ShellBench {
 protected:
     void Build(Scene& built) override {
         ShellBench::Build(built);
+        built.Add<Native>(Devices());
+        built.Add<ImageEditor>();
+        built.Add<PictogramCrop>();
+        built.Add<PictogramComposer>();
         symbols = &built.Add<View_PickElements>();
         built.Add<View_PlacePicker>();
     }
@@ -25,7 +35,7 @@ protected:
         Home().Enable();
     }
 
-    void Pick(PickRequest request) {
+    void OpenPicker(PickRequest request) {
         if (request.categories.isEmpty()) {
             request.categories = {{Data::ChangeCatalog(0), "Piktogramy", ColorsController::kPictogramColor}};
         }
@@ -39,6 +49,8 @@ protected:
             screen.Tap(name);
         }
     }
+
+    [[nodiscard]] QVariantList Chosen() const { return symbols->property("chosen").toList(); }
 
     View_PickElements* symbols = nullptr;
     QList<std::optional<QList<int>>> picked;
@@ -59,7 +71,7 @@ TEST_F(PickersTest, TheStripFollowsTheRulesOfTheRequest) {
              Case{{.multiselect = true, .catalogMode = true}, {"ludzie", "mama"}, {kPeople, kMum}},
              Case{{.multiselect = true, .catalogMode = true, .addCatalogs = false}, {"ludzie", "mama"}, {kMum}},
          }) {
-        Pick(request);
+        OpenPicker(request);
         Tap(taps);
         screen.Screenshot("symbol-picker");
         screen.Tap("Gotowe");
@@ -69,7 +81,7 @@ TEST_F(PickersTest, TheStripFollowsTheRulesOfTheRequest) {
 }
 
 TEST_F(PickersTest, TheSearchCoversTheWholeCatalogButOnlyTheTabOfAList) {
-    Pick({.catalogMode = true});
+    OpenPicker({.catalogMode = true});
     screen.Tap("Szukaj");
     screen.Type("SO");
     EXPECT_TRUE(screen.Find("sok") && !screen.Find("ja"));
@@ -77,8 +89,8 @@ TEST_F(PickersTest, TheSearchCoversTheWholeCatalogButOnlyTheTabOfAList) {
     EXPECT_TRUE(screen.Find("ja"));
     screen.Tap("Anuluj");
 
-    Pick({.categories = {{Data::ChangeCatalog(kFood), "A", Qt::darkRed},
-                         {Data::ChangeCatalog(kPeople), "B", Qt::darkGreen}}});
+    OpenPicker({.categories = {{Data::ChangeCatalog(kFood), "A", Qt::darkRed},
+                               {Data::ChangeCatalog(kPeople), "B", Qt::darkGreen}}});
     Tap({"B [2]", "Szukaj"});
     screen.Type("m");
     EXPECT_TRUE(screen.Find("mama") && screen.Find("Wszystkie [5]") && !screen.Find("mały"));
@@ -86,7 +98,7 @@ TEST_F(PickersTest, TheSearchCoversTheWholeCatalogButOnlyTheTabOfAList) {
 }
 
 TEST_F(PickersTest, AcceptingHandsOverAPictureOfTheStrip) {
-    Pick({.alreadyChoosen = {kI, kYou}});
+    OpenPicker({.alreadyChoosen = {kI, kYou}});
     QImage picture;
     symbols->ReturnTextureOnAccept([&](const QImage& image) { picture = image; });
     screen.Tap("Gotowe");
@@ -97,7 +109,7 @@ TEST_F(PickersTest, AcceptingHandsOverAPictureOfTheStrip) {
 }
 
 TEST_F(PickersTest, TheIdsComeBeforeThePictureEvenOfAnEmptyStrip) {
-    Pick({});
+    OpenPicker({});
     std::optional<QImage> picture;
     symbols->ReturnTextureOnAccept([&](const QImage& image) {
         EXPECT_THAT(picked, ElementsAre(Optional(testing::IsEmpty())));
@@ -132,13 +144,43 @@ TEST_F(PickersTest, ThePlacePickerAnswersAFolderAnEntryOrNone) {
 }
 
 TEST_F(PickersTest, GoingHomeClosesBothWithoutAnAnswer) {
-    Pick({});
+    OpenPicker({});
     PlacePicker::Instance()->PickPlace({.callback = [](std::optional<int>) { ADD_FAILURE(); }});
 
     screen.Tap("Menu główne");
 
     EXPECT_FALSE(screen.Find("Anuluj"));
     EXPECT_TRUE(picked.isEmpty());
+}
+
+TEST_F(PickersTest, APictureFromTheGalleryBecomesANewOwnSymbolInTheStrip) {
+    const QString path = folder.filePath("kubek.png");
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(photo.save(path));
+
+    OpenPicker({.multiselect = true, .catalogMode = true});
+    Tap({"ja", "ludzie"});
+    chosen = {path};
+    screen.Tap("Z galerii");
+    Answer("kubek");
+    ASSERT_TRUE(StepUntil([this] { return Chosen().size() == 3 && !LoadBar::IsActive(); }));
+    const int cup = Chosen().last().value<EntryPtr>()->GetID();
+    EXPECT_EQ(Data::GetPictogramName(cup), "kubek");
+    // In the folder on show, with its picture.
+    EXPECT_THAT(Data::GetPictogram(cup)->Parents, ElementsAre(kPeople));
+    EXPECT_EQ(Data::GetPictogram(cup)->image, QString("%1.jpg").arg(cup));
+    screen.Screenshot("symbol-picker-own");
+
+    // A cancelled pick leaves the named symbol as it is, without a picture, and out of the strip.
+    chosen = {};
+    screen.Tap("Z galerii");
+    Answer("talerz");
+    ASSERT_TRUE(StepUntil([this] { return screen.Shows("Nie udało się wczytać obrazka."); }));
+    screen.Tap("OK");
+    EXPECT_EQ(Chosen().size(), 3);
+    screen.Tap("Gotowe");
+    EXPECT_THAT(std::exchange(picked, {}), ElementsAre(Optional(ElementsAre(kI, kPeople, cup))));
 }
 
 }  // namespace

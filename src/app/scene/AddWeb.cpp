@@ -2,6 +2,8 @@
 #include "communication/sentence/SentenceController.h"
 #include "data/Data.h"
 #include "data/sync/DataSync.h"
+#include "library/book/View_NewPictogramType.h"
+#include "library/pickers/View_PickElements.h"
 #include "settings/UserConfig.h"
 #include "ui/shell/View_Login.h"
 #include "ui/shell/View_Menu.h"
@@ -51,6 +53,11 @@ void AddWeb(const SceneContext& context) {
                      [source] { ReportStartup(source, TakeInventory()); });
     QObject::connect(SentenceController::Instance(), &SentenceController::sentenceRead, &statistics,
                      [](const Json& words) { ServerStatistics::AddStatistic("read", words); });
+    QObject::connect(View_NewPictogramType::Instance(), &View_NewPictogramType::pictogramAdded, &statistics,
+                     [](const QString& name) { ServerStatistics::AddStatistic("pictogram_add", name.toStdString()); });
+    QObject::connect(dynamic_cast<View_PickElements*>(SymbolPicker::Instance()), &View_PickElements::pictogramAdded,
+                     &statistics,
+                     [](const QString& name) { ServerStatistics::AddStatistic("pictogram_add", name.toStdString()); });
     ReportTimeOn(context.scene, *View_Menu::Instance(), "menu");
     context.scene.Add<Backups>();
 }

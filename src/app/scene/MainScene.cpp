@@ -12,12 +12,13 @@ void BuildMainScene(const SceneContext& context) {
     AddShell(context);
     AddSpeech(context);
     AddSystem(context);
+    AddImaging(context);
     AddCommunication(context);
     AddPickers(context);
+    AddLibrary(context);
     AddTables(context);
     AddAccess(context);
     AddWeb(context);
-    AddImaging(context);
 }
 
 }  // namespace ovra

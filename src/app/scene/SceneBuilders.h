@@ -36,6 +36,7 @@ void AddSpeech(const SceneContext& context);
 void AddSystem(const SceneContext& context);
 void AddCommunication(const SceneContext& context);
 void AddPickers(const SceneContext& context);
+void AddLibrary(const SceneContext& context);
 void AddTables(const SceneContext& context);
 void AddAccess(const SceneContext& context);
 void AddWeb(const SceneContext& context);

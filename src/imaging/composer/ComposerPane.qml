@@ -9,6 +9,8 @@ Item {
     id: pane
 
     required property PictogramComposer composer
+    // A standard symbol keeps its picture and its name: it is only shown, with a way out.
+    property bool editable: true
     readonly property real factor: composer.scaleFactor
 
     component Tool: ActionButton {
@@ -23,10 +25,14 @@ Item {
 
         InputField {
             Layout.fillWidth: true
+            enabled: pane.editable
             placeholder: Texts.tr("Nazwa symbolu")
             text: pane.composer.name
             maximumLength: 200
-            onEdited: pane.composer.name = text
+            onEdited: {
+                pane.composer.name = text
+                pane.composer.Change()
+            }
         }
 
         RowLayout {
@@ -69,7 +75,7 @@ Item {
                 Layout.fillWidth: false
                 Layout.preferredWidth: 4 * Theme.target + 3 * Theme.gapSmall
                 Layout.maximumWidth: Layout.preferredWidth
-                visible: !pane.composer.merged
+                visible: pane.editable && !pane.composer.merged
                 spacing: Theme.gap
 
                 Label { text: Texts.tr("Warstwy"); font.bold: true }
@@ -122,8 +128,15 @@ Item {
 
         Flow {
             Layout.fillWidth: true
+            visible: pane.editable
             spacing: Theme.gapSmall
 
+            Label {
+                height: Theme.target
+                verticalAlignment: Text.AlignVCenter
+                text: Texts.tr("Dodaj warstwę")
+                font.bold: true
+            }
             ActionButton { icon: Icons.camera; caption: Texts.tr("Zdjęcie"); onActivated: pane.composer.GetImageFromCamera() }
             ActionButton { icon: Icons.gallery; caption: Texts.tr("Z galerii"); onActivated: pane.composer.GetImageFromGallery() }
             ActionButton { icon: Icons.symbol; caption: Texts.tr("Piktogram"); onActivated: pane.composer.GetImageFromPictograms() }
@@ -143,8 +156,9 @@ Item {
             Layout.fillWidth: true
             spacing: Theme.gap
 
-            ActionButton { Layout.fillWidth: true; icon: Icons.close; caption: Texts.tr("Anuluj"); onActivated: pane.composer.Cancel() }
-            ActionButton { Layout.fillWidth: true; kind: ActionButton.Primary; icon: Icons.accept; caption: Texts.tr("Zapisz"); onActivated: pane.composer.Accept() }
+            ActionButton { visible: pane.editable; Layout.fillWidth: true; icon: Icons.close; caption: Texts.tr("Anuluj"); onActivated: pane.composer.Cancel() }
+            ActionButton { visible: pane.editable; Layout.fillWidth: true; kind: ActionButton.Primary; icon: Icons.accept; caption: Texts.tr("Zapisz"); onActivated: pane.composer.Accept() }
+            ActionButton { visible: !pane.editable; Layout.fillWidth: true; kind: ActionButton.Primary; icon: Icons.accept; caption: Texts.tr("Gotowe"); onActivated: pane.composer.Cancel() }
         }
     }
 }

@@ -20,6 +20,8 @@ namespace ovra {
 
 PictogramComposer::PictogramComposer() {
     connect(View_LeftMenu::Instance(), &View_LeftMenu::wentHome, this, [] { CloseComposerOnly(); });
+    // A copy of a standard symbol made while it is open takes the picture as it is being composed.
+    connect(this, &Sheet::textureChanged, this, [this] { Data::Composer().tex = Texture(); });
 }
 
 void PictogramComposer::Open(const QString& name, const QImage& texture, Texture2DObjMethod callback,
@@ -62,11 +64,12 @@ void PictogramComposer::Clear() {
 }
 
 bool PictogramComposer::FormsChanged() {
-    return Instance()->formsChanged_;
+    return Data::Composer().formsChanged;
 }
 
 void PictogramComposer::SetFormsChanged(bool changed) {
-    Instance()->formsChanged_ = changed;
+    // Kept with the symbols, whose rename reads it.
+    Data::Composer().formsChanged = changed;
 }
 
 void PictogramComposer::LayerUp(ImageLayerListElement* row) {
@@ -249,7 +252,7 @@ void PictogramComposer::Start(const QString& name, Texture2DObjMethod callback) 
     name_ = name.isEmpty() ? Lang::Get("new", Lang::CaseType::Firstletter) : name;
     emit nameChanged();
     used_ = false;
-    formsChanged_ = false;
+    SetFormsChanged(false);
 }
 
 void PictogramComposer::Shut() {

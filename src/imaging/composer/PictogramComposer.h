@@ -131,7 +131,6 @@ private:
     QString name_;
     Texture2DObjMethod callback_;
     bool used_ = false;
-    bool formsChanged_ = false;
     /// Children, deleted later, since the screen shows them until it hears they are gone.
     std::vector<ImageLayer*> layers_;
     QPointer<ImageLayer> selected_;

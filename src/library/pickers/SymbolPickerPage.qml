@@ -15,7 +15,26 @@ ScreenPage {
         rowSpacing: Theme.gap
         columnSpacing: Theme.gap
 
-        PickerHeader { view: page.view; acceptCaption: Texts.tr("Gotowe"); Layout.columnSpan: 2 }
+        PickerHeader {
+            view: page.view
+            acceptCaption: Texts.tr("Gotowe")
+            Layout.columnSpan: 2
+
+            ActionButton {
+                visible: page.view.ofSymbols
+                icon: Icons.camera
+                caption: Texts.tr("Zrób zdjęcie")
+                showCaption: false
+                onActivated: page.view.AddFromCamera()
+            }
+            ActionButton {
+                visible: page.view.ofSymbols
+                icon: Icons.gallery
+                caption: Texts.tr("Z galerii")
+                showCaption: false
+                onActivated: page.view.AddFromGallery()
+            }
+        }
 
         ScrollArea {
             Layout.preferredWidth: Theme.px(240)

@@ -1,7 +1,9 @@
 #include "library/pickers/View_PickElements.h"
 
 #include "data/Data.h"
+#include "imaging/editor/ImageEditor.h"
 #include "ui/colours/ColorsController.h"
+#include "ui/dialogs/PopUpText.h"
 #include "ui/offscreen/RenderCanvas.h"
 
 namespace ovra {
@@ -114,6 +116,50 @@ void View_PickElements::AddPictogramToTopBar(const EntryPtr& entry) {
     }
     chosen_.append(entry);
     emit chosenChanged();
+}
+
+void View_PickElements::AddFromGallery() {
+    AddOwn(false);
+}
+
+void View_PickElements::AddFromCamera() {
+    AddOwn(true);
+}
+
+void View_PickElements::AddOwn(bool fromCamera) {
+    const auto named = WhileAlive(this, [this, fromCamera](const QString& name) {
+        const int id = Data::AddPictogram(Container().GetCurrentID());
+        const PictogramPtr symbol = Data::GetPictogram(id);
+        if (!symbol) {
+            return;
+        }
+        symbol->SetName(name);
+        Data::Save();
+        const BoolMethod written =
+            WhileAlive(this, [this, id, name](bool success) { AddOwnCallback(id, name, success); });
+        if (fromCamera) {
+            ImageEditor::SetImageFromCamera(symbol, written);
+        } else {
+            ImageEditor::SetImageFromGallery(symbol, written, false);
+        }
+    });
+    PopUpText::Create({.title = "Dodaj nowy piktogram"_pl, .placeholder = "Podaj nazwę..."_pl, .onAccept = named});
+}
+
+void View_PickElements::AddOwnCallback(int symbolID, const QString& name, bool success) {
+    const PictogramPtr symbol = Data::GetPictogram(symbolID);
+    if (!success) {
+        // A symbol whose picture could not be written is not worth keeping.
+        if (symbol) {
+            Data::RemovePictogram(symbolID);
+        }
+        return;
+    }
+    emit pictogramAdded(name);
+    if (symbol && IsActive()) {
+        AddPictogramToTopBar(symbol);
+        Container().Refresh();
+    }
 }
 
 InitEntries View_PickElements::EntriesOf(int folderID) const {

@@ -14,6 +14,8 @@ class View_PickElements : public ovra::PickerView, public SymbolPicker {
     Q_PROPERTY(QVariantList tabs READ Tabs NOTIFY opened)
     Q_PROPERTY(int currentCategory MEMBER currentCategory_ NOTIFY categoryChanged)
     Q_PROPERTY(QVariantList chosen READ Chosen NOTIFY chosenChanged)
+    /// Whether it takes symbols, and so offers to make a new one from a photo or a picture.
+    Q_PROPERTY(bool ofSymbols READ OfSymbols NOTIFY opened)
 
 public:
     View_PickElements();
@@ -30,16 +32,25 @@ public:
     Q_INVOKABLE void DeleteElement(int index);
     Q_INVOKABLE void ClearChosen();
     void AddPictogramToTopBar(const EntryPtr& entry);
+    /// A new own symbol in the folder on show, named first, with a picture from the gallery or the camera; it joins
+    /// the strip once its picture is written.
+    Q_INVOKABLE void AddFromGallery();
+    Q_INVOKABLE void AddFromCamera();
 
 signals:
     void categoryChanged();
     void chosenChanged();
+    /// A new own symbol got its picture; with its name.
+    void pictogramAdded(const QString& name);
 
 private:
     [[nodiscard]] InitEntries EntriesOf(int folderID) const;
     void OnElementClick(const EntryPtr& entry);
     [[nodiscard]] QVariantList Tabs() const;
     [[nodiscard]] QVariantList Chosen() const;
+    [[nodiscard]] bool OfSymbols() const { return request_.pictogramMode; }
+    void AddOwn(bool fromCamera);
+    void AddOwnCallback(int symbolID, const QString& name, bool success);
 
     PickRequest request_;
     Texture2DMethod textureCallback_;

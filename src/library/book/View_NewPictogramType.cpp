@@ -1,0 +1,129 @@
+#include "library/book/View_NewPictogramType.h"
+
+#include "data/Data.h"
+#include "imaging/editor/ImageEditor.h"
+#include "library/editor/View_EditElement.h"
+#include "ui/colours/ColorsController.h"
+#include "ui/dialogs/PopUpText.h"
+#include "ui/dialogs/PopUpYesNo.h"
+#include "ui/grid/Pickers.h"
+#include "ui/shell/View_LeftMenu.h"
+
+namespace ovra {
+
+View_NewPictogramType::View_NewPictogramType() : SubView("Ovra/Library/book/AddSymbolPanel.qml") {}
+
+void View_NewPictogramType::EnableFromContainer(VoidMethod disableEvent, int containerID) {
+    disableEvent_ = std::move(disableEvent);
+    containerID_ = containerID;
+    Enable();
+    View_LeftMenu::Instance()->SetReturnMethod([this] { InvokeAndDisable(); }, this);
+}
+
+void View_NewPictogramType::Disable() {
+    SubView::Disable();
+    View_LeftMenu::Instance()->ReleaseReturnMethod(this);
+}
+
+void View_NewPictogramType::InvokeAndDisable() {
+    InvokeDisableMethod();
+    Disable();
+}
+
+void View_NewPictogramType::InvokeDisableMethod() {
+    if (const VoidMethod event = disableEvent_) {
+        event();
+    }
+}
+
+void View_NewPictogramType::Name(const std::function<void(int symbolID, const QString& name)>& then) {
+    const auto accept = WhileAlive(this, [this, then](const QString& name) {
+        const int id = Data::AddPictogram(containerID_);
+        if (const PictogramPtr symbol = Data::GetPictogram(id)) {
+            symbol->SetName(name);
+            Data::Save();
+            then(id, name);
+        }
+    });
+    PopUpText::Create({.title = "Dodaj nowy piktogram"_pl, .placeholder = "Podaj nazwę..."_pl, .onAccept = accept});
+}
+
+void View_NewPictogramType::AddMyPictogram() {
+    Name([this](int symbolID, const QString& name) {
+        Disable();
+        const VoidMethod back = disableEvent_;
+        View_EditElement::Instance()->EnableFromView(
+            Data::GetPictogram(symbolID),
+            [back] {
+                if (back) {
+                    back();
+                }
+            },
+            containerID_);
+        emit pictogramAdded(name);
+    });
+}
+
+void View_NewPictogramType::AddFromGallery() {
+    Name([this](int symbolID, const QString&) {
+        lastInsertedID_ = symbolID;
+        // Several pictures chosen at once become the new symbol's children.
+        ImageEditor::SetImageFromGallery(Data::GetPictogram(symbolID),
+                                         WhileAlive(this, [this](bool success) { AddPictogramCallback(success); }),
+                                         true);
+    });
+}
+
+void View_NewPictogramType::AddFromCamera() {
+    Name([this](int symbolID, const QString&) {
+        lastInsertedID_ = symbolID;
+        ImageEditor::SetImageFromCamera(Data::GetPictogram(symbolID),
+                                        WhileAlive(this, [this](bool success) { AddPictogramCallback(success); }));
+    });
+}
+
+void View_NewPictogramType::AddPictogramCallback(bool success) {
+    if (success) {
+        emit pictogramAdded({});
+    } else {
+        Data::RemovePictogram(lastInsertedID_);
+    }
+    InvokeAndDisable();
+}
+
+void View_NewPictogramType::Duplicate() {
+    InitEntries symbols;
+    for (const auto& [id, symbol] : Data::Pictograms()) {
+        symbols.append(symbol);
+    }
+    const auto chosen = WhileAlive(this, [this](const std::optional<QList<int>>& ids) {
+        if (!ids) {
+            Enable();
+            return;
+        }
+        const PictogramPtr symbol = ids->isEmpty() ? nullptr : Data::GetPictogram(ids->first());
+        if (!symbol) {
+            InvokeAndDisable();
+        } else if (symbol->HasChildren()) {
+            const int id = symbol->id;
+            PopUpYesNo::Create("Skopiować z zawartością?"_pl, WhileAlive(this, [this, id] { CopySymbol(id, false); }),
+                               WhileAlive(this, [this, id] { CopySymbol(id, true); }));
+        } else {
+            CopySymbol(symbol->id, false);
+        }
+    });
+    SubView::Disable();
+    SymbolPicker::Instance()->Pick({.categories = {{symbols, "Piktogramy"_pl, ColorsController::kPictogramColor}},
+                                    .callback = chosen,
+                                    .title = "Wybierz piktogram"_pl,
+                                    .catalogMode = true});
+}
+
+void View_NewPictogramType::CopySymbol(int symbolID, bool withChildren) {
+    if (const PictogramPtr symbol = Data::GetPictogram(symbolID)) {
+        symbol->DuplicatePictogram(containerID_, withChildren, true);
+    }
+    InvokeAndDisable();
+}
+
+}  // namespace ovra

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/scene/Callbacks.h"
+#include "ui/shell/SubView.h"
+
+namespace ovra {
+
+/// The ways of adding own symbols to a folder of the library: a new one in the symbol editor, a photo, a picture
+/// from the gallery, or a copy of another symbol. When it is done, it runs the library's return action.
+class View_NewPictogramType : public ovra::SubView, public Published<View_NewPictogramType> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A component of the scene")
+
+public:
+    View_NewPictogramType();
+
+    /// Shows the panel for the folder that receives the new symbols. The back key closes it.
+    void EnableFromContainer(VoidMethod disableEvent, int containerID);
+    void Disable() override;
+    /// Runs the return action and closes.
+    Q_INVOKABLE void InvokeAndDisable();
+
+    Q_INVOKABLE void AddMyPictogram();
+    Q_INVOKABLE void AddFromGallery();
+    Q_INVOKABLE void AddFromCamera();
+    Q_INVOKABLE void Duplicate();
+
+signals:
+    /// A symbol was made, with its name for a new one and empty otherwise.
+    void pictogramAdded(const QString& message);
+
+private:
+    /// Asks for the new symbol's name, and makes it in the folder.
+    void Name(const std::function<void(int symbolID, const QString& name)>& then);
+    void AddPictogramCallback(bool success);
+    void CopySymbol(int symbolID, bool withChildren);
+    void InvokeDisableMethod();
+
+    int containerID_ = 0;
+    VoidMethod disableEvent_;
+    int lastInsertedID_ = 0;
+};
+
+}  // namespace ovra

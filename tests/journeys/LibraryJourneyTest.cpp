@@ -1,0 +1,281 @@
+#include <QImageReader>
+
+#include "communication/board/View_Main.h"
+#include "data/Data.h"
+#include "data/images/ImageUtility.h"
+#include "framework/text/TextFormat.h"
+#include "library/book/View_Book.h"
+#include "settings/Settings.h"
+#include "settings/TextTranslationModule.h"
+#include "settings/language/Lang.h"
+#include "support/journeys/Journey.h"
+#include "support/settings/SettingsBench.h"
+#include "ui/dialogs/LoadBar.h"
+#include "ui/shell/View_Menu.h"
+
+namespace ovra::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+/// What a carer does with their own symbols, from the home menu to the board and back, by touch.
+class LibraryJourney : public Journey {
+protected:
+    /// Symbols and own names are not in the translation table.
+    void TapNamed(const QStringList& names) {
+        for (const QString& name : names) {
+            Screen().Tap(name);
+        }
+    }
+
+    void Taps(const QStringList& polishNames) {
+        for (const QString& name : polishNames) {
+            Tap(name);
+        }
+    }
+
+    /// Taps a control whose caption is a translated pattern with a number in it.
+    void TapCounted(const QString& polishPattern, int count) {
+        Screen().Tap(Fill(TextTranslationModule::GetWord(polishPattern), {QString::number(count)}));
+    }
+
+    void Answer(const QString& text) {
+        Screen().Type(text);
+        Screen().Press(Qt::Key_Return);
+    }
+
+    /// A photo of that size, a plain colour with a darker square in the middle.
+    QString Photo(const QString& name, QSize size, const QColor& color) const {
+        const QString path = folder.filePath("photos/" + name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QImage photo(size, QImage::Format_RGB32);
+        photo.fill(color);
+        for (int y = size.height() / 4; y < size.height() * 3 / 4; ++y) {
+            for (int x = size.width() / 4; x < size.width() * 3 / 4; ++x) {
+                photo.setPixelColor(x, y, color.darker());
+            }
+        }
+        EXPECT_TRUE(photo.save(path));
+        return path;
+    }
+
+    /// The picture files of an own symbol from the largest level down, each read back as a JPEG.
+    static QList<QSize> Levels(int symbol) {
+        QList<QSize> sizes;
+        for (auto level = kImageSizes.rbegin(); level != kImageSizes.rend(); ++level) {
+            const QString path = ImageUtility::GetCustomImagePath(QString("%1.jpg").arg(symbol), *level);
+            if (QFileInfo::exists(path)) {
+                QImageReader reader(path);
+                EXPECT_EQ(reader.format(), "jpeg") << path.toStdString();
+                sizes.append(reader.read().size());
+            }
+        }
+        return sizes;
+    }
+
+    [[nodiscard]] static int OwnNamed(const QString& name) {
+        for (const auto& [id, symbol] : Data::Pictograms()) {
+            if (symbol->IsCustom() && symbol->GetName() == name) {
+                return id;
+            }
+        }
+        return kNoSymbol;
+    }
+
+    /// The folders on the root's first page that hold the fewest symbols, so that what is added shows on their
+    /// first page too; the smallest first.
+    [[nodiscard]] static QList<int> SmallFolders() {
+        QList<int> folders;
+        for (const int id : Data::GetPictogram(0)->Children) {
+            if (const PictogramPtr symbol = Data::GetPictogram(id); symbol && symbol->HasChildren()) {
+                folders.append(id);
+            }
+        }
+        std::ranges::stable_sort(folders, {}, [](int id) { return Data::GetPictogram(id)->Children.size(); });
+        return folders;
+    }
+
+    [[nodiscard]] static QStringList Shown() {
+        QStringList names;
+        for (const EntryPtr& entry : View_Book::Instance()->Container().InitList()) {
+            names.append(entry->GetName());
+        }
+        return names;
+    }
+
+    [[nodiscard]] static QStringList OnTheBoard() {
+        QStringList names;
+        for (const EntryPtr& entry : View_Main::Instance()->Container().InitList()) {
+            names.append(entry->GetName());
+        }
+        return names;
+    }
+
+    bool WaitForTheBusyBar() {
+        return StepUntil([] { return !LoadBar::IsActive(); });
+    }
+
+    void Look(const QString& name) {
+        Screen().Screenshot(QString("library-%1-%2").arg(Lang::GetCurrentLanguage(), name));
+    }
+};
+
+TEST_F(LibraryJourney, AnOwnSymbolFromAPhotoGoesFromTheLibraryToTheBoardAndAway) {
+    for (const auto& [language, cup] : {std::pair{"Polish", "kubek"}, std::pair{"English", "mug"}}) {
+        SCOPED_TRACE(language);
+        // A system whose gallery picks several pictures at once.
+        system.apiLevel = 22;
+        LaunchAtHome();
+        Lang::SetLanguage(language);
+        Choose("authorization", "yes");
+        Settings::Get<InputFieldObj>("password")->SetValue("1234");
+        Settings::Instance()->ValueChanged("password");
+
+        Tap("Biblioteka symboli");
+        Look("home");
+        const QList<int> folders = SmallFolders();
+        ASSERT_GE(folders.size(), 2);
+        const QString first = Data::GetPictogramName(folders[0]);
+        const QString second = Data::GetPictogramName(folders[1]);
+
+        // Browse, hear a name, search and sort.
+        TapNamed({first});
+        EXPECT_EQ(View_Book::Instance()->Container().GetCurrentID(), folders[0]);
+        const QString word = Shown().first();
+        TapNamed({word});
+        EXPECT_TRUE(StepUntil([&] { return !speech->spoken.isEmpty() && speech->spoken.last().trimmed() == word; }));
+        Tap("Szukaj");
+        Screen().Type(word.left(3));
+        EXPECT_THAT(Shown(), Contains(word));
+        Look("search");
+        Tap("Zamknij wyszukiwanie");
+        Taps({"Wszystkie"});
+        const QStringList unsorted = Shown();
+        View_Book::Instance()->Container().Parameters().SetSorting("Z-A");
+        View_Book::Instance()->Container().Refresh();
+        const QStringList descending = Shown();
+        EXPECT_NE(descending, unsorted);
+        EXPECT_GT(QString::localeAwareCompare(descending.first(), descending.last()), 0);
+        View_Book::Instance()->Container().Parameters().SetSorting("");
+        Taps({"Kategorie"});
+
+        // Edit mode lies behind the lock.
+        Tap("Tryb edycji");
+        Answer("1234");
+        ASSERT_TRUE(View_Book::Instance()->InEditMode());
+
+        // A photo file becomes a new symbol in the folder on show.
+        TapNamed({first});
+        system.chosen = {Photo("cup.jpg", {1600, 1200}, Qt::darkRed)};
+        Taps({"Dodaj", "Z galerii"});
+        Answer(cup);
+        ASSERT_TRUE(WaitForTheBusyBar());
+        const int own = OwnNamed(cup);
+        ASSERT_NE(own, kNoSymbol);
+        EXPECT_THAT(Data::GetPictogram(own)->Parents, ElementsAre(folders[0]));
+        EXPECT_THAT(Levels(own),
+                    ElementsAre(QSize(1000, 750), QSize(700, 525), QSize(400, 300), QSize(150, 112), QSize(50, 37)));
+
+        // Its words and grammar in the editor, its picture in the composer beside it.
+        TapNamed({Fill(TextTranslationModule::GetWord("Zaznacz: {0}"), {cup})});
+        Tap("Edytuj");
+        Look("editor");
+        TapCounted("{0} Synonimów", 0);
+        Tap("Dodaj");
+        Answer(QString(cup) + "2");
+        Tap("Zamknij");
+        TapCounted("{0} Sugestii", 0);
+        TapNamed({Data::GetPictogramName(Data::GetPictogram(0)->Children.first())});
+        Tap("Gotowe");
+        TapCounted("Gramatyka ({0} Odmian)", 0);
+        Screen().Tap(Fill(TextTranslationModule::GetWord("Typ: {0}"), {TextTranslationModule::GetWord("Inny")}));
+        Tap("Rzeczownik");
+        Tap("On");
+        Look("grammar");
+        Tap("Gotowe");
+
+        Tap("Obróć w prawo");
+        system.chosen = {Photo("dot.png", {300, 300}, Qt::darkBlue)};
+        Tap("Z galerii");
+        ASSERT_TRUE(StepUntil([this] { return Screen().Find(TextTranslationModule::GetWord("Mniejsza ramka")); }));
+        Look("crop");
+        Taps({"Mniejsza ramka", "Ramka w lewo", "Gotowe"});
+        Taps({"Warstwa w prawo", "Powiększ warstwę", "Obróć warstwę w prawo"});
+        Look("layer");
+        Tap("Połącz warstwy");
+        Screen().Tap(TextTranslationModule::GetWord("Nazwa symbolu"));
+        Screen().Press(Qt::Key_A, Qt::ControlModifier);
+        Screen().Type(QString(cup) + " Oli");
+        Look("composer");
+        Taps({"Zapisz", "Tak"});
+        ASSERT_TRUE(WaitForTheBusyBar());
+        const QString named = QString(cup) + " Oli";
+        const PictogramPtr symbol = Data::GetPictogram(own);
+        EXPECT_EQ(symbol->GetName(), named);
+        EXPECT_THAT(symbol->GetSynonyms(), ElementsAre(QString(cup) + "2"));
+        EXPECT_EQ(symbol->Suggestions.Size(), 1);
+        EXPECT_EQ(symbol->type, Pictogram::NounWord);
+        // Turned on its side: the levels are those of a picture 1200 wide and 1600 high.
+        EXPECT_THAT(Levels(own),
+                    ElementsAre(QSize(750, 1000), QSize(525, 700), QSize(300, 400), QSize(112, 150), QSize(37, 50)));
+        EXPECT_TRUE(View_Book::Instance()->IsActive() && View_Book::Instance()->InEditMode());
+
+        // Into the second folder.
+        TapNamed({first, Fill(TextTranslationModule::GetWord("Zaznacz: {0}"), {named})});
+        Tap("Przenieś");
+        TapNamed({second});
+        Tap("Tutaj");
+        EXPECT_THAT(symbol->Parents, ElementsAre(folders[1]));
+
+        // On the board, through its picker, and still there after a restart.
+        Taps({"Menu główne", "Książka komunikacyjna", "Tryb edycji"});
+        Answer("1234");
+        Taps({"Dodaj", "Szukaj"});
+        Screen().Type(cup);
+        TapNamed({named});
+        Tap("Gotowe");
+        EXPECT_THAT(OnTheBoard(), Contains(named));
+        Look("board");
+        LaunchAtHome();
+        Tap("Książka komunikacyjna");
+        EXPECT_THAT(OnTheBoard(), Contains(named));
+        EXPECT_EQ(Data::GetPictogram(own)->image, QString("%1.jpg").arg(own));
+
+        // Three files at once make a folder of three.
+        Taps({"Menu główne", "Biblioteka symboli", "Tryb edycji"});
+        Answer("1234");
+        system.chosen = {Photo("jabłko.jpg", {400, 300}, Qt::darkGreen), Photo("banan.png", {300, 400}, Qt::yellow),
+                         Photo("chleb.jpg", {200, 200}, Qt::darkYellow)};
+        Taps({"Dodaj", "Z galerii"});
+        Answer("zakupy");
+        ASSERT_TRUE(WaitForTheBusyBar());
+        const int shopping = OwnNamed("zakupy");
+        ASSERT_NE(shopping, kNoSymbol);
+        // Each at the levels that its own size fills, and no larger.
+        QMap<QString, QList<QSize>> children;
+        for (const int child : Data::GetPictogram(shopping)->Children) {
+            children.insert(Data::GetPictogramName(child), Levels(child));
+        }
+        EXPECT_EQ(children, (QMap<QString, QList<QSize>>{
+                                {"jabłko", {{400, 300}, {150, 112}, {50, 37}}},
+                                {"banan", {{300, 400}, {112, 150}, {37, 50}}},
+                                {"chleb", {{150, 150}, {50, 50}}},
+                            }));
+
+        // Deleted with its own button, and its picture files go with it.
+        TapNamed({second});
+        Screen().Tap(Fill(TextTranslationModule::GetWord("Usuń: {0}"), {named}));
+        Tap("Tak");
+        ASSERT_TRUE(WaitForTheBusyBar());
+        EXPECT_EQ(Data::GetPictogram(own), nullptr);
+        EXPECT_TRUE(StepUntil([&] { return Levels(own).isEmpty(); }));
+        Tap("Menu główne");
+        EXPECT_TRUE(View_Menu::Instance()->IsActive());
+        Quit();
+        QDir(folder.path()).removeRecursively();
+    }
+}
+
+}  // namespace
+}  // namespace ovra::test
