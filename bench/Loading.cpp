@@ -2,7 +2,7 @@
 #include "bench/Bench.h"
 #include "bench/Vocabulary.h"
 #include "data/Data.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 
 namespace ovra::bench {
 namespace {

@@ -5,7 +5,7 @@
 #include "bench/Bench.h"
 #include "bench/Painting.h"
 #include "data/Data.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "imaging/editor/ImageEditor.h"
 
 namespace ovra::bench {

@@ -4,7 +4,7 @@
 #include <QSet>
 
 #include "data/symbols/SymbolIds.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "platform/Profile.h"
 #include "service/Service.h"
 

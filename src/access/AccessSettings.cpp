@@ -43,6 +43,17 @@ void RegisterAccessSettings() {
     Settings::Add(VariantsObj("ovraKeyboard", yesNo, 1), {kCategory, 22});
 }
 
+void RegisterSwitchSettings() {
+    const QStringList noYes{"no", "yes"};
+    const SettingObj::Parents scanning{{"virtualMouse", {"switchCtrl"}}};
+    Settings::Add(FloatObj("switch_speed", 0.5, 5, 1, "0.0s", scanning), {kCategory, 10});
+    Settings::Add(VariantsObj("reversed_switch", noYes, 0, scanning), {kCategory, 15});
+    Settings::Add(VariantsObj("switch_type", {"button", "joystick"}, 0, scanning), {kCategory, 2});
+    Settings::Add(VariantsObj("switch_color", {"red", "green", "white"}, 0, scanning), {kCategory, 11});
+    Settings::Add(VariantsObj("switch_width", {"narrow", "normal", "broad"}, 1, scanning), {kCategory, 12});
+    Settings::RemoveObj("switch_head_direction");
+}
+
 PointerTuning ReadPointerTuning() {
     constexpr double kPixelsPerSense = 30;
     return {.speed = Settings::Check<FloatObj>("mouseSense").value() * kPixelsPerSense,

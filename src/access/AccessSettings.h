@@ -7,6 +7,8 @@
 namespace ovra {
 
 void RegisterAccessSettings();
+/// Those of switch scanning. They come earlier in the start than the others, and have their places from that.
+void RegisterSwitchSettings();
 
 /// The settings that the two readers below look at.
 inline const QStringList kTuningSettings{"mouseSense",          "mouseSTenabled", "mouseSelectTime", "mouseAutoReturn",

@@ -2,7 +2,7 @@
 
 #include "access/AccessSettings.h"
 #include "access/joystick/BleManager.h"
-#include "framework/CommonManager.h"
+#include "framework/scene/CommonManager.h"
 #include "settings/Config_OVRA.h"
 #include "settings/Settings.h"
 #include "ui/controls/AccessState.h"

@@ -3,7 +3,7 @@
 #include "access/pointer/Sefu_GazePlotter.h"
 #include "access/pointer/VirtualPointer.h"
 #include "access/scanning/TimeButtonsSelector.h"
-#include "framework/SefuBehaviour.h"
+#include "framework/scene/SefuBehaviour.h"
 
 namespace ovra {
 

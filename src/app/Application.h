@@ -7,7 +7,7 @@
 #include "app/Devices.h"
 #include "app/Options.h"
 #include "app/ServiceLink.h"
-#include "framework/Scene.h"
+#include "framework/scene/Scene.h"
 #include "platform/Preferences.h"
 #include "platform/SceneHost.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/images/ImageUtility.h"
 #include "data/user/SymbolMarks.h"
-#include "framework/ListOrder.h"
+#include "framework/collections/ListOrder.h"
 #include "settings/language/Lang.h"
 
 namespace ovra {

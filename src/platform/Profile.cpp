@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "platform/FolderSwap.h"
 #include "platform/Paths.h"
 
 namespace ovra {
@@ -28,6 +29,7 @@ ProfilePaths ProfilePaths::Standard() {
 }
 
 Profile::Profile(ProfilePaths paths) : paths_(std::move(paths)) {
+    FinishFolderReplacement(paths_.data);
     QDir().mkpath(paths_.data);
 }
 

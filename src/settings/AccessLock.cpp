@@ -1,6 +1,6 @@
 #include "settings/AccessLock.h"
 
-#include "framework/Notices.h"
+#include "framework/scene/Notices.h"
 #include "platform/Preferences.h"
 #include "settings/Settings.h"
 #include "settings/language/Lang.h"

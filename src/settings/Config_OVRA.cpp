@@ -2,9 +2,9 @@
 
 #include <QDirIterator>
 
-#include "framework/Async.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "framework/net/TransferStatus.h"
+#include "framework/scene/Async.h"
 #include "platform/AtomicFile.h"
 #include "platform/Preferences.h"
 #include "platform/Profile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/SefuBehaviour.h"
+#include "framework/scene/SefuBehaviour.h"
 #include "platform/Json.h"
 #include "platform/Published.h"
 #include "settings/AccessLock.h"

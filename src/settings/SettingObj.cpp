@@ -1,7 +1,7 @@
 #include "settings/SettingObj.h"
 
-#include "framework/Cryptography.h"
-#include "framework/JsonRecords.h"
+#include "framework/encryption/Cryptography.h"
+#include "framework/files/JsonRecords.h"
 #include "platform/Log.h"
 
 namespace ovra {

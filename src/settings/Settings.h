@@ -3,8 +3,8 @@
 #include <QHash>
 #include <QObject>
 
-#include "framework/ConditionalEvent.h"
-#include "framework/DeferredSave.h"
+#include "framework/files/DeferredSave.h"
+#include "framework/scene/ConditionalEvent.h"
 #include "settings/SettingsDocument.h"
 
 namespace ovra {

@@ -1,6 +1,6 @@
 #include "settings/SettingsDocument.h"
 
-#include "framework/JsonRecords.h"
+#include "framework/files/JsonRecords.h"
 
 namespace ovra {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <QDir>
 
-#include "framework/CommonManager.h"
-#include "framework/IO.h"
-#include "framework/Notices.h"
+#include "framework/files/IO.h"
+#include "framework/scene/CommonManager.h"
+#include "framework/scene/Notices.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"

@@ -1,7 +1,7 @@
 #include "settings/TextTranslationModule.h"
 
-#include "framework/IO.h"
-#include "framework/TextFormat.h"
+#include "framework/files/IO.h"
+#include "framework/text/TextFormat.h"
 #include "platform/Log.h"
 
 namespace ovra {

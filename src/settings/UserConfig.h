@@ -1,8 +1,6 @@
 #pragma once
 
-#include <limits>
-
-#include "framework/SefuBehaviour.h"
+#include "framework/scene/SefuBehaviour.h"
 #include "platform/Published.h"
 #include "settings/records/CommandView.h"
 #include "settings/records/Task.h"
@@ -13,7 +11,6 @@ namespace ovra {
 namespace UserFiles {
 
 inline const QString kVisibles = "CONFIG/visibles.cfg";
-inline const QString kFavourites = "CONFIG/favourites.cfg";
 inline const QString kSuggestions = "CONFIG/suggestions.cfg";
 inline const QString kCommandsViews = "Commands/views";
 inline const QString kTaskTemplates = "Tasks/templates";
@@ -21,26 +18,15 @@ inline const QString kAvatars = "Messanger/Contacts/";
 
 }  // namespace UserFiles
 
-/// Who the user is, the layout of the data folder, and the user's favourites, tables and task templates.
+/// Who the user is, the layout of the data folder, and the user's tables and task templates.
 class UserConfig : public SefuBehaviour, public Published<UserConfig> {
     Q_OBJECT
 
 public:
-    using Sentence = QList<int>;
-
-    static constexpr int kNoPictogram = std::numeric_limits<int>::max();
-
     void OnAppStart() override;
 
     /// The base address of the web service's community methods.
     [[nodiscard]] static QString ServerURL();
-
-    [[nodiscard]] static bool IsLastSet() { return Instance()->lastPictogram != kNoPictogram; }
-
-    static void LoadFavourites();
-    static bool SaveFavourites();
-    /// Of several equal favourites, the last.
-    static void RemoveFromFavourites(const Sentence& sentence);
 
     [[nodiscard]] static QList<CommandView> GetCommunicationTables();
     static bool SaveCommunicationTables(const QList<CommandView>& tables);
@@ -53,9 +39,6 @@ public:
     QString USER_FRIEND_KEY;
     QString USER_LOGIN;
     QString USER_NAME;
-    /// The symbol that was tapped last on the board.
-    int lastPictogram = kNoPictogram;
-    QList<Sentence> favourites;
 };
 
 }  // namespace ovra

@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QLocale>
 
-#include "framework/CommonManager.h"
-#include "framework/IO.h"
-#include "framework/Notices.h"
-#include "framework/TextFormat.h"
+#include "framework/files/IO.h"
 #include "framework/net/ServerManager.h"
+#include "framework/scene/CommonManager.h"
+#include "framework/scene/Notices.h"
+#include "framework/text/TextFormat.h"
 #include "platform/AtomicFile.h"
 #include "platform/CallStack.h"
 #include "platform/Paths.h"

@@ -2,11 +2,11 @@
 
 #include <QDateTime>
 
-#include "framework/CommonManager.h"
-#include "framework/IO.h"
-#include "framework/JsonRecords.h"
+#include "framework/files/IO.h"
+#include "framework/files/JsonRecords.h"
 #include "framework/net/ServerAnswer.h"
 #include "framework/net/ServerManager.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 

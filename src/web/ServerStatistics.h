@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Callbacks.h"
-#include "framework/SefuBehaviour.h"
+#include "framework/scene/Callbacks.h"
+#include "framework/scene/SefuBehaviour.h"
 #include "platform/Published.h"
 #include "web/ReportSource.h"
 #include "web/StatisticsUnit.h"

@@ -68,6 +68,24 @@ TEST_F(KeyboardTest, APasswordIsMaskedAndNeitherLearnedNorCompletedNorRead) {
     EXPECT_EQ(nrbf::Decode<QStringList>(ReadFile(wordFile)), QStringList{"hasłowy"});
 }
 
+TEST_F(KeyboardTest, ATextDialogOpensTheAppKeyboardAtOnceWhateverTheAccessMethod) {
+    Choose("ovraKeyboard", "yes");
+    for (const char* method : {"touch", "pointerCtrl", "switchCtrl", "eyesCtrl"}) {
+        SCOPED_TRACE(method);
+        Choose("virtualMouse", method);
+        StepFrames();
+        QString entered;
+        Notices::Instance()->AskText(
+            {.title = "Nazwa", .placeholder = "Wpisz nazwę", .onAccept = [&](const QString& text) { entered = text; }});
+        screen.Settle();
+        ASSERT_NE(MyKeyboard::CurrentKeyboard(), nullptr);
+        Type("ala");
+        screen.Tap("Gotowe");
+        screen.Tap("OK");
+        EXPECT_EQ(entered, "ala");
+    }
+}
+
 TEST_F(KeyboardTest, ALongPressOffersAccentsAndShiftStaysOn) {
     const KeyboardOvra& keyboard = Open();
     const auto holdZ = [&] {

@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "support/access/AccessBench.h"
 #include "support/access/HandsFree.h"
 #include "ui/controls/AccessState.h"

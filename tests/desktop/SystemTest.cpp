@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "platform/desktop/system/ClipboardSharing.h"
+#include "platform/desktop/system/DesktopOpener.h"
 #include "platform/desktop/system/SysfsBattery.h"
 #include "support/platform/TestBasics.h"
 
@@ -43,6 +44,16 @@ TEST(DesktopSystemTest, SharingPutsThePictureAndTheTextOnTheClipboard) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "ja chcę pić");
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), picture.size());
     QGuiApplication::clipboard()->clear();
+}
+
+TEST(DesktopSystemTest, AFileCountsAsOpenedOnlyWhenAProgramTakesIt) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("board.pdf");
+    WriteFile(path, "%PDF-1.4\n");
+    EXPECT_TRUE(DesktopOpener("true").OpenFile(path, {}));
+    EXPECT_FALSE(DesktopOpener("false").OpenFile(path, {})) << "the opener found no program for it";
+    EXPECT_FALSE(DesktopOpener(folder.filePath("missing")).OpenFile(path, {})) << "there is no opener";
+    EXPECT_FALSE(DesktopOpener("true").OpenFile(folder.filePath("gone.pdf"), {}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "framework/Cryptography.h"
+#include "framework/encryption/Cryptography.h"
 #include "support/framework/FrameworkBench.h"
 #include "support/platform/Tools.h"
 

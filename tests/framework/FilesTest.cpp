@@ -2,7 +2,7 @@
 
 #include <sys/resource.h>
 
-#include "framework/JsonRecords.h"
+#include "framework/files/JsonRecords.h"
 #include "support/framework/FrameworkBench.h"
 
 namespace ovra::test {

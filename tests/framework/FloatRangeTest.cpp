@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/FloatRange.h"
+#include "framework/collections/FloatRange.h"
 
 namespace ovra::test {
 

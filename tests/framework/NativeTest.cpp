@@ -2,8 +2,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 
-#include "framework/AndroidJavaUti.h"
-#include "framework/Native.h"
+#include "framework/system/AndroidJavaUti.h"
+#include "framework/system/Native.h"
 #include "support/framework/FrameworkBench.h"
 #include "support/platform/FakeSystem.h"
 

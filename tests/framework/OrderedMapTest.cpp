@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/OrderedMap.h"
+#include "framework/collections/OrderedMap.h"
 
 namespace ovra::test {
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "framework/Blending.h"
-#include "framework/ConditionalEvent.h"
-#include "framework/Garbage.h"
-#include "framework/TextFormat.h"
+#include "framework/pictures/Blending.h"
+#include "framework/scene/ConditionalEvent.h"
+#include "framework/scene/Garbage.h"
+#include "framework/text/TextFormat.h"
 #include "support/platform/TestBasics.h"
 
 namespace ovra::test {

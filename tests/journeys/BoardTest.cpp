@@ -1,5 +1,5 @@
 #include "communication/board/View_Main.h"
-#include "communication/sentence/AdditionalContMW.h"
+#include "communication/sidebook/AdditionalContMW.h"
 #include "data/Data.h"
 #include "settings/language/Lang.h"
 #include "support/journeys/Journey.h"

@@ -1,5 +1,5 @@
 #include "support/journeys/Journey.h"
-#include "ui/system/ConsoleManager.h"
+#include "ui/console/ConsoleManager.h"
 
 namespace ovra::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "access/VirtualMouse.h"
 #include "data/Data.h"
-#include "framework/Notices.h"
+#include "framework/scene/Notices.h"
 #include "imaging/composer/PictogramComposer.h"
 #include "imaging/crop/PictogramCrop.h"
 #include "settings/Settings.h"
@@ -8,12 +8,12 @@
 #include "support/access/HandsFree.h"
 #include "support/journeys/Journey.h"
 #include "support/settings/SettingsBench.h"
+#include "ui/console/ConsoleManager.h"
 #include "ui/dialogs/PopUpColorText.h"
 #include "ui/dialogs/TimePicker.h"
 #include "ui/grid/GridElement.h"
 #include "ui/shell/View_LeftMenu.h"
 #include "ui/system/CameraDialog.h"
-#include "ui/system/ConsoleManager.h"
 #include "ui/system/GalleryDialog.h"
 
 namespace ovra::test {

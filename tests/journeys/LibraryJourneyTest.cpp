@@ -3,7 +3,7 @@
 #include "communication/board/View_Main.h"
 #include "data/Data.h"
 #include "data/images/ImageUtility.h"
-#include "framework/TextFormat.h"
+#include "framework/text/TextFormat.h"
 #include "library/book/View_Book.h"
 #include "settings/Settings.h"
 #include "settings/TextTranslationModule.h"

@@ -1,10 +1,24 @@
+#include "framework/files/JsonRecords.h"
 #include "settings/Settings.h"
 #include "settings/language/Lang.h"
 #include "support/journeys/Journey.h"
+#include "support/platform/ProjectFiles.h"
 #include "ui/settings/View_Settings.h"
 
 namespace ovra::test {
 namespace {
+
+/// A line for each setting and each category of a settings file, so that a difference shows where it lies.
+QStringList RecordsOf(const QByteArray& file) {
+    QStringList lines;
+    const Json json = ParseJson(file).value();
+    for (const auto& [key, table] : json.items()) {
+        for (const Json& record : Elements(table)) {
+            lines.append(QString::fromStdString(key) + ' ' + WriteJson(record));
+        }
+    }
+    return lines;
+}
 
 class SettingsJourney : public Journey {
 protected:
@@ -63,6 +77,17 @@ TEST_F(SettingsJourney, DecliningTakesBackTheAccessMethodAndTheLanguage) {
     EXPECT_EQ(Settings::CheckVariant("virtualMouse"), "touch");
     EXPECT_EQ(Lang::GetCurrentLanguage(), "Polish");
     EXPECT_EQ(Settings::CheckVariant("voices"), voice);
+}
+
+// The order in which the layers register their settings decides their places in the file and on the panel. A start
+// with a stored file moves some of them, and the places hold from then on.
+TEST_F(SettingsJourney, EveryLayerRegistersItsSettingsInTheirPlaces) {
+    for (const QString start : {"first-start", "next-start"}) {
+        LaunchAtHome();
+        EXPECT_EQ(RecordsOf(ReadFile(Settings::SettingsPath())),
+                  RecordsOf(ReadFile(SourcePath("tests/journeys/expected/settings-" + start + ".json"))))
+            << start.toStdString();
+    }
 }
 
 }  // namespace

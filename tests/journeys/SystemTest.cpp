@@ -1,6 +1,6 @@
 #include <QLocale>
 
-#include "framework/Native.h"
+#include "framework/system/Native.h"
 #include "support/journeys/Journey.h"
 #include "ui/shell/View_Menu.h"
 #include "ui/system/PermissionsAN.h"

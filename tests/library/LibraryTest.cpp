@@ -1,5 +1,5 @@
 #include "data/Data.h"
-#include "framework/Native.h"
+#include "framework/system/Native.h"
 #include "imaging/composer/PictogramComposer.h"
 #include "imaging/crop/PictogramCrop.h"
 #include "imaging/editor/ImageEditor.h"

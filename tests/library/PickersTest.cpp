@@ -1,5 +1,5 @@
 #include "data/Data.h"
-#include "framework/Native.h"
+#include "framework/system/Native.h"
 #include "imaging/composer/PictogramComposer.h"
 #include "imaging/crop/PictogramCrop.h"
 #include "imaging/editor/ImageEditor.h"
@@ -8,8 +8,8 @@
 #include "support/data/SampleDatabase.h"
 #include "support/platform/FakeSystem.h"
 #include "support/ui/ShellBench.h"
+#include "ui/colours/ColorsController.h"
 #include "ui/dialogs/LoadBar.h"
-#include "ui/widgets/ColorsController.h"
 
 namespace ovra::test {
 namespace {

@@ -1,7 +1,7 @@
-#include "framework/IO.h"
+#include "framework/files/IO.h"
+#include "framework/scene/StartStep.h"
 #include "settings/Config_OVRA.h"
 #include "settings/SettingsCommand.h"
-#include "settings/UserConfig.h"
 #include "support/settings/SettingsBench.h"
 
 namespace ovra::test {
@@ -11,6 +11,14 @@ using testing::ElementsAre;
 
 class SettingsTest : public SettingsBench {
 protected:
+    /// With a choice that a component registers at every start, as a higher layer would.
+    void Build(Scene& built) override {
+        SettingsBench::Build(built);
+        built.Add<StartStep>([] {
+            Settings::Add(VariantsObj("width", {"narrow", "normal", "broad"}, 1), {"control", 12});
+        });
+    }
+
     static QString Password() { return Settings::Get<InputFieldObj>("password")->GetValue(); }
 
     /// Types a password into its row, and `repeated` into the prompt that follows.
@@ -40,7 +48,7 @@ TEST_F(SettingsTest, TheFileHasItsKeysInOrder) {
 
 TEST_F(SettingsTest, EveryChoiceSurvivesRestartsAndAnUpgrade) {
     const QList<std::pair<QString, QString>> chosen{
-        {"switch_width", "broad"}, {"displayBookInMenu", "no"}, {"volume", "quiet"}, {"clickSound", "yes"}};
+        {"width", "broad"}, {"displayBookInMenu", "no"}, {"volume", "quiet"}, {"clickSound", "yes"}};
     for (const auto& [name, variant] : chosen) {
         Choose(name, variant);
     }
@@ -117,18 +125,20 @@ TEST_F(SettingsTest, ATableOfTheWrongKindIsPassedOverAndTheFileIsCopiedAsideBefo
 
 TEST_F(SettingsTest, TheConsoleCommandSetsWithinTheLimits) {
     Settings::Add(IntegerObj("count", 0, 10, 0), {"hidden"});
+    Settings::Add(FloatObj("speed", 0.5, 5, 1, "0.0s"), {"control"});
+    Settings::Add(VariantsObj("colour", {"red", "green", "white"}), {"control"});
     int changes = 0;
     Settings::AddChangedEventListener(
         &owner, [&] { ++changes; }, "count");
 
-    for (const char* command : {"count 33%", "count x", "count", "switch_speed max", "switch_color 7", "absent 1"}) {
+    for (const char* command : {"count 33%", "count x", "count", "speed max", "colour 7", "absent 1"}) {
         SetSettingFromCommand(command);
     }
 
     EXPECT_EQ(Settings::Check<IntegerObj>("count"), 3);
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(Settings::Check<FloatObj>("switch_speed"), 5);
-    EXPECT_EQ(Settings::CheckVariant("switch_color"), "white");
+    EXPECT_EQ(Settings::Check<FloatObj>("speed"), 5);
+    EXPECT_EQ(Settings::CheckVariant("colour"), "white");
 }
 
 TEST_F(SettingsTest, TheLockNeedsAConfirmedPasswordAndSurvivesADeclinedPanel) {
@@ -160,28 +170,6 @@ TEST_F(SettingsTest, ALostKeyOpensTheLockInsteadOfShuttingTheCarerOut) {
     Preferences::SetString("SK", "broken");
     Restart();
     EXPECT_EQ(Preferences::GetInt("authorization"), 0);
-}
-
-TEST_F(SettingsTest, RemovingAFavouriteComparesIdById) {
-    UserConfig::Instance()->favourites = {{1, 23}, {12, 3}, {}};
-    UserConfig::RemoveFromFavourites({1, 23});
-
-    EXPECT_EQ(ReadFile(Profile::DataPath(UserFiles::kFavourites)), R"([[{"ID":12},{"ID":3}],null])");
-    Restart();
-    EXPECT_THAT(UserConfig::Instance()->favourites, ElementsAre(ElementsAre(12, 3), ElementsAre()));
-}
-
-TEST_F(SettingsTest, AFavouriteWordOfTheWrongKindIsPassedOverAndTheFileIsCopiedAsideBeforeASaveOverIt) {
-    scene.reset();
-    const QByteArray damaged = R"([[{"ID":12},0,{"ID":3}],[{"ID":5}]])";
-    WriteFile(Profile::DataPath(UserFiles::kFavourites), damaged);
-    Restart();
-    EXPECT_THAT(UserConfig::Instance()->favourites, ElementsAre(ElementsAre(12, 3), ElementsAre(5)));
-
-    UserConfig::RemoveFromFavourites({5});
-    EXPECT_EQ(ReadFile(Profile::DataPath(UserFiles::kFavourites)), R"([[{"ID":12},{"ID":3}]])");
-    ASSERT_EQ(notices.damagedFiles.size(), 1);
-    EXPECT_EQ(ReadFile(notices.damagedFiles[0]), damaged);
 }
 
 TEST_F(SettingsTest, ClearingDropsPendingSavesAndTheBackupHeaderLeavesTheUserAlone) {

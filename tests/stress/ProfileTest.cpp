@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "communication/speech/SpeakerController.h"
-#include "framework/Notices.h"
+#include "framework/scene/Notices.h"
 #include "platform/AtomicFile.h"
 #include "settings/TextTranslationModule.h"
 #include "support/framework/ScriptedServer.h"

@@ -8,9 +8,9 @@
 
 #include "data/Data.h"
 #include "data/packages/Packages.h"
-#include "framework/DeferredSave.h"
 #include "framework/archive/ArchiveStreams.h"
 #include "framework/archive/Archivizer.h"
+#include "framework/files/DeferredSave.h"
 #include "platform/Profile.h"
 #include "support/data/DataBench.h"
 #include "support/data/SampleDatabase.h"

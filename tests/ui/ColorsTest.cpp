@@ -1,7 +1,7 @@
 #include "settings/Settings.h"
 #include "support/ui/ShellBench.h"
-#include "ui/widgets/ColorCalc.h"
-#include "ui/widgets/ColorsController.h"
+#include "ui/colours/ColorCalc.h"
+#include "ui/colours/ColorsController.h"
 
 namespace ovra::test {
 namespace {

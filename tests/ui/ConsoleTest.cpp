@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "support/ui/ShellBench.h"
-#include "ui/system/ConsoleManager.h"
+#include "ui/console/ConsoleManager.h"
 
 namespace ovra::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "settings/language/Lang.h"
 #include "support/ui/ShellBench.h"
 #include "ui/settings/View_Settings.h"
@@ -208,6 +208,7 @@ TEST_F(SettingsScreen, CategoriesComeAndGoWithTheirSettings) {
     Open("Ogólne");
     Settings::Add(VariantsObj("extra", kNoYes), {"Łączność"});
     Settings::Add(VariantsObj("secret", kNoYes), {"hidden"});
+    Settings::Add(VariantsObj("scanned", kNoYes, 0, {{"virtualMouse", {"switchCtrl"}}}), {"control"});
     EXPECT_THAT(CategoryLabels(),
                 ElementsAre("Głos i dźwięk", "Łączność", "Ogólne", "Opiekun", "Sterowanie", "Wygląd"));
     EXPECT_EQ(screen.Find("Sterowanie"), nullptr) << "none of its rows is shown";

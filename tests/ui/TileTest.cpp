@@ -2,10 +2,10 @@
 
 #include "GridBench.h"
 #include "data/user/SymbolMarks.h"
+#include "ui/colours/ColorsController.h"
 #include "ui/controls/SymbolImage.h"
 #include "ui/grid/EditContainerElement.h"
-#include "ui/widgets/ColorsController.h"
-#include "ui/widgets/RenderCanvas.h"
+#include "ui/offscreen/RenderCanvas.h"
 
 namespace ovra::test {
 namespace {
@@ -58,6 +58,8 @@ TEST_F(TileTest, OneOnShowFollowsTheSettings) {
     const auto choose = [](const QString& setting, int index) {
         Choose(setting, Settings::Get<VariantsObj>(setting)->variants[index]);
     };
+    // The board registers it.
+    Settings::Add(VariantsObj("pictogram_display", {"text_bottom", "text_top", "no_text"}), {"viewSettings"});
     choose("charCapital", 1);
     choose("pictogram_display", 2);
     choose("colorCode", 2);

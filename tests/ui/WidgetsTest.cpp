@@ -2,9 +2,9 @@
 
 #include "support/ui/ShellBench.h"
 #include "ui/controls/Stage.h"
-#include "ui/widgets/ElementReplacement.h"
-#include "ui/widgets/HierarchyContainer.h"
-#include "ui/widgets/UICalc.h"
+#include "ui/dragging/ElementReplacement.h"
+#include "ui/geometry/UICalc.h"
+#include "ui/lists/HierarchyContainer.h"
 
 namespace ovra::test {
 namespace {
@@ -21,8 +21,9 @@ TEST(UICalcTest, APointFindsItsPixelInALetterboxedPicture) {
 
 class WidgetsTest : public ShellBench {
 protected:
-    static StageItem Widget(const QString& name, const QVariantMap& properties) {
-        return Stage::Show(Layer::Popup, "Ovra/Ui/widgets/" + name + ".qml", properties);
+    /// `file` is below the layer's folder, such as "lists/TreeList".
+    static StageItem Widget(const QString& file, const QVariantMap& properties) {
+        return Stage::Show(Layer::Popup, "Ovra/Ui/" + file + ".qml", properties);
     }
 };
 
@@ -36,7 +37,8 @@ TEST_F(WidgetsTest, ATreeRemembersWhatWasOpenAndMakesOnlyTheRowsOnShow) {
     QStringList clicked;
     auto& tree = scene->Add<HierarchyContainer>();
     tree.Init(EntriesOfJsonTree(root), [&](const auto& entry) { clicked.append(entry->GetName()); });
-    const StageItem list = Widget("TreeList", {{"tree", QVariant::fromValue(&tree)}, {"width", 500}, {"height", 400}});
+    const StageItem list =
+        Widget("lists/TreeList", {{"tree", QVariant::fromValue(&tree)}, {"width", 500}, {"height", 400}});
     const auto top = [&] { return Names(tree.CurrentInitList()).first(4).join(' '); };
 
     screen.Tap("Rozwiń: a");
@@ -78,7 +80,7 @@ TEST_F(WidgetsTest, OnlyTheFrontmostTargetTakesADropAndOnlyOfItsKind) {
 }
 
 TEST_F(WidgetsTest, ASlideThatIsHiddenMidwayComesToRest) {
-    const StageItem slide = Widget("SimpleAnimation", {{"withAlphaFading", true}, {"animationDelay", 60}});
+    const StageItem slide = Widget("widgets/SimpleAnimation", {{"withAlphaFading", true}, {"animationDelay", 60}});
     const QQuickItem* content = slide->childItems().first();
     EXPECT_EQ(std::pair(content->x(), content->opacity()), std::pair(-50.0, 0.0));
     slide->setVisible(false);
@@ -86,7 +88,7 @@ TEST_F(WidgetsTest, ASlideThatIsHiddenMidwayComesToRest) {
 }
 
 TEST_F(WidgetsTest, ALineThatIsTooLongBeginsToScroll) {
-    const StageItem line = Widget("HorizontalTextPresentation", {{"text", QString(200, 'w')}, {"width", 100}});
+    const StageItem line = Widget("widgets/HorizontalTextPresentation", {{"text", QString(200, 'w')}, {"width", 100}});
     EXPECT_TRUE(StepUntil([&] { return line->childItems().first()->x() < 0; }));
 }
 

@@ -1,6 +1,6 @@
 #include "access/joystick/BleManager.h"
 
-#include "framework/Notices.h"
+#include "framework/scene/Notices.h"
 #include "platform/Log.h"
 
 namespace ovra {

@@ -1,6 +1,6 @@
 #include "access/keyboard/Keyboard.h"
 
-#include "framework/CommonManager.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Log.h"
 
 namespace ovra {

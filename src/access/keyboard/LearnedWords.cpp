@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "access/keyboard/TypedText.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "platform/Profile.h"
 
 namespace ovra {

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "framework/DeferredSave.h"
+#include "framework/files/DeferredSave.h"
 
 namespace ovra {
 

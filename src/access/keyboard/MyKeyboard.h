@@ -1,7 +1,7 @@
 #pragma once
 
 #include "access/keyboard/KeyboardOvra.h"
-#include "framework/SefuBehaviour.h"
+#include "framework/scene/SefuBehaviour.h"
 #include "ui/controls/Stage.h"
 
 namespace ovra {

@@ -2,7 +2,7 @@
 
 #include <QSocketNotifier>
 
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
 
 namespace ovra {
 

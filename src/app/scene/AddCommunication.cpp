@@ -1,12 +1,14 @@
 #include "app/scene/SceneBuilders.h"
 #include "communication/board/View_Main.h"
 #include "communication/board/View_OneElement.h"
-#include "communication/sentence/AdditionalContMW.h"
-#include "communication/sentence/Controller_PictogramReferenceEditor.h"
+#include "communication/sentence/Favourites.h"
 #include "communication/sentence/FavouritesController.h"
 #include "communication/sentence/SentenceController.h"
 #include "communication/sentence/ShareSentence.h"
 #include "communication/sentence/SuggestionsController.h"
+#include "communication/sidebook/AdditionalContMW.h"
+#include "communication/tileeditor/Controller_PictogramReferenceEditor.h"
+#include "data/Data.h"
 #include "ui/shell/View_Menu.h"
 
 namespace ovra {
@@ -15,6 +17,7 @@ namespace {
 void AddSentence(Scene& scene) {
     scene.Add<SuggestionsController>();
     scene.Add<SentenceController>();
+    scene.Add<Favourites>(Data::GetCustomData());
     scene.Add<FavouritesController>();
     scene.Add<ShareSentence>();
     scene.Add<AdditionalContMW>();

@@ -1,10 +1,10 @@
 #include "app/scene/SceneBuilders.h"
-#include "framework/AndroidJavaUti.h"
-#include "framework/Garbage.h"
-#include "framework/Native.h"
 #include "framework/net/DownloadQueue.h"
 #include "framework/net/ServerManager.h"
 #include "framework/net/TransferStatus.h"
+#include "framework/scene/Garbage.h"
+#include "framework/system/AndroidJavaUti.h"
+#include "framework/system/Native.h"
 #include "platform/Preferences.h"
 
 namespace ovra {

@@ -1,4 +1,7 @@
+#include "access/AccessSettings.h"
 #include "app/scene/SceneBuilders.h"
+#include "communication/board/BoardSettings.h"
+#include "framework/scene/StartStep.h"
 #include "settings/Config_OVRA.h"
 #include "settings/Settings.h"
 #include "settings/TextTranslationModule.h"
@@ -14,6 +17,12 @@ void AddSettings(const SceneContext& context) {
     scene.Add<TextTranslationModule>();
     QObject::connect(&scene.Add<Lang>(), &Lang::languageChanged, Stage::Instance(), &Stage::Retranslate);
     scene.Add<UserConfig>();
+    // Settings take their places in the file and on the panel in the order of registration. The switch's and the
+    // board's come at this step of the start, ahead of the other settings of their layers.
+    scene.Add<StartStep>([] {
+        RegisterSwitchSettings();
+        RegisterBoardSettings();
+    });
     scene.Add<Config_OVRA>();
 }
 

@@ -1,5 +1,6 @@
 #include "app/scene/SceneBuilders.h"
 #include "data/sync/DataSync.h"
+#include "ui/colours/ColorsController.h"
 #include "ui/dialogs/TransferDisplay.h"
 #include "ui/grid/GCScrollHelper.h"
 #include "ui/settings/View_Settings.h"
@@ -8,7 +9,6 @@
 #include "ui/shell/View_LeftMenu.h"
 #include "ui/shell/View_Login.h"
 #include "ui/shell/View_Menu.h"
-#include "ui/widgets/ColorsController.h"
 
 namespace ovra {
 

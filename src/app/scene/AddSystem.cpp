@@ -1,13 +1,13 @@
 #include "app/scene/SceneBuilders.h"
-#include "framework/Native.h"
-#include "framework/Notices.h"
+#include "framework/scene/Notices.h"
+#include "framework/system/Native.h"
 #include "platform/Preferences.h"
 #include "platform/Profile.h"
 #include "settings/Config_OVRA.h"
 #include "settings/SettingsCommand.h"
+#include "ui/console/ConsoleManager.h"
 #include "ui/system/BatteryManager.h"
 #include "ui/system/CameraDialog.h"
-#include "ui/system/ConsoleManager.h"
 
 namespace ovra {
 namespace {

@@ -11,6 +11,7 @@
 #include "web/ServerStatistics.h"
 #include "web/StartupEvents.h"
 #include "web/StatisticTrigger.h"
+#include "web/backups/Backups.h"
 
 namespace ovra {
 namespace {
@@ -58,6 +59,7 @@ void AddWeb(const SceneContext& context) {
                      &statistics,
                      [](const QString& name) { ServerStatistics::AddStatistic("pictogram_add", name.toStdString()); });
     ReportTimeOn(context.scene, *View_Menu::Instance(), "menu");
+    context.scene.Add<Backups>();
 }
 
 }  // namespace ovra

@@ -1,5 +1,5 @@
 #include "app/scene/SceneBuilders.h"
-#include "framework/Native.h"
+#include "framework/system/Native.h"
 #include "ui/system/PermissionsAN.h"
 
 namespace ovra {

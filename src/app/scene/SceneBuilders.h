@@ -3,8 +3,8 @@
 #include <QQuickWindow>
 
 #include "app/Devices.h"
-#include "framework/Scene.h"
 #include "framework/net/ServerManager.h"
+#include "framework/scene/Scene.h"
 
 // The one place where components are added to the scene and connected across layers.
 namespace ovra {

@@ -1,14 +1,14 @@
 #include "communication/board/BoardEditor.h"
 
-#include "communication/sentence/Controller_PictogramReferenceEditor.h"
+#include "communication/tileeditor/Controller_PictogramReferenceEditor.h"
 #include "data/Data.h"
 #include "data/views/ReferenceWalks.h"
-#include "framework/TextFormat.h"
+#include "framework/text/TextFormat.h"
 #include "settings/TextTranslationModule.h"
+#include "ui/colours/ColorsController.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/PopUpYesNo.h"
 #include "ui/grid/Pickers.h"
-#include "ui/widgets/ColorsController.h"
 
 namespace ovra {
 namespace {

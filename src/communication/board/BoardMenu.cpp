@@ -2,7 +2,7 @@
 
 #include "communication/board/BoardPictures.h"
 #include "communication/board/View_Main.h"
-#include "communication/sentence/AdditionalContMW.h"
+#include "communication/sidebook/AdditionalContMW.h"
 #include "settings/language/Lang.h"
 #include "ui/dialogs/Information.h"
 

@@ -3,12 +3,12 @@
 #include <QDateTime>
 
 #include "communication/sentence/SentenceController.h"
-#include "framework/Native.h"
+#include "framework/system/Native.h"
 #include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/PopUpYesNo.h"
-#include "ui/widgets/RenderCanvas.h"
+#include "ui/offscreen/RenderCanvas.h"
 
 namespace ovra::BoardPictures {
 namespace {

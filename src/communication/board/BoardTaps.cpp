@@ -2,9 +2,8 @@
 
 #include "data/Data.h"
 #include "settings/Settings.h"
-#include "settings/UserConfig.h"
 
-namespace ovra::BoardTaps {
+namespace ovra {
 namespace {
 
 enum VoiceClick { kReadNone = 0, kReadPutInSentence = 1, kReadAll = 2 };
@@ -15,11 +14,11 @@ int VoiceClickSetting() {
 
 }  // namespace
 
-bool AddsFolders() {
+bool BoardTaps::AddsFolders() {
     return Settings::CheckVariantYesNo("add_catalogs_to_sentence");
 }
 
-bool IsSpoken(const PictogramReference& tapped) {
+bool BoardTaps::IsSpoken(const PictogramReference& tapped) {
     switch (VoiceClickSetting()) {
         case kReadAll:
             return true;
@@ -30,19 +29,15 @@ bool IsSpoken(const PictogramReference& tapped) {
     }
 }
 
-bool IsReadingOff() {
+bool BoardTaps::IsReadingOff() {
     return VoiceClickSetting() == kReadNone;
 }
 
-void CountPair(int symbolID) {
-    const PictogramPtr last = Data::GetPictogram(std::exchange(UserConfig::Instance()->lastPictogram, symbolID));
+void BoardTaps::CountPair(int symbolID) {
+    const PictogramPtr last = Data::GetPictogram(std::exchange(lastPictogram_, symbolID));
     if (last && last->id != symbolID) {
         ++last->Suggestions[symbolID];
     }
 }
 
-void ForgetLastSymbol() {
-    UserConfig::Instance()->lastPictogram = UserConfig::kNoPictogram;
-}
-
-}  // namespace ovra::BoardTaps
+}  // namespace ovra

@@ -1,8 +1,8 @@
 #include "communication/board/BookLists.h"
 
-#include "communication/sentence/CategoryTitle.h"
+#include "communication/board/CategoryTitle.h"
 #include "data/Data.h"
-#include "framework/TextFormat.h"
+#include "framework/text/TextFormat.h"
 #include "settings/TextTranslationModule.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/PopUpText.h"

@@ -1,10 +1,10 @@
 #include "communication/board/ContainerCascade.h"
 
 #include "data/Data.h"
-#include "framework/CommonManager.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Profile.h"
-#include "ui/widgets/ColorsController.h"
+#include "ui/colours/ColorsController.h"
 
 namespace ovra {
 

@@ -3,11 +3,11 @@
 #include "communication/board/BoardMenu.h"
 #include "communication/board/BoardTaps.h"
 #include "communication/board/View_OneElement.h"
-#include "communication/sentence/AdditionalContMW.h"
-#include "communication/sentence/Controller_PictogramReferenceEditor.h"
 #include "communication/sentence/SentenceController.h"
 #include "communication/sentence/SuggestionsController.h"
+#include "communication/sidebook/AdditionalContMW.h"
 #include "communication/speech/SpeakerController.h"
+#include "communication/tileeditor/Controller_PictogramReferenceEditor.h"
 #include "data/Data.h"
 #include "platform/Preferences.h"
 #include "ui/dialogs/Information.h"
@@ -80,7 +80,7 @@ void View_Main::EditMode() {
 }
 
 void View_Main::Initialize() {
-    BoardTaps::ForgetLastSymbol();
+    taps_.ForgetLastSymbol();
     editor_.ClearSelection();
     Container().Init(SetupFor(Data::GetCurrentView()));
     if (!InEditMode()) {
@@ -156,7 +156,7 @@ void View_Main::OnElementClick(GridElement& cell) {
     }
     SuggestAfter(tapped);
     if (!opens) {
-        BoardTaps::CountPair(tapped->pictogramID);
+        taps_.CountPair(tapped->pictogramID);
         suggestionsSave_.MarkChanged();
     }
 }

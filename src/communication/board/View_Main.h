@@ -1,6 +1,7 @@
 #pragma once
 
 #include "communication/board/BoardEditor.h"
+#include "communication/board/BoardTaps.h"
 #include "communication/board/BookSwitcher.h"
 #include "communication/board/ContainerCascade.h"
 #include "communication/board/WordInput.h"
@@ -56,6 +57,7 @@ private:
     Shielded<BoardEditor> editor_{Container(), this};
     Shielded<ContainerCascade> cascade_{this};
     Shielded<WordInput> words_{*this};
+    BoardTaps taps_;
     /// The counts of which symbol followed which are written when the board closes, or the app does.
     DeferredSave suggestionsSave_{SymbolMarks::SaveSuggestions};
     bool sentenceBarVisible_ = true;

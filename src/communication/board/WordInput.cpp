@@ -5,10 +5,10 @@
 #include "communication/sentence/SentenceController.h"
 #include "data/Data.h"
 #include "settings/language/Lang.h"
+#include "ui/colours/ColorsController.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/PopUpText.h"
 #include "ui/grid/Pickers.h"
-#include "ui/widgets/ColorsController.h"
 
 namespace ovra {
 namespace {

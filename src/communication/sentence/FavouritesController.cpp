@@ -1,10 +1,10 @@
 #include "communication/sentence/FavouritesController.h"
 
+#include "communication/sentence/Favourites.h"
 #include "communication/sentence/Inflection.h"
 #include "communication/sentence/SentenceController.h"
 #include "communication/speech/SpeakerController.h"
 #include "data/Data.h"
-#include "settings/UserConfig.h"
 #include "settings/language/Lang.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/ListController.h"
@@ -13,7 +13,7 @@
 namespace ovra {
 namespace {
 
-using Favourite = UserConfig::Sentence;
+using Favourite = Favourites::Sentence;
 
 QList<ListRow> Rows();
 
@@ -26,7 +26,7 @@ void Edit(const Favourite& favourite, ListController& list) {
 
 void Delete(const Favourite& favourite, ListController& list) {
     const auto remove = [favourite, &list] {
-        UserConfig::RemoveFromFavourites(favourite);
+        Favourites::RemoveFromFavourites(favourite);
         list.SetRows(Rows());
     };
     PopUpYesNo::Create("Usunąć element?"_pl, {}, WhileAlive(&list, remove));
@@ -54,7 +54,7 @@ ListRow RowOf(const Favourite& favourite) {
 
 QList<ListRow> Rows() {
     QList<ListRow> rows;
-    for (const Favourite& favourite : UserConfig::Instance()->favourites) {
+    for (const Favourite& favourite : Favourites::Instance()->favourites) {
         rows.append(RowOf(favourite));
     }
     return rows;
@@ -63,7 +63,7 @@ QList<ListRow> Rows() {
 }  // namespace
 
 void FavouritesController::Enable() const {
-    if (UserConfig::Instance()->favourites.isEmpty()) {
+    if (Favourites::Instance()->favourites.isEmpty()) {
         Information::Create(Lang::Get("alert_warning"), "Brak ulubionych."_pl);
         return;
     }

@@ -1,12 +1,12 @@
 #include "communication/sentence/SentenceController.h"
 
+#include "communication/sentence/Favourites.h"
 #include "communication/sentence/Inflection.h"
 #include "communication/sentence/SuggestionsController.h"
 #include "communication/speech/SpeakerController.h"
 #include "data/Data.h"
 #include "settings/Config_OVRA.h"
 #include "settings/Settings.h"
-#include "settings/UserConfig.h"
 #include "settings/language/Lang.h"
 #include "ui/dialogs/Information.h"
 
@@ -109,21 +109,21 @@ void SentenceController::ReadWord(int place) const {
 
 void SentenceController::AddToFavourites() const {
     // A favourite holds symbols only, so typed words stay out of it.
-    UserConfig::Sentence candidate;
+    Favourites::Sentence candidate;
     for (const SentenceWord& word : Content()) {
         if (!word.elementFromKeyboard) {
             candidate.append(word.entry->GetPictogramID());
         }
     }
 
-    QList<UserConfig::Sentence>& favourites = UserConfig::Instance()->favourites;
+    QList<Favourites::Sentence>& favourites = Favourites::Instance()->favourites;
     if (candidate.isEmpty()) {
         Information::Create(Lang::Get("alert_warning"), Lang::Get("no_data_favourites"));
     } else if (favourites.contains(candidate)) {
         Information::Create(Lang::Get("information"), "Podane wyrażenie już istnieje w bazie ulubionych."_pl);
     } else {
         favourites.append(candidate);
-        if (UserConfig::SaveFavourites()) {
+        if (Favourites::SaveFavourites()) {
             Information::Create(Lang::Get("information"), "Dodano do ulubionych!"_pl);
         } else {
             // The user has been told of the failure, and may try again.

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "communication/sentence/SentenceModel.h"
-#include "framework/SefuBehaviour.h"
+#include "framework/scene/SefuBehaviour.h"
 #include "platform/Json.h"
 #include "ui/controls/AccessState.h"
 

@@ -1,10 +1,10 @@
 #include "communication/sentence/ShareSentence.h"
 
 #include "communication/sentence/SentenceController.h"
-#include "framework/Native.h"
+#include "framework/system/Native.h"
 #include "settings/language/Lang.h"
 #include "ui/dialogs/Information.h"
-#include "ui/widgets/RenderCanvas.h"
+#include "ui/offscreen/RenderCanvas.h"
 
 namespace ovra {
 namespace {

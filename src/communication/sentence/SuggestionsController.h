@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/OrderedMap.h"
+#include "framework/collections/OrderedMap.h"
 #include "ui/controls/AccessState.h"
 
 namespace ovra {

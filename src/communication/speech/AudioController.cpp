@@ -1,7 +1,7 @@
 #include "communication/speech/AudioController.h"
 
 #include "communication/speech/SpeakerController.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "settings/Settings.h"
 
 namespace ovra {

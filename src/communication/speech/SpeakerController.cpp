@@ -1,7 +1,7 @@
 #include "communication/speech/SpeakerController.h"
 
 #include "communication/speech/VoiceChoice.h"
-#include "framework/Notices.h"
+#include "framework/scene/Notices.h"
 #include "platform/Log.h"
 #include "settings/Settings.h"
 #include "settings/language/Lang.h"

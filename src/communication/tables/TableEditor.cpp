@@ -4,13 +4,13 @@
 #include "communication/tables/TableLists.h"
 #include "communication/tables/recording/PopUpMicrophone.h"
 #include "data/Data.h"
-#include "framework/TextFormat.h"
+#include "framework/text/TextFormat.h"
 #include "settings/TextTranslationModule.h"
+#include "ui/colours/ColorsController.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/PopUpText.h"
 #include "ui/dialogs/PopUpYesNo.h"
 #include "ui/grid/Pickers.h"
-#include "ui/widgets/ColorsController.h"
 
 namespace ovra {
 namespace {

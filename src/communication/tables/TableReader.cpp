@@ -1,9 +1,9 @@
 #include "communication/tables/TableReader.h"
 
 #include "communication/speech/SpeakerController.h"
-#include "framework/Async.h"
-#include "framework/CommonManager.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
+#include "framework/scene/Async.h"
+#include "framework/scene/CommonManager.h"
 
 namespace ovra {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
 #include "settings/records/CommandView.h"
 
 namespace ovra {

@@ -4,8 +4,8 @@
 
 #include "data/images/Pictures.h"
 #include "data/symbols/Pictogram.h"
-#include "framework/Async.h"
-#include "framework/Notices.h"
+#include "framework/scene/Async.h"
+#include "framework/scene/Notices.h"
 #include "settings/Settings.h"
 #include "settings/language/Lang.h"
 

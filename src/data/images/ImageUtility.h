@@ -7,8 +7,8 @@
 #include "data/images/ImageHandle.h"
 #include "data/images/ImageSize.h"
 #include "data/images/TextureCache.h"
-#include "framework/IO.h"
-#include "framework/SefuBehaviour.h"
+#include "framework/files/IO.h"
+#include "framework/scene/SefuBehaviour.h"
 
 namespace ovra {
 

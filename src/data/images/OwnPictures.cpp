@@ -3,8 +3,8 @@
 #include "data/Data.h"
 #include "data/images/ImageUtility.h"
 #include "data/images/PictureLevels.h"
-#include "framework/Async.h"
-#include "framework/Notices.h"
+#include "framework/scene/Async.h"
+#include "framework/scene/Notices.h"
 #include "settings/language/Lang.h"
 
 namespace ovra {

@@ -7,7 +7,7 @@
 
 #include "data/images/ImageUtility.h"
 #include "data/packages/PackageKeys.h"
-#include "framework/Blending.h"
+#include "framework/pictures/Blending.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"

@@ -8,7 +8,7 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 
 namespace ovra {
 namespace {

@@ -3,8 +3,8 @@
 #include <tuple>
 
 #include "data/images/Pictures.h"
-#include "framework/Async.h"
-#include "framework/CommonManager.h"
+#include "framework/scene/Async.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Shielded.h"
 
 namespace ovra {

@@ -7,7 +7,7 @@
 
 #include "data/images/ImageHandle.h"
 #include "data/images/ImageSize.h"
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
 
 namespace ovra {
 

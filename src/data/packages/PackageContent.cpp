@@ -5,7 +5,7 @@
 #include "data/Data.h"
 #include "data/images/ImageUtility.h"
 #include "data/packages/PackageKeys.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
 #include "settings/records/CommandView.h"

@@ -4,9 +4,9 @@
 #include "data/packages/PackageContent.h"
 #include "data/packages/TableImport.h"
 #include "data/packages/ViewImport.h"
-#include "framework/IO.h"
-#include "framework/Notices.h"
-#include "framework/TextFormat.h"
+#include "framework/files/IO.h"
+#include "framework/scene/Notices.h"
+#include "framework/text/TextFormat.h"
 #include "settings/TextTranslationModule.h"
 #include "settings/UserConfig.h"
 

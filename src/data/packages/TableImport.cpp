@@ -2,8 +2,8 @@
 
 #include "data/packages/PackageKeys.h"
 #include "data/packages/Packages.h"
-#include "framework/IO.h"
-#include "framework/JsonRecords.h"
+#include "framework/files/IO.h"
+#include "framework/files/JsonRecords.h"
 #include "settings/records/Recordings.h"
 
 namespace ovra {

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QStringList>
 
-#include "framework/OrderedMap.h"
+#include "framework/collections/OrderedMap.h"
 #include "platform/Json.h"
 
 // The words of symbols: their forms, and the table of one database language.

@@ -3,8 +3,8 @@
 
 #include <charconv>
 
-#include "framework/CommonManager.h"
-#include "framework/JsonRecords.h"
+#include "framework/files/JsonRecords.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Preferences.h"
 
 namespace ovra {

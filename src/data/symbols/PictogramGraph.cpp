@@ -2,7 +2,7 @@
 #include <QSet>
 
 #include "data/Data.h"
-#include "framework/ListOrder.h"
+#include "framework/collections/ListOrder.h"
 
 namespace ovra {
 namespace {

@@ -4,7 +4,7 @@
 #include "data/Data.h"
 #include "data/images/ImageUtility.h"
 #include "data/images/OwnPictures.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "platform/Log.h"
 
 namespace ovra {

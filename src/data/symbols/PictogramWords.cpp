@@ -1,7 +1,7 @@
 // A symbol's name, synonyms and grammar.
 #include "data/Data.h"
-#include "framework/CommonManager.h"
-#include "framework/ListOrder.h"
+#include "framework/collections/ListOrder.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Log.h"
 
 namespace ovra {

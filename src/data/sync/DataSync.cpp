@@ -1,8 +1,8 @@
 #include "data/sync/DataSync.h"
 
 #include "data/Data.h"
-#include "framework/CommonManager.h"
-#include "framework/Notices.h"
+#include "framework/scene/CommonManager.h"
+#include "framework/scene/Notices.h"
 #include "platform/Preferences.h"
 #include "settings/Config_OVRA.h"
 #include "settings/TextTranslationModule.h"

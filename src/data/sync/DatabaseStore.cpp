@@ -1,9 +1,9 @@
 #include "data/sync/DatabaseStore.h"
 
-#include "framework/Async.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "framework/net/ServerAnswer.h"
 #include "framework/net/ServerManager.h"
+#include "framework/scene/Async.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Profile.h"

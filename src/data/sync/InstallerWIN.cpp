@@ -2,10 +2,10 @@
 
 #include <QDir>
 
-#include "framework/CommonManager.h"
-#include "framework/IO.h"
-#include "framework/Notices.h"
+#include "framework/files/IO.h"
 #include "framework/net/ServerManager.h"
+#include "framework/scene/CommonManager.h"
+#include "framework/scene/Notices.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"

@@ -1,11 +1,11 @@
 #include "data/sync/PictureMirror.h"
 
 #include "data/images/ImageUtility.h"
-#include "framework/IO.h"
-#include "framework/TextFormat.h"
+#include "framework/files/IO.h"
 #include "framework/net/DownloadQueue.h"
 #include "framework/net/ServerManager.h"
 #include "framework/net/TransferStatus.h"
+#include "framework/text/TextFormat.h"
 #include "platform/Paths.h"
 #include "platform/SourceText.h"
 #include "settings/TextTranslationModule.h"

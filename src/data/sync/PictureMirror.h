@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QStringList>
 
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
 
 namespace ovra {
 

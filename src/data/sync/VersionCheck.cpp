@@ -2,9 +2,9 @@
 
 #include <QUrl>
 
-#include "framework/CommonManager.h"
 #include "framework/net/ServerAnswer.h"
 #include "framework/net/ServerManager.h"
+#include "framework/scene/CommonManager.h"
 #include "settings/UserConfig.h"
 
 namespace ovra {

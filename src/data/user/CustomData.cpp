@@ -4,7 +4,7 @@
 
 #include "data/Data.h"
 #include "data/images/ImageUtility.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 #include "settings/Config_OVRA.h"
@@ -38,7 +38,7 @@ void FillInOldRecord(Pictogram& symbol) {
     }
 }
 
-/// The symbols that the user's tables, task templates and favourite sentences name.
+/// The symbols that the user's tables and task templates name.
 QList<int> IdsInUserFiles() {
     QList<int> ids;
     for (const CommandView& table : UserConfig::GetCommunicationTables()) {
@@ -46,9 +46,6 @@ QList<int> IdsInUserFiles() {
     }
     for (const Task& task : UserConfig::GetTaskTemplates()) {
         std::ranges::transform(task.pictograms, std::back_inserter(ids), &TaskPictogram::pictogram);
-    }
-    for (const UserConfig::Sentence& sentence : std::as_const(UserConfig::Instance()->favourites)) {
-        ids.append(sentence);
     }
     return ids;
 }
@@ -105,6 +102,9 @@ void CustomData::SkipUsedIds() {
         }
     }
     std::ranges::for_each(IdsInUserFiles(), skip);
+    if (idsNamedElsewhere) {
+        std::ranges::for_each(idsNamedElsewhere(), skip);
+    }
     IO::ForeachFile(ImageUtility::CustomImagesPath(), [&](const QFileInfo& file) { skip(file.baseName().toInt()); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "data/user/UserTables.h"
 #include "data/views/ViewLibrary.h"
 
@@ -36,6 +38,10 @@ public:
     void ForgetSymbol(int id);
     /// Whether a missing symbol may be in a layer file that was set aside, and so may yet come back.
     [[nodiscard]] bool MayBeSetAside(int id) const { return hasDamagedFile_ && id < 0 && !deleted_.contains(id); }
+
+    /// The symbols that the user's work kept in the layers above names, such as the favourite sentences. Its owner
+    /// sets it, and unsets it when it goes.
+    std::function<QList<int>()> idsNamedElsewhere;
 
 private:
     void SkipUsedIds();

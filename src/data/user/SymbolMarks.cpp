@@ -1,8 +1,8 @@
 #include "data/user/SymbolMarks.h"
 
 #include "data/Data.h"
-#include "framework/IO.h"
-#include "framework/JsonRecords.h"
+#include "framework/files/IO.h"
+#include "framework/files/JsonRecords.h"
 #include "platform/Profile.h"
 #include "settings/UserConfig.h"
 

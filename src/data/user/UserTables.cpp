@@ -1,6 +1,6 @@
 #include "data/user/UserTables.h"
 
-#include "framework/JsonRecords.h"
+#include "framework/files/JsonRecords.h"
 
 namespace ovra {
 namespace {

@@ -4,7 +4,7 @@
 #include <QSet>
 
 #include "data/views/PictogramReference.h"
-#include "framework/DeferredSave.h"
+#include "framework/files/DeferredSave.h"
 
 namespace ovra {
 

@@ -1,9 +1,9 @@
 // Making a view, and its file.
 #include "data/Data.h"
 #include "data/views/ReferenceWalks.h"
-#include "framework/CommonManager.h"
-#include "framework/IO.h"
-#include "framework/JsonRecords.h"
+#include "framework/files/IO.h"
+#include "framework/files/JsonRecords.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"

@@ -1,8 +1,8 @@
 #include "data/views/PictogramReference.h"
 
 #include "data/Data.h"
-#include "framework/JsonRecords.h"
-#include "framework/ListOrder.h"
+#include "framework/collections/ListOrder.h"
+#include "framework/files/JsonRecords.h"
 #include "platform/Log.h"
 
 namespace ovra {

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "data/Data.h"
-#include "framework/ListOrder.h"
+#include "framework/collections/ListOrder.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"

@@ -1,5 +1,7 @@
 #include "framework/archive/ArchiveStreams.h"
 
+#include <cerrno>
+
 #include <QBuffer>
 #include <QFile>
 #include <QtEndian>
@@ -97,8 +99,9 @@ void ArchiveOutput::Deflate(QByteArrayView bytes, int flush) {
 }
 
 void ArchiveOutput::Emit(QByteArrayView bytes) {
+    errno = 0;
     if (!bytes.isEmpty() && file_.write(bytes.data(), bytes.size()) != bytes.size()) {
-        throw ArchiveError(file_.errorString());
+        throw ArchiveError(file_.errorString(), FaultOf(errno));
     }
 }
 
@@ -158,7 +161,7 @@ void ArchiveInput::Extract(const QString& folder, const QString& path) {
         return true;
     });
     if (!result) {
-        throw ArchiveError(result.error);
+        throw ArchiveError(result.error, result.fault);
     }
 }
 

@@ -5,13 +5,19 @@
 
 #include <QIODevice>
 
+#include "platform/AtomicFile.h"
+
 struct z_stream_s;
 
 // The bytes of an archive, with or without the gzip layer. Every failure is thrown as an `ArchiveError`.
 namespace ovra {
 
 struct ArchiveError : std::runtime_error {
-    explicit ArchiveError(const QString& problem) : std::runtime_error(problem.toStdString()) {}
+    explicit ArchiveError(const QString& problem, FileFault fault = FileFault::Other)
+        : std::runtime_error(problem.toStdString()), fault(fault) {}
+
+    /// What the user is told of a file that could not be written.
+    FileFault fault;
 };
 
 class ArchiveOutput {

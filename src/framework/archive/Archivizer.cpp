@@ -4,8 +4,8 @@
 
 #include <QDir>
 
-#include "framework/Async.h"
 #include "framework/archive/ArchiveStreams.h"
+#include "framework/scene/Async.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -134,15 +134,36 @@ bool IsGzip(const QString& packPath) {
 void Archivizer::PackArchive(const QObject* owner, std::optional<ArchiveHeader> header, const QString& readingPath,
                              const QStringList& fileParts, const QString& exportFile, StringMethod progress,
                              BoolMethod callback, bool zipCompression) {
+    PackArchive(owner, std::move(header), readingPath, fileParts, exportFile, std::move(progress),
+                PackMethod([callback = std::move(callback)](const WriteResult& result) {
+                    if (callback) {
+                        callback(static_cast<bool>(result));
+                    }
+                }),
+                zipCompression);
+}
+
+void Archivizer::PackArchive(const QObject* owner, std::optional<ArchiveHeader> header, const QString& readingPath,
+                             const QStringList& fileParts, const QString& exportFile, StringMethod progress,
+                             PackMethod callback, bool zipCompression) {
     RunJob(owner, std::move(progress), std::move(callback), [=](ProgressText& text) {
-        const WriteResult result = WriteAtomically(exportFile, [&](QIODevice& file) {
-            ArchiveOutput stream(file, zipCompression);
-            AddHeader(header, stream);
-            PackParts(readingPath, fileParts, stream, text);
-            stream.Finish();
-            return true;
-        });
-        return result ? true : throw ArchiveError(result.error);
+        WriteResult result;
+        try {
+            result = WriteAtomically(exportFile, [&](QIODevice& file) {
+                ArchiveOutput stream(file, zipCompression);
+                AddHeader(header, stream);
+                PackParts(readingPath, fileParts, stream, text);
+                stream.Finish();
+                return true;
+            });
+        } catch (const ArchiveError& error) {
+            // Thrown while writing, so the reason may be the disk's and not the file's being read.
+            result = WriteFailure(exportFile, error.what(), error.fault);
+        }
+        if (!result) {
+            Log::Info(result.error);
+        }
+        return result;
     });
 }
 

@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
+#include "platform/AtomicFile.h"
 #include "platform/nrbf/Nrbf.h"
 
 namespace ovra {
@@ -15,11 +16,16 @@ public:
     /// Answers true to reject the header. It runs on the job's thread.
     using HeaderCondMeth = std::function<bool(const Json& parameters)>;
     using HeaderMethod = std::function<void(std::optional<ArchiveHeader>)>;
+    /// Learns why the archive could not be written, or nothing on success.
+    using PackMethod = std::function<void(WriteResult)>;
 
     /// `fileParts` are files or folders below `readingPath`. A failure leaves an existing `exportFile` as it was.
     static void PackArchive(const QObject* owner, std::optional<ArchiveHeader> header, const QString& readingPath,
                             const QStringList& fileParts, const QString& exportFile, StringMethod progress,
                             BoolMethod callback, bool zipCompression = true);
+    static void PackArchive(const QObject* owner, std::optional<ArchiveHeader> header, const QString& readingPath,
+                            const QStringList& fileParts, const QString& exportFile, StringMethod progress,
+                            PackMethod callback, bool zipCompression = true);
     /// Answers none when the archive has no header, its header was rejected, or it could not be unpacked.
     /// Only a name that ends in ".gzip" is decompressed.
     static void UnpackArchive(const QObject* owner, const QString& packPath, const QString& writingPath,

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "framework/Async.h"
+#include "framework/scene/Async.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"

@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
-#include "framework/Callbacks.h"
 #include "framework/archive/ArchiveStreams.h"
+#include "framework/scene/Callbacks.h"
 
 namespace ovra {
 

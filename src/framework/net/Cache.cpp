@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "framework/DeferredSave.h"
+#include "framework/files/DeferredSave.h"
 #include "platform/nrbf/Nrbf.h"
 
 namespace ovra {

@@ -2,7 +2,7 @@
 
 #include <QDirIterator>
 
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "framework/net/ServerManager.h"
 #include "platform/Paths.h"
 #include "platform/Shielded.h"

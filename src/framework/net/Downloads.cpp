@@ -1,9 +1,9 @@
 #include "framework/net/Downloads.h"
 
-#include "framework/Async.h"
-#include "framework/IO.h"
-#include "framework/Notices.h"
+#include "framework/files/IO.h"
 #include "framework/net/ServerManager.h"
+#include "framework/scene/Async.h"
+#include "framework/scene/Notices.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"

@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-#include "framework/CommonManager.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTcpSocket>
 
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
 
 namespace ovra {
 

@@ -1,6 +1,6 @@
 #include "framework/net/ServerManager.h"
 
-#include "framework/CommonManager.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 

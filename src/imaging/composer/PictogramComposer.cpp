@@ -4,17 +4,17 @@
 
 #include "data/Data.h"
 #include "data/images/ImageUtility.h"
-#include "framework/Blending.h"
-#include "framework/CommonManager.h"
-#include "framework/Native.h"
+#include "framework/pictures/Blending.h"
+#include "framework/scene/CommonManager.h"
+#include "framework/system/Native.h"
 #include "imaging/composer/LayerPixels.h"
 #include "imaging/crop/PictogramCrop.h"
 #include "settings/language/Lang.h"
+#include "ui/colours/ColorsController.h"
 #include "ui/dialogs/LoadBar.h"
 #include "ui/dialogs/PopUpYesNo.h"
 #include "ui/grid/Pickers.h"
 #include "ui/shell/View_LeftMenu.h"
-#include "ui/widgets/ColorsController.h"
 
 namespace ovra {
 

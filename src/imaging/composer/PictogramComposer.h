@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
 #include "imaging/composer/ImageLayer.h"
 #include "imaging/composer/ImageLayerListElement.h"
 #include "imaging/sheet/Sheet.h"

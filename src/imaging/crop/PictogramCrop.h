@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
 #include "imaging/crop/FrameCtrl.h"
 #include "imaging/sheet/Sheet.h"
 #include "platform/Published.h"

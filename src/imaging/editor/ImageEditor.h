@@ -5,8 +5,8 @@
 #include <QObject>
 
 #include "data/symbols/Pictogram.h"
-#include "framework/Callbacks.h"
-#include "framework/SefuBehaviour.h"
+#include "framework/scene/Callbacks.h"
+#include "framework/scene/SefuBehaviour.h"
 #include "platform/Published.h"
 
 namespace ovra {

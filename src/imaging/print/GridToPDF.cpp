@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "framework/AndroidJavaUti.h"
-#include "framework/TextFormat.h"
+#include "framework/system/AndroidJavaUti.h"
+#include "framework/text/TextFormat.h"
 #include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
 #include "ui/dialogs/Information.h"

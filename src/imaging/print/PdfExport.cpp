@@ -4,12 +4,12 @@
 #include <QDir>
 #include <QLocale>
 
-#include "framework/AndroidJavaUti.h"
-#include "framework/Async.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
+#include "framework/scene/Async.h"
+#include "framework/system/AndroidJavaUti.h"
 #include "platform/Log.h"
 #include "ui/grid/CellLook.h"
-#include "ui/widgets/RenderCanvas.h"
+#include "ui/offscreen/RenderCanvas.h"
 
 namespace ovra {
 

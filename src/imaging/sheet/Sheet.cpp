@@ -1,6 +1,6 @@
 #include "imaging/sheet/Sheet.h"
 
-#include "framework/Blending.h"
+#include "framework/pictures/Blending.h"
 
 namespace ovra {
 namespace {

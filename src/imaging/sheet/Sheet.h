@@ -4,7 +4,7 @@
 #include <QQmlEngine>
 #include <QSizeF>
 
-#include "framework/SefuBehaviour.h"
+#include "framework/scene/SefuBehaviour.h"
 
 namespace ovra {
 
@@ -57,6 +57,9 @@ protected:
 
     /// For a tool that changes its picture: it is shown and fitted anew.
     void SetTexture(QImage texture);
+    /// For a tool that draws into its picture where it is, keeping its size; `ShowEdited` shows what it drew.
+    [[nodiscard]] QImage& EditTexture() { return texture_; }
+    void ShowEdited() { emit textureChanged(); }
     /// Hides the tool; its picture stays until `ClearTexture`.
     void Hide();
     void ClearTexture();

@@ -1,7 +1,7 @@
 #include "library/book/View_Book.h"
 
 #include "data/Data.h"
-#include "framework/TextFormat.h"
+#include "framework/text/TextFormat.h"
 #include "library/book/LibraryLists.h"
 #include "library/editor/View_EditElement.h"
 #include "settings/TextTranslationModule.h"

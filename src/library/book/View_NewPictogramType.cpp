@@ -3,11 +3,11 @@
 #include "data/Data.h"
 #include "imaging/editor/ImageEditor.h"
 #include "library/editor/View_EditElement.h"
+#include "ui/colours/ColorsController.h"
 #include "ui/dialogs/PopUpText.h"
 #include "ui/dialogs/PopUpYesNo.h"
 #include "ui/grid/Pickers.h"
 #include "ui/shell/View_LeftMenu.h"
-#include "ui/widgets/ColorsController.h"
 
 namespace ovra {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
 #include "ui/shell/SubView.h"
 
 namespace ovra {

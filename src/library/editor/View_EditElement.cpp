@@ -2,17 +2,17 @@
 
 #include "data/Data.h"
 #include "data/user/SymbolMarks.h"
-#include "framework/CommonManager.h"
-#include "framework/TextFormat.h"
+#include "framework/scene/CommonManager.h"
+#include "framework/text/TextFormat.h"
 #include "imaging/composer/PictogramComposer.h"
 #include "imaging/editor/ImageEditor.h"
 #include "settings/TextTranslationModule.h"
+#include "ui/colours/ColorsController.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/LoadBar.h"
 #include "ui/dialogs/PopUpText.h"
 #include "ui/dialogs/PopUpYesNo.h"
 #include "ui/grid/Pickers.h"
-#include "ui/widgets/ColorsController.h"
 
 namespace ovra {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "data/Data.h"
 #include "imaging/editor/ImageEditor.h"
+#include "ui/colours/ColorsController.h"
 #include "ui/dialogs/PopUpText.h"
-#include "ui/widgets/ColorsController.h"
-#include "ui/widgets/RenderCanvas.h"
+#include "ui/offscreen/RenderCanvas.h"
 
 namespace ovra {
 namespace {

@@ -12,7 +12,7 @@ class Opener {
 public:
     virtual ~Opener() = default;
 
-    /// `mimeType` is empty when it is not known.
+    /// `mimeType` is empty when it is not known. False when no program takes the file.
     virtual bool OpenFile(const QString& path, const QString& mimeType) = 0;
     virtual bool OpenAddress(const QUrl& address) = 0;
     virtual bool OpenSettings(SettingsPage page) = 0;

@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-#include "framework/IO.h"
-#include "framework/TextFormat.h"
+#include "framework/files/IO.h"
+#include "framework/text/TextFormat.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Profile.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Callbacks.h"
-#include "framework/SefuBehaviour.h"
+#include "framework/scene/Callbacks.h"
+#include "framework/scene/SefuBehaviour.h"
 #include "platform/Published.h"
 #include "settings/language/Language.h"
 
@@ -16,7 +16,7 @@ public:
     enum class CaseType { original, UPPERCASE, Firstletter, lowercase };
 
     /// Raise it when a language file changes; the files are then copied anew.
-    static constexpr int kVersion = 85;
+    static constexpr int kVersion = 86;
 
     /// Chooses the language at once, so that whatever wakes later can speak it.
     explicit Lang(int version = kVersion, bool multilanguage = true);

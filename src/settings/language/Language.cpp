@@ -1,6 +1,6 @@
 #include "settings/language/Language.h"
 
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "platform/Log.h"
 
 namespace ovra {

@@ -1,6 +1,6 @@
 #include "settings/records/CommandPictogram.h"
 
-#include "framework/JsonRecords.h"
+#include "framework/files/JsonRecords.h"
 #include "settings/records/Recordings.h"
 #include "settings/records/SymbolLookup.h"
 

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include "framework/IO.h"
-#include "framework/JsonRecords.h"
+#include "framework/files/IO.h"
+#include "framework/files/JsonRecords.h"
 #include "settings/records/SymbolLookup.h"
 
 namespace ovra {

@@ -1,6 +1,6 @@
 #include "settings/records/Task.h"
 
-#include "framework/JsonRecords.h"
+#include "framework/files/JsonRecords.h"
 #include "platform/Log.h"
 #include "platform/SourceText.h"
 #include "settings/TextTranslationModule.h"

@@ -1,7 +1,7 @@
 #include "settings/records/TaskLists.h"
 
-#include "framework/IO.h"
-#include "framework/JsonRecords.h"
+#include "framework/files/IO.h"
+#include "framework/files/JsonRecords.h"
 #include "platform/Profile.h"
 #include "settings/UserConfig.h"
 

@@ -1,6 +1,6 @@
 #include "ui/controls/AccessState.h"
 
-#include "framework/CommonManager.h"
+#include "framework/scene/CommonManager.h"
 
 namespace ovra {
 

@@ -4,7 +4,7 @@
 #include <QPointF>
 #include <QQmlEngine>
 
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
 #include "platform/FrameLoop.h"
 
 namespace ovra {

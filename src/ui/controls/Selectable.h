@@ -2,7 +2,7 @@
 
 #include <QQuickItem>
 
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
 #include "platform/FrameLoop.h"
 
 namespace ovra {

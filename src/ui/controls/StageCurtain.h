@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Curtain.h"
+#include "framework/scene/Curtain.h"
 #include "ui/controls/Stage.h"
 
 namespace ovra {

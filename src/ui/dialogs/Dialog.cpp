@@ -1,6 +1,6 @@
 #include "ui/dialogs/Dialog.h"
 
-#include "framework/CommonManager.h"
+#include "framework/scene/CommonManager.h"
 #include "ui/controls/ControlTree.h"
 #include "ui/controls/UiSounds.h"
 #include "ui/dialogs/Dialogs.h"

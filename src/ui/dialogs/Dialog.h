@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Callbacks.h"
+#include "framework/scene/Callbacks.h"
 #include "platform/Shielded.h"
 #include "platform/SourceText.h"
 #include "ui/controls/Stage.h"

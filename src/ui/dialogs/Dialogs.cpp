@@ -1,8 +1,8 @@
 #include "ui/dialogs/Dialogs.h"
 
-#include "framework/CommonManager.h"
-#include "framework/IO.h"
-#include "framework/TextFormat.h"
+#include "framework/files/IO.h"
+#include "framework/scene/CommonManager.h"
+#include "framework/text/TextFormat.h"
 #include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
 #include "ui/dialogs/FastInfo.h"

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "framework/Notices.h"
+#include "framework/scene/Notices.h"
 #include "ui/controls/Stage.h"
 #include "ui/dialogs/LoadBar.h"
 #include "ui/dialogs/PercentageLoader.h"

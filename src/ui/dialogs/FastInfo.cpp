@@ -1,6 +1,6 @@
 #include "ui/dialogs/FastInfo.h"
 
-#include "framework/CommonManager.h"
+#include "framework/scene/CommonManager.h"
 #include "ui/dialogs/Dialogs.h"
 
 namespace ovra {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Notices.h"
+#include "framework/scene/Notices.h"
 #include "ui/dialogs/Dialog.h"
 
 namespace ovra {

@@ -1,6 +1,6 @@
 #include "ui/dialogs/Toast.h"
 
-#include "framework/CommonManager.h"
+#include "framework/scene/CommonManager.h"
 #include "settings/TextTranslationModule.h"
 
 namespace ovra {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/OrderedMap.h"
+#include "framework/collections/OrderedMap.h"
 #include "ui/grid/GridElement.h"
 #include "ui/grid/GridLayout.h"
 #include "ui/grid/GridParameters.h"

@@ -2,7 +2,7 @@
 
 #include "data/Data.h"
 #include "settings/Settings.h"
-#include "ui/widgets/ColorsController.h"
+#include "ui/colours/ColorsController.h"
 
 namespace ovra {
 

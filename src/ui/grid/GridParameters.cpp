@@ -1,6 +1,6 @@
 #include "ui/grid/GridParameters.h"
 
-#include "framework/IO.h"
+#include "framework/files/IO.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
 #include "ui/grid/GridGeometry.h"

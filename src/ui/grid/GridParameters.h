@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/DeferredSave.h"
+#include "framework/files/DeferredSave.h"
 #include "platform/Json.h"
 #include "ui/grid/GridPaging.h"
 

@@ -3,7 +3,7 @@
 #include "data/images/ImageUtility.h"
 #include "platform/Log.h"
 #include "platform/Shielded.h"
-#include "ui/widgets/ElementReplacement.h"
+#include "ui/dragging/ElementReplacement.h"
 
 namespace ovra {
 

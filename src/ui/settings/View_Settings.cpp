@@ -1,6 +1,6 @@
 #include "ui/settings/View_Settings.h"
 
-#include "framework/CommonManager.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Shielded.h"
 #include "ui/shell/View_Menu.h"
 

@@ -1,6 +1,6 @@
 #include "ui/shell/VersionNotification.h"
 
-#include "framework/CommonManager.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Preferences.h"
 #include "ui/dialogs/PopUpYesNo.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/SefuBehaviour.h"
+#include "framework/scene/SefuBehaviour.h"
 #include "platform/SourceText.h"
 #include "ui/shell/LazyItem.h"
 #include "ui/shell/MenuAction.h"

@@ -1,6 +1,6 @@
 #include "ui/shell/View_LeftMenu.h"
 
-#include "framework/CommonManager.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Shielded.h"
 #include "ui/controls/ControlTree.h"
 #include "ui/dialogs/LoadBar.h"

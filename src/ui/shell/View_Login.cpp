@@ -1,9 +1,9 @@
 #include "ui/shell/View_Login.h"
 
-#include "framework/CommonManager.h"
 #include "framework/net/ServerAnswer.h"
 #include "framework/net/ServerManager.h"
 #include "framework/net/TransferStatus.h"
+#include "framework/scene/CommonManager.h"
 #include "settings/Config_OVRA.h"
 #include "ui/dialogs/FastInfo.h"
 #include "ui/dialogs/Information.h"

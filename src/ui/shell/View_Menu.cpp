@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QVector2D>
 
-#include "framework/CommonManager.h"
-#include "framework/IO.h"
+#include "framework/files/IO.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Profile.h"
 #include "settings/Settings.h"
 #include "settings/UserConfig.h"

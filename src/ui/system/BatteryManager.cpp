@@ -4,7 +4,7 @@
 
 #include <QGuiApplication>
 
-#include "framework/CommonManager.h"
+#include "framework/scene/CommonManager.h"
 #include "settings/language/Lang.h"
 #include "ui/dialogs/FastInfo.h"
 #include "ui/shell/View_LeftMenu.h"

@@ -3,10 +3,10 @@
 #include <QJsonDocument>
 #include <QLocale>
 
-#include "framework/AndroidJavaUti.h"
-#include "framework/CommonManager.h"
-#include "framework/IO.h"
-#include "framework/Native.h"
+#include "framework/files/IO.h"
+#include "framework/scene/CommonManager.h"
+#include "framework/system/AndroidJavaUti.h"
+#include "framework/system/Native.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/SceneHost.h"

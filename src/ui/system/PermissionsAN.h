@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/SefuBehaviour.h"
+#include "framework/scene/SefuBehaviour.h"
 #include "ui/controls/Stage.h"
 
 namespace ovra {

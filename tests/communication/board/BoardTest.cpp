@@ -1,5 +1,5 @@
-#include "communication/sentence/AdditionalContMW.h"
 #include "communication/sentence/SuggestionsController.h"
+#include "communication/sidebook/AdditionalContMW.h"
 #include "support/communication/BoardBench.h"
 
 namespace ovra::test {

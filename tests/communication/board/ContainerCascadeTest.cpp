@@ -1,5 +1,5 @@
 #include "support/communication/BoardBench.h"
-#include "ui/widgets/ColorsController.h"
+#include "ui/colours/ColorsController.h"
 
 namespace ovra::test {
 namespace {

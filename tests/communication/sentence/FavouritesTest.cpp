@@ -1,4 +1,5 @@
-#include "settings/UserConfig.h"
+#include "communication/sentence/Favourites.h"
+#include "platform/Profile.h"
 #include "support/communication/SentenceBench.h"
 
 namespace ovra::test {
@@ -9,7 +10,8 @@ using testing::ElementsAre;
 
 class FavouritesTest : public SentenceBench {
 protected:
-    static QList<UserConfig::Sentence>& Favourites() { return UserConfig::Instance()->favourites; }
+    static QList<Favourites::Sentence>& Stored() { return Favourites::Instance()->favourites; }
+    [[nodiscard]] static QString File() { return Profile::DataPath(Favourites::kFile); }
 
     void ExpectMessage(const QString& button, const QString& message) const {
         screen.Tap(button);
@@ -28,11 +30,11 @@ TEST_F(FavouritesTest, ASentenceIsKeptOnceAndWithoutItsTypedWords) {
     ExpectMessage("Dodaj do ulubionych", "już istnieje");
 
     Restart();
-    EXPECT_THAT(Favourites(), ElementsAre(ElementsAre(kI, kWant)));
+    EXPECT_THAT(Stored(), ElementsAre(ElementsAre(kI, kWant)));
 }
 
 TEST_F(FavouritesTest, ARowIsReadDeletedOrAddedToTheSentence) {
-    Favourites() = {{kYes}, {kI, -999, kDrink}, {kNo}};
+    Stored() = {{kYes}, {kI, -999, kDrink}, {kNo}};
     ShowBar();
     Say({kYes});
     screen.Tap("Ulubione");
@@ -51,7 +53,43 @@ TEST_F(FavouritesTest, ARowIsReadDeletedOrAddedToTheSentence) {
     EXPECT_NE(screen.Find("Czytaj"), nullptr) << "the list has closed";
 
     Restart();
-    EXPECT_THAT(Favourites(), ElementsAre(ElementsAre(kI, -999, kDrink), ElementsAre(kNo)));
+    EXPECT_THAT(Stored(), ElementsAre(ElementsAre(kI, -999, kDrink), ElementsAre(kNo)));
+}
+
+TEST_F(FavouritesTest, RemovingOneComparesIdById) {
+    Stored() = {{1, 23}, {12, 3}, {}};
+    Favourites::RemoveFromFavourites({1, 23});
+
+    EXPECT_EQ(ReadFile(File()), R"([[{"ID":12},{"ID":3}],null])");
+    Restart();
+    EXPECT_THAT(Stored(), ElementsAre(ElementsAre(12, 3), ElementsAre()));
+}
+
+TEST_F(FavouritesTest, AWordOfTheWrongKindIsPassedOverAndTheFileIsCopiedAsideBeforeASaveOverIt) {
+    scene.reset();
+    const QByteArray damaged = R"([[{"ID":12},0,{"ID":3}],[{"ID":5}]])";
+    WriteFile(File(), damaged);
+    Restart();
+    EXPECT_THAT(Stored(), ElementsAre(ElementsAre(12, 3), ElementsAre(5)));
+
+    Favourites::RemoveFromFavourites({5});
+    EXPECT_EQ(ReadFile(File()), R"([[{"ID":12},{"ID":3}]])");
+    EXPECT_EQ(ReadFile(File() + ".damaged"), damaged);
+}
+
+TEST_F(FavouritesTest, TheirSymbolsKeepTheirIdsWhileTheUsersLayerIsSetAside) {
+    const int cat = AddOwnSymbol("kot");
+    Stored() = {{kI, cat}};
+    Favourites::SaveFavourites();
+    StepFrames();
+    scene.reset();
+    const QString layer = Profile::DataPath("CustomAppStruct");
+    WriteFile(layer, ReadFile(layer).chopped(5));
+
+    Restart();
+    // The bench loads the model while it builds the scene; the app does so after the start steps.
+    LoadDatabase();
+    EXPECT_NE(AddOwnSymbol("nowy"), cat);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "framework/Blending.h"
+#include "framework/pictures/Blending.h"
 #include "imaging/composer/ImageLayer.h"
 #include "imaging/composer/LayerPixels.h"
 

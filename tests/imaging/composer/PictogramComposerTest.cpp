@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "framework/Native.h"
+#include "framework/system/Native.h"
 #include "imaging/composer/PictogramComposer.h"
 #include "imaging/crop/PictogramCrop.h"
 #include "support/platform/FakeSystem.h"

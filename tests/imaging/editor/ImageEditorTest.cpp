@@ -1,6 +1,6 @@
 #include "data/images/ImageUtility.h"
 #include "data/images/Pictures.h"
-#include "framework/Native.h"
+#include "framework/system/Native.h"
 #include "imaging/composer/PictogramComposer.h"
 #include "imaging/crop/PictogramCrop.h"
 #include "imaging/editor/ImageEditor.h"

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "access/AccessSettings.h"
 #include "access/VirtualMouse.h"
 #include "access/joystick/BleManager.h"
 #include "access/keyboard/MyKeyboard.h"
+#include "framework/scene/StartStep.h"
 #include "support/platform/FakeInput.h"
 #include "support/ui/ShellBench.h"
 
@@ -19,6 +21,7 @@ protected:
 
     void Build(Scene& built) override {
         ShellBench::Build(built);
+        built.Add<StartStep>(RegisterSwitchSettings);
         built.Add<RawInput>(window);
         built.Add<BleManager>(bluetooth);
         built.Add<VirtualMouse>(joystick, gaze);

@@ -1,21 +1,26 @@
 #include "support/communication/SentenceBench.h"
 
-#include "communication/sentence/AdditionalContMW.h"
-#include "communication/sentence/Controller_PictogramReferenceEditor.h"
+#include "communication/board/BoardSettings.h"
+#include "communication/sentence/Favourites.h"
 #include "communication/sentence/FavouritesController.h"
 #include "communication/sentence/ShareSentence.h"
 #include "communication/sentence/SuggestionsController.h"
+#include "communication/sidebook/AdditionalContMW.h"
 #include "communication/speech/SpeakerController.h"
-#include "framework/Native.h"
+#include "communication/tileeditor/Controller_PictogramReferenceEditor.h"
+#include "framework/scene/StartStep.h"
+#include "framework/system/Native.h"
 
 namespace ovra::test {
 
 void SentenceBench::Build(Scene& built) {
     ShellBench::Build(built);
+    built.Add<StartStep>(RegisterBoardSettings);
     built.Add<Native>(system.Devices());
     built.Add<SpeakerController>(speech);
     built.Add<SuggestionsController>();
     built.Add<SentenceController>();
+    built.Add<Favourites>(Data::GetCustomData());
     built.Add<FavouritesController>();
     built.Add<ShareSentence>();
     built.Add<AdditionalContMW>();
@@ -44,8 +49,8 @@ void SentenceBench::Type(const QString& word) {
     Sentence().AddToBar(reference, true);
 }
 
-void SentenceBench::Show(const QString& component, QSizeF size) {
-    shown = Stage::Show(Layer::Screen, "Ovra/Communication/sentence/" + component + ".qml");
+void SentenceBench::Show(const QString& file, QSizeF size) {
+    shown = Stage::Show(Layer::Screen, "Ovra/Communication/" + file + ".qml");
     shown->setWidth(size.width());
     if (size.height() > 0) {
         shown->setHeight(size.height());
@@ -53,7 +58,7 @@ void SentenceBench::Show(const QString& component, QSizeF size) {
 }
 
 void SentenceBench::ShowBar() {
-    Show("SentenceBar", QSizeF(window.width(), 0));
+    Show("sentence/SentenceBar", QSizeF(window.width(), 0));
 }
 
 }  // namespace ovra::test

@@ -26,8 +26,8 @@ protected:
     static void Say(const QList<int>& symbols);
     static void Type(const QString& word);
 
-    /// Shows a QML file of the sentence by itself.
-    void Show(const QString& component, QSizeF size);
+    /// Shows a QML file of the layer by itself. `file` is below the layer's folder, such as "sentence/SentenceBar".
+    void Show(const QString& file, QSizeF size);
     void ShowBar();
 
     StageItem shown;

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "framework/Notices.h"
+#include "framework/scene/Notices.h"
 
 namespace ovra::test {
 

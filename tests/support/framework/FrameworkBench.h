@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "framework/Scene.h"
+#include "framework/scene/Scene.h"
 #include "platform/Preferences.h"
 #include "platform/Profile.h"
 #include "platform/SceneHost.h"

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Application.h"
-#include "framework/Notices.h"
+#include "framework/scene/Notices.h"
 #include "support/platform/FakeInput.h"
 #include "support/platform/FakeSound.h"
 #include "support/platform/FakeSystem.h"

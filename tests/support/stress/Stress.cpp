@@ -8,7 +8,8 @@
 
 #include "access/keyboard/LearnedWords.h"
 #include "communication/board/View_Main.h"
-#include "communication/sentence/AdditionalContMW.h"
+#include "communication/sentence/Favourites.h"
+#include "communication/sidebook/AdditionalContMW.h"
 #include "communication/tables/recording/AudioRecorder.h"
 #include "data/Data.h"
 #include "data/images/ImageUtility.h"
@@ -199,8 +200,8 @@ QMap<QString, std::function<void(int)>> UserEdits(const QString& profile) {
         {"data/Commands/views", AddTable},
         {"data/CONFIG/favourites.cfg",
          [](int number) {
-             UserConfig::Instance()->favourites.append({kI, number});
-             UserConfig::SaveFavourites();
+             Favourites::Instance()->favourites.append({kI, number});
+             Favourites::SaveFavourites();
          }},
         {"data/CONFIG/suggestions.cfg",
          [](int number) {

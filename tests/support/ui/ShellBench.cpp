@@ -1,9 +1,9 @@
 #include "support/ui/ShellBench.h"
 
 #include "settings/Settings.h"
+#include "ui/colours/ColorsController.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/shell/AuthorizedEntry.h"
-#include "ui/widgets/ColorsController.h"
 
 namespace ovra::test {
 

@@ -2,7 +2,7 @@
 
 #include <QQuickWindow>
 
-#include "framework/Scene.h"
+#include "framework/scene/Scene.h"
 #include "support/platform/TestBasics.h"
 #include "support/ui/ScreenDriver.h"
 

@@ -1,0 +1,84 @@
+#include "platform/FolderSwap.h"
+
+#include <cerrno>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ovra {
+namespace {
+
+// A staging folder becomes "ready" by one rename once it is whole, so that recovery can tell it from a half-made one.
+QString ReadyFolderOf(const QString& folder) {
+    return folder + ".ready";
+}
+
+QString ReplacedFolderOf(const QString& folder) {
+    return folder + ".replaced";
+}
+
+bool Rename(const QString& from, const QString& to) {
+    errno = 0;
+    return QDir().rename(from, to);
+}
+
+WriteResult RenameFailure(const QString& folder, const QString& from) {
+    const int errorCode = errno;
+    return WriteFailure(folder, QString("cannot move \"%1\" into its place: %2").arg(from, qt_error_string(errorCode)),
+                        FaultOf(errorCode));
+}
+
+void RemoveFolder(const QString& path) {
+    if (QFileInfo::exists(path)) {
+        QDir(path).removeRecursively();
+    }
+}
+
+}  // namespace
+
+QString StagingFolderOf(const QString& folder) {
+    return QDir::cleanPath(folder) + ".staging";
+}
+
+WriteResult ReplaceFolder(const QString& folder, const std::function<void(std::function<void()>)>& removeLater) {
+    const QString target = QDir::cleanPath(folder);
+    const QString staging = StagingFolderOf(target);
+    const QString ready = ReadyFolderOf(target);
+    const QString replaced = ReplacedFolderOf(target);
+    RemoveFolder(ready);
+    RemoveFolder(replaced);
+    if (!Rename(staging, ready)) {
+        const WriteResult failure = RenameFailure(target, staging);
+        RemoveFolder(staging);
+        return failure;
+    }
+    if (QFileInfo::exists(target) && !Rename(target, replaced)) {
+        const WriteResult failure = RenameFailure(target, target);
+        RemoveFolder(ready);
+        return failure;
+    }
+    if (!Rename(ready, target)) {
+        const WriteResult failure = RenameFailure(target, ready);
+        Rename(replaced, target);
+        RemoveFolder(ready);
+        return failure;
+    }
+    const auto remove = [replaced] { RemoveFolder(replaced); };
+    removeLater ? removeLater(remove) : remove();
+    return {};
+}
+
+void FinishFolderReplacement(const QString& folder) {
+    const QString target = QDir::cleanPath(folder);
+    RemoveFolder(StagingFolderOf(target));
+    if (!QFileInfo::exists(target)) {
+        // Killed between the two renames of the swap: the ready folder is the whole new one.
+        if (!Rename(ReadyFolderOf(target), target)) {
+            Rename(ReplacedFolderOf(target), target);
+        }
+    }
+    RemoveFolder(ReadyFolderOf(target));
+    RemoveFolder(ReplacedFolderOf(target));
+}
+
+}  // namespace ovra

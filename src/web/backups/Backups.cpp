@@ -1,0 +1,257 @@
+#include "web/backups/Backups.h"
+
+#include <QDir>
+
+#include "data/user/CustomData.h"
+#include "framework/archive/Archivizer.h"
+#include "framework/encryption/Cryptography.h"
+#include "framework/files/DeferredSave.h"
+#include "framework/files/IO.h"
+#include "framework/scene/Async.h"
+#include "framework/scene/Notices.h"
+#include "framework/system/AndroidJavaUti.h"
+#include "platform/FolderSwap.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Profile.h"
+#include "settings/Config_OVRA.h"
+#include "settings/Settings.h"
+#include "settings/TextTranslationModule.h"
+#include "settings/language/Lang.h"
+#include "web/backups/RestoreStaging.h"
+
+namespace ovra {
+namespace {
+
+constexpr auto kFilePrefix = "User_backup_";
+constexpr auto kFileSuffix = ".gzip";
+constexpr auto kDateFormat = "dd-MM-yyyy_HH-mm-ss";
+constexpr auto kAccountKey = "USER_ID";
+
+QString PasswordAsStored() {
+    const auto password = Settings::Get<InputFieldObj>("password");
+    const QString text = password ? password->GetValue() : QString();
+    return text.isEmpty() ? text : Cryptography::Encrypt(text);
+}
+
+/// A new name each second; a second backup within the same one waits for a name of its own.
+QString NewBackupName(const QDir& folder) {
+    QDateTime now = QDateTime::currentDateTime();
+    QString name;
+    do {
+        name = kFilePrefix + now.toString(kDateFormat) + kFileSuffix;
+        now = now.addSecs(1);
+    } while (folder.exists(name));
+    return name;
+}
+
+void ShowLoadFailed(VoidMethod accept) {
+    Notices::Instance()->Inform(Lang::Get("error"), Lang::Get("fileLoad_failed"), std::move(accept), InfoType::Error);
+}
+
+}  // namespace
+
+QString Backups::AccountID() const {
+    if (!accountID_) {
+        accountID_ = Preferences::GetString(kAccountKey);
+    }
+    return *accountID_;
+}
+
+QString Backups::UserBackupPath() const {
+    return QDir(BackupPath()).filePath(AccountID());
+}
+
+QStringList Backups::Parts() {
+    return CustomData::AllParts();
+}
+
+QStringList Backups::PartsLeftOut() {
+    return {
+        // The web service's copies, fetched anew: the symbol database, its pictures and the download cache.
+        "AppStruct",
+        "Images",
+        "Cache",
+        // Copied from the app's own files whenever they change.
+        "Languages",
+        // What this device has yet to send or has already seen: sent again, events would count twice and messages
+        // would come back as new.
+        "statistics.cfg",
+        "Errors",
+        "receivedMessages.cfg",
+        // The working folder of a package being imported.
+        "IMPORT",
+    };
+}
+
+QString Backups::BackupPath() {
+    return QDir(AndroidJavaUti::Storage()).filePath(kBackupsDirName);
+}
+
+QList<BackupFile> Backups::List() const {
+    QList<BackupFile> backups;
+    const QDir folder(UserBackupPath());
+    for (const QFileInfo& file : folder.entryInfoList({QString(kFilePrefix) + '*' + kFileSuffix}, QDir::Files)) {
+        const QDateTime born = file.birthTime();
+        backups.append({file.filePath(), file.fileName(), born.isValid() ? born : file.lastModified()});
+    }
+    std::ranges::stable_sort(backups, std::greater{}, &BackupFile::created);
+    return backups;
+}
+
+void Backups::CreateNew(BoolMethod done) {
+    if (busy_) {
+        return;
+    }
+    if (!QDir().mkpath(UserBackupPath())) {
+        Log::Info("Cannot make the folder of backups " + UserBackupPath());
+        Notices::Instance()->Inform(Lang::Get("attention"),
+                                    TextTranslationModule::GetWord("Brak pamięci zewnętrznej!"_pl));
+        if (done) {
+            done(false);
+        }
+        return;
+    }
+    // What a kill during an earlier backup left behind, under the temporary name it was being written to.
+    const QDir folder(UserBackupPath());
+    for (const QString& left : folder.entryList({QString(kFilePrefix) + '*' + kFileSuffix + ".*"}, QDir::Files)) {
+        QFile::remove(folder.filePath(left));
+    }
+    // What is waiting to be saved belongs in the backup too.
+    PendingSaves::Instance()->FlushAll();
+    const QString path = folder.filePath(NewBackupName(folder));
+    Log::Info(path);
+    busy_ = true;
+    const QString busyText = Lang::Get("creatingBckp");
+    Notices::Instance()->RunBusy(busyText);
+    Archivizer::PackArchive(
+        this, ArchiveHeader{Config_OVRA::WriteHeader()}, Profile::Paths().data, Parts(), path,
+        [busyText](const QString& part) { Notices::Instance()->SetBusyText(busyText + ' ' + part); },
+        Archivizer::PackMethod([this, done = std::move(done)](const WriteResult& result) {
+            busy_ = false;
+            Notices::Instance()->StopBusy();
+            if (!result) {
+                IO::Report(result);
+            }
+            if (done) {
+                done(static_cast<bool>(result));
+            }
+        }));
+}
+
+void Backups::AskAndRestore(const QString& path) {
+    Notices::Instance()->AskYesNo(
+        Lang::Get("loadBckpQ"), [] {}, WhileAlive(this, [this, path] {
+            Load(path, [](bool restored) {
+                if (restored) {
+                    Config_OVRA::ReloadScene();
+                }
+            });
+        }));
+}
+
+void Backups::Load(const QString& path, BoolMethod done) {
+    if (busy_) {
+        return;
+    }
+    if (!QFileInfo(path).isFile()) {
+        Log::Info("There is no backup " + path);
+        Failed(done);
+        return;
+    }
+    busy_ = true;
+    const QString busyText = Lang::Get("loading") + ": " + Lang::Get("bckpFile");
+    Notices::Instance()->RunBusy(busyText);
+
+    const QString data = QDir::cleanPath(Profile::Paths().data);
+    const StagingPlan plan{.data = data,
+                           .staging = StagingFolderOf(data),
+                           .parts = Parts(),
+                           .keptWhenMissing = {"CONFIG"},
+                           .storedPassword = PasswordAsStored()};
+    QDir(plan.staging).removeRecursively();
+    Archivizer::UnpackArchive(
+        this, path, plan.staging,
+        [busyText](const QString& part) { Notices::Instance()->SetBusyText(busyText + ' ' + part); },
+        [this, plan, done](std::optional<ArchiveHeader> header) {
+            if (!header) {
+                Failed(done);
+                return;
+            }
+            Async::OperationToDo(
+                this, [plan] { return CompleteStaging(plan); },
+                [this, header = std::move(*header), done](const WriteResult& result) {
+                    if (!result) {
+                        Log::Info(result.error);
+                        Failed(done);
+                        return;
+                    }
+                    Commit(header.parameters, done);
+                });
+        },
+        [account = AccountID()](const Json& parameters) { return IsAnotherAccount(parameters, account); });
+}
+
+void Backups::Commit(const Json& header, const BoolMethod& done) {
+    // The header's preferences go in just before the swap, and are put back when it fails.
+    const Json before = Config_OVRA::WriteHeader();
+    Config_OVRA::ReadHeader(header);
+    const WriteResult swapped = ReplaceFolder(Profile::Paths().data, [](std::function<void()> remove) {
+        Async::OperationToDo(nullptr, [remove = std::move(remove)] {
+            remove();
+            return true;
+        });
+    });
+    if (!swapped) {
+        Log::Info(swapped.error);
+        Config_OVRA::ReadHeader(before);
+        Failed(done);
+        return;
+    }
+    // Nothing of the old data may be written over the restored one before the restart.
+    PendingSaves::Instance()->DropAll();
+    busy_ = false;
+    Notices::Instance()->StopBusy();
+    if (done) {
+        done(true);
+    }
+}
+
+void Backups::Failed(const BoolMethod& done) {
+    QDir(StagingFolderOf(Profile::Paths().data)).removeRecursively();
+    busy_ = false;
+    Notices::Instance()->StopBusy();
+    ShowLoadFailed(WhileAlive(this, [done] {
+        if (done) {
+            done(false);
+        }
+    }));
+}
+
+void Backups::AskAndDelete(const QString& path, VoidMethod done) {
+    Notices::Instance()->AskYesNo(
+        Lang::Get("deleteBckpQ"), [] {}, WhileAlive(this, [path, done] {
+            Delete(path);
+            if (done) {
+                done();
+            }
+        }));
+}
+
+bool Backups::Delete(const QString& path) {
+    if (!QFile::remove(path)) {
+        Log::Info("Cannot delete the backup " + path);
+        return false;
+    }
+    return true;
+}
+
+bool Backups::IsAnotherAccount(const Json& parameters, const QString& accountID) {
+    const Json& account = Member(parameters, kAccountKey);
+    if (account.is_null()) {
+        return false;
+    }
+    return AsText(account).value_or(QString::fromUtf8(WriteJson(account))) != accountID;
+}
+
+}  // namespace ovra

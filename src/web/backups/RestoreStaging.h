@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+
+#include "platform/AtomicFile.h"
+
+// Turns a backup extracted into the staging folder into a whole data folder, ready to be swapped in. Runs on a job.
+namespace ovra {
+
+struct StagingPlan {
+    QString data;
+    QString staging;
+    /// What a backup holds; anything else that it brought along is dropped.
+    QStringList parts;
+    /// Parts that older backups lack: the data folder's own are kept when the backup has none.
+    QStringList keptWhenMissing;
+    /// The access password of this device, as the settings file stores it.
+    QString storedPassword;
+};
+
+/// Fills in from the data folder what the backup leaves out, and puts the password into the restored settings.
+[[nodiscard]] WriteResult CompleteStaging(const StagingPlan& plan);
+
+/// Puts `storedPassword` into the settings file's password row. A file that cannot be read, or has no such row, is
+/// left as it is: the restored settings then keep their own password.
+[[nodiscard]] WriteResult KeepPassword(const QString& settingsFile, const QString& storedPassword);
+
+}  // namespace ovra

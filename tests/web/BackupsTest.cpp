@@ -1,0 +1,277 @@
+#include <csignal>
+
+#include <QDirIterator>
+
+#include <sys/resource.h>
+
+#include "framework/archive/Archivizer.h"
+#include "framework/encryption/Cryptography.h"
+#include "framework/files/DeferredSave.h"
+#include "platform/FolderSwap.h"
+#include "settings/language/Lang.h"
+#include "support/settings/SettingsBench.h"
+#include "web/backups/Backups.h"
+
+namespace ovra::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Every file below the folder with its content.
+QMap<QString, QByteArray> Contents(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (QDirIterator walk(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); walk.hasNext();) {
+        const QString path = walk.next();
+        files.insert(QDir(folder).relativeFilePath(path), ReadFile(path));
+    }
+    return files;
+}
+
+/// Every write of this process fails as on a full disk while it lives.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{1, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit usual_{};
+};
+
+class BackupsTest : public SettingsBench {
+protected:
+    BackupsTest() { Preferences::SetString("USER_ID", "7"); }
+
+    void Build(Scene& built) override {
+        SettingsBench::Build(built);
+        built.Add<Backups>();
+    }
+
+    void SetUp() override {
+        SettingsBench::SetUp();
+        Write("Views/1", "the first board");
+        Write("CONFIG/favourites.cfg", "[[{\"ID\":3}]]");
+        Write("CustomImages/50/-2.jpg", "a photo");
+        Write("Audios/rec.wav", "a recording");
+        Write("AppStruct", "the service's copy");
+        Write("Images/50/P123.png", "a server picture");
+        SetPassword("stare");
+    }
+
+    static void Write(const QString& name, const QByteArray& content) { WriteFile(Profile::DataPath(name), content); }
+    static QByteArray Read(const QString& name) { return ReadFile(Profile::DataPath(name)); }
+
+    static void SetPassword(const QString& password) {
+        Settings::Add(
+            InputFieldObj("password", password, InputFieldObj::InputFieldType::Password, "insertUserPassword", {}),
+            {"access", 1, true});
+    }
+
+    /// The password that the settings file in the data folder holds.
+    static QString PasswordInFile() {
+        const Json settings = ParseJson(Read("Config/settings")).value_or(Json());
+        for (const Json& row : Member(settings, "InputFields")) {
+            const Json record =
+                row.is_string() ? ParseJson(QByteArray::fromStdString(row.get<std::string>())).value() : row;
+            if (AsText(Member(record, "name")) == "password") {
+                return Cryptography::Decrypt(AsText(Member(record, "value")).value_or(""));
+            }
+        }
+        return "none";
+    }
+
+    static Backups& Service() { return *Backups::Instance(); }
+
+    QString MakeBackup() {
+        std::optional<bool> made;
+        Service().CreateNew([&](bool success) { made = success; });
+        EXPECT_TRUE(StepUntil([&] { return made.has_value(); }));
+        EXPECT_TRUE(made.value_or(false));
+        const auto backups = Service().List();
+        return backups.isEmpty() ? QString() : backups.first().path;
+    }
+
+    /// Answers the error dialog, as the user would, when the restore failed.
+    std::optional<bool> Restore(const QString& path) {
+        std::optional<bool> restored;
+        Service().Load(path, [&](bool success) { restored = success; });
+        EXPECT_TRUE(StepUntil([&] { return restored.has_value() || !notices.dialogs.isEmpty(); }));
+        if (!restored && !notices.dialogs.isEmpty()) {
+            EXPECT_EQ(notices.dialogs.last().message, Lang::Get("fileLoad_failed"));
+            notices.dialogs.takeLast().accept();
+        }
+        EXPECT_FALSE(notices.IsBusy());
+        return restored;
+    }
+
+    /// A backup of this shape, written by hand.
+    QString PackWithHeader(const Json& header) {
+        const QString path = QDir(Service().UserBackupPath()).filePath("User_backup_01-01-2030_10-00-00.gzip");
+        std::optional<bool> packed;
+        Archivizer::PackArchive(&owner, ArchiveHeader{header}, Profile::Paths().data, {"Views"}, path, {},
+                                BoolMethod([&](bool success) { packed = success; }));
+        EXPECT_TRUE(StepUntil([&] { return packed.has_value(); }) && *packed);
+        return path;
+    }
+
+    [[nodiscard]] static bool NoStagingLeft() { return !QFileInfo::exists(StagingFolderOf(Profile::Paths().data)); }
+};
+
+TEST_F(BackupsTest, ARestoreBringsBackEveryPartAndKeepsThePasswordAndWhatABackupLeavesOut) {
+    Preferences::SetString("CurrentView", "1");
+    const QString backup = MakeBackup();
+    EXPECT_THAT(QFileInfo(backup).fileName().toStdString(), testing::MatchesRegex(R"(User_backup_[0-9_-]+\.gzip)"));
+    EXPECT_EQ(QFileInfo(backup).absolutePath(), QDir(Profile::Paths().storage).filePath("OVRA_Backups/7"));
+
+    Write("Views/1", "changed");
+    Write("Views/2", "a board made later");
+    QFile::remove(Profile::DataPath("CONFIG/favourites.cfg"));
+    Write("AppStruct", "a newer copy from the service");
+    SetPassword("nowe");
+    Preferences::SetString("CurrentView", "2");
+
+    EXPECT_EQ(Restore(backup), true);
+    EXPECT_EQ(Read("Views/1"), "the first board");
+    EXPECT_FALSE(QFileInfo::exists(Profile::DataPath("Views/2")));
+    EXPECT_EQ(Read("CONFIG/favourites.cfg"), "[[{\"ID\":3}]]");
+    EXPECT_EQ(Read("CustomImages/50/-2.jpg"), "a photo");
+    EXPECT_EQ(Read("Audios/rec.wav"), "a recording");
+    EXPECT_EQ(Read("AppStruct"), "a newer copy from the service");
+    EXPECT_EQ(Read("Images/50/P123.png"), "a server picture");
+    EXPECT_EQ(PasswordInFile(), "nowe");
+    EXPECT_EQ(Preferences::GetString("CurrentView"), "1");
+    EXPECT_TRUE(NoStagingLeft());
+}
+
+TEST_F(BackupsTest, AnArchiveThatBreaksOffAnywhereIsRefusedAndTheDataStays) {
+    Write("Views/big", QByteArray(200'000, 'x') + QByteArray::number(qHash(QString("noise"))));
+    const QString backup = MakeBackup();
+    const QByteArray whole = ReadFile(backup);
+    Write("Views/1", "changed after the backup");
+    const auto before = Contents(Profile::Paths().data);
+
+    for (const qsizetype cut : {qsizetype{0}, qsizetype{3}, qsizetype{12}, whole.size() / 3, whole.size() / 2,
+                                whole.size() - 9, whole.size() - 1}) {
+        WriteFile(backup, whole.first(cut));
+        EXPECT_EQ(Restore(backup), false) << cut;
+        EXPECT_TRUE(Contents(Profile::Paths().data) == before) << cut;
+        EXPECT_TRUE(NoStagingLeft()) << cut;
+    }
+    QByteArray flipped = whole;
+    flipped[whole.size() / 2] = static_cast<char>(~flipped[whole.size() / 2]);
+    WriteFile(backup, flipped);
+    EXPECT_EQ(Restore(backup), false);
+    EXPECT_TRUE(Contents(Profile::Paths().data) == before);
+}
+
+TEST_F(BackupsTest, OnlyABackupOfThisAccountOrOfNoneIsRestored) {
+    const struct {
+        Json header;
+        bool restored;
+    } cases[] = {
+        {{{"USER_ID", "8"}}, false}, {{{"USER_ID", "7"}}, true},   {{{"USER_ID", 7}}, true},
+        {{{"USER_ID", 70}}, false},  {{{"Lang", "Polish"}}, true},
+    };
+    for (const auto& [header, restored] : cases) {
+        const QString backup = PackWithHeader(header);
+        Write("Views/1", "changed");
+        EXPECT_EQ(Restore(backup), restored) << header.dump();
+        EXPECT_EQ(Read("Views/1"), restored ? "the first board" : "changed") << header.dump();
+        Write("Views/1", "the first board");
+        QFile::remove(backup);
+    }
+}
+
+TEST_F(BackupsTest, ABackupThatLacksTheFolderOfFavouritesLeavesTheOneThereIs) {
+    const QString backup = PackWithHeader({{"USER_ID", "7"}});
+    EXPECT_EQ(Restore(backup), true);
+    EXPECT_EQ(Read("CONFIG/favourites.cfg"), "[[{\"ID\":3}]]");
+    // A part that the backup holds is replaced whole, and the other parts are its own: here, none.
+    EXPECT_FALSE(QFileInfo::exists(Profile::DataPath("Audios/rec.wav")));
+}
+
+TEST_F(BackupsTest, ABackupThatCannotBeWrittenLeavesNoFileAndTellsWhy) {
+    QDir().mkpath(Service().UserBackupPath());
+    PendingSaves::Instance()->FlushAll();
+    std::optional<bool> made;
+    {
+        const FullDisk full;
+        Service().CreateNew([&](bool success) { made = success; });
+        ASSERT_TRUE(StepUntil([&] { return made.has_value(); }));
+    }
+    EXPECT_FALSE(*made);
+    EXPECT_THAT(QDir(Service().UserBackupPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                IsEmpty());
+    ASSERT_EQ(notices.fileFailures.size(), 1);
+    EXPECT_EQ(notices.fileFailures[0].fault, FileFault::NoRoom);
+    EXPECT_THAT(notices.fileFailures[0].name.toStdString(), testing::HasSubstr("OVRA_Backups"));
+    EXPECT_FALSE(notices.IsBusy());
+}
+
+TEST_F(BackupsTest, ARestoreOntoAFullDiskChangesNothing) {
+    const QString backup = MakeBackup();
+    Write("Views/1", "changed");
+    const auto before = Contents(Profile::Paths().data);
+    std::optional<bool> restored;
+    {
+        const FullDisk full;
+        restored = Restore(backup);
+    }
+    EXPECT_EQ(restored, false);
+    EXPECT_TRUE(Contents(Profile::Paths().data) == before);
+    EXPECT_TRUE(NoStagingLeft());
+}
+
+TEST_F(BackupsTest, TheListHoldsOnlyWholeBackupsNewestFirstAndADeletedOneLeavesIt) {
+    QDir().mkpath(Service().UserBackupPath());
+    const QDir folder(Service().UserBackupPath());
+    const QString leftByAKill = folder.filePath("User_backup_01-01-2030_10-00-00.gzip.aB3xYz");
+    WriteFile(leftByAKill, "being written");
+    EXPECT_TRUE(Service().List().isEmpty());
+    WriteFile(folder.filePath("notes.txt"), "not a backup");
+    const QString first = MakeBackup();
+    const QString second = MakeBackup();
+    ASSERT_NE(first, second);
+    QFile(first).setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+
+    QStringList names;
+    for (const BackupFile& backup : Service().List()) {
+        names.append(backup.path);
+    }
+    EXPECT_THAT(names, ElementsAre(second, first));
+    EXPECT_FALSE(QFileInfo::exists(leftByAKill));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("notes.txt")));
+
+    Service().AskAndDelete(second);
+    ASSERT_EQ(notices.dialogs.size(), 1);
+    EXPECT_EQ(notices.dialogs[0].title, Lang::Get("deleteBckpQ"));
+    notices.dialogs.takeFirst().accept();
+    EXPECT_FALSE(QFileInfo::exists(second));
+    ASSERT_EQ(Service().List().size(), 1);
+}
+
+TEST_F(BackupsTest, DecliningTheRestoreQuestionChangesNothing) {
+    const QString backup = MakeBackup();
+    Write("Views/1", "changed");
+    Service().AskAndRestore(backup);
+    ASSERT_EQ(notices.dialogs.size(), 1);
+    notices.dialogs.takeFirst().back();
+    StepFrames(3);
+    EXPECT_EQ(Read("Views/1"), "changed");
+    EXPECT_EQ(host.reloads, 0);
+
+    Service().AskAndRestore(backup);
+    notices.dialogs.takeFirst().accept();
+    EXPECT_TRUE(StepUntil([&] { return host.reloads == 1; }));
+    EXPECT_EQ(Read("Views/1"), "the first board");
+}
+
+}  // namespace
+}  // namespace ovra::test
