@@ -180,7 +180,7 @@ Row OpeningRow(const Report& opened, const QString& book) {
                         .arg(opened["symbols"])};
 }
 
-const FigureRegistration kFigure(9, [](Driver& driver) -> QList<Row> {
+const FigureRegistration kFigure(10, [](Driver& driver) -> QList<Row> {
     const Report starter = driver.Run("library-open", {driver.ExistingProfile(), "0"});
     const Report large = driver.Run("library-open", {driver.ExistingProfile(), QString::number(kLargeBook)});
     const Report typing = driver.Run("library-search", {driver.ExistingProfile()});

@@ -119,6 +119,14 @@ protected:
     void Look(const QString& name) {
         Screen().Screenshot(QString("library-%1-%2").arg(Lang::GetCurrentLanguage(), name));
     }
+
+    /// Also in the smallest window and in portrait, then back.
+    void LookInEveryShape(const QString& name) {
+        for (const QSize size : {QSize(800, 480), QSize(480, 800), QSize(1280, 800)}) {
+            Screen().Resize(size);
+            Look(QString("%1-%2").arg(name).arg(size.width()));
+        }
+    }
 };
 
 TEST_F(LibraryJourney, AnOwnSymbolFromAPhotoGoesFromTheLibraryToTheBoardAndAway) {
@@ -180,7 +188,7 @@ TEST_F(LibraryJourney, AnOwnSymbolFromAPhotoGoesFromTheLibraryToTheBoardAndAway)
         // Its words and grammar in the editor, its picture in the composer beside it.
         TapNamed({Fill(TextTranslationModule::GetWord("Zaznacz: {0}"), {cup})});
         Tap("Edytuj");
-        Look("editor");
+        LookInEveryShape("editor");
         TapCounted("{0} Synonimów", 0);
         Tap("Dodaj");
         Answer(QString(cup) + "2");
@@ -202,7 +210,7 @@ TEST_F(LibraryJourney, AnOwnSymbolFromAPhotoGoesFromTheLibraryToTheBoardAndAway)
         Look("crop");
         Taps({"Mniejsza ramka", "Ramka w lewo", "Gotowe"});
         Taps({"Warstwa w prawo", "Powiększ warstwę", "Obróć warstwę w prawo"});
-        Look("layer");
+        LookInEveryShape("layer");
         Tap("Połącz warstwy");
         Screen().Tap(TextTranslationModule::GetWord("Nazwa symbolu"));
         Screen().Press(Qt::Key_A, Qt::ControlModifier);

@@ -92,6 +92,17 @@ TEST_F(LibraryTest, TheSearchCoversEveryCatalogAndAFolderTapEndsIt) {
     EXPECT_THAT(Shown(), ElementsAre("ona", "mama"));
 }
 
+TEST_F(LibraryTest, AnOpenSearchFollowsWhatChangesMeanwhile) {
+    Own(kFood, "kubek");
+    Own(kFood, "kubeczek");
+    EditMode();
+    screen.Tap("Szukaj");
+    screen.Type("KUB");
+    EXPECT_THAT(Shown(), UnorderedElementsAre("kubek", "kubeczek"));
+    Tap({"Usuń: kubeczek", "Tak"});
+    EXPECT_THAT(Shown(), ElementsAre("kubek"));
+}
+
 TEST_F(LibraryTest, SortsByNameInEitherOrder) {
     for (const auto& [order, first] : {std::pair{"A-Z", "czynności"}, std::pair{"Z-A", "ty"}}) {
         library->Container().Parameters().SetSorting(order);
@@ -140,6 +151,33 @@ TEST_F(LibraryTest, MovesOwnSymbolsAndRefusesTheRestBeforeUnlinkingAnything) {
     EXPECT_THAT(Data::GetPictogram(cup)->Parents, ElementsAre(inner));
     EXPECT_THAT(Data::GetPictogram(kI)->Parents, ElementsAre(0));
     EXPECT_THAT(library->Selected(), IsEmpty());
+}
+
+TEST_F(LibraryTest, AnOwnSymbolDraggedOntoAFolderMovesIntoItAndAStandardOneStays) {
+    const int cup = Own(0, "kubek");
+    EditMode();
+    const auto drag = [this](const QString& what, const QString& onto) {
+        screen.Drag(screen.Find(what)->Rectangle().center(), screen.Find(onto)->Rectangle().center());
+    };
+    drag("ja", "ludzie");
+    EXPECT_TRUE(screen.Shows("Nie można przenosić piktogramów podstawowych."));
+    screen.Tap("OK");
+    EXPECT_THAT(Data::GetPictogram(kI)->Parents, ElementsAre(0));
+
+    drag("kubek", "ludzie");
+    ASSERT_TRUE(screen.Shows("Przenieść element w hierarchii?"));
+    screen.Screenshot("library-drop");
+    screen.Tap("Tak");
+    EXPECT_THAT(Data::GetPictogram(cup)->Parents, ElementsAre(kPeople));
+    EXPECT_THAT(Shown(), testing::Not(testing::Contains("kubek")));
+}
+
+TEST_F(LibraryTest, HoldingATileTurnsEditModeOnAndSelectsIt) {
+    screen.Hold("ty");
+    EXPECT_TRUE(library->InEditMode());
+    EXPECT_THAT(library->Selected(), ElementsAre(kYou));
+    screen.Hold("ja");
+    EXPECT_THAT(library->Selected(), ElementsAre(kYou, kI));
 }
 
 TEST_F(LibraryTest, DeletesOwnSymbolsAndSkipsStandardOnesWithAWarning) {

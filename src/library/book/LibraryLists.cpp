@@ -50,6 +50,40 @@ InitEntries ListedSymbols(const PictogramTable& symbols, int folderID, bool cata
     return entries;
 }
 
+InitEntries ListedSymbols(const PictogramTable& symbols, int folderID, bool catalogsMode, const QString& search,
+                          NameOrder order, NameIndex& index) {
+    if (search.isEmpty()) {
+        return ListedSymbols(symbols, folderID, catalogsMode, search, order);
+    }
+    if (index.IsEmpty()) {
+        index.Build(symbols);
+    }
+    InitEntries entries = index.Matching(symbols, search);
+    Sort(entries, order);
+    return entries;
+}
+
+void NameIndex::Build(const PictogramTable& symbols) {
+    names_.clear();
+    names_.reserve(symbols.Size());
+    for (const auto& [id, symbol] : symbols) {
+        if (!symbol->Parents.isEmpty()) {
+            names_.emplace_back(symbol->GetName().toCaseFolded(), symbol);
+        }
+    }
+}
+
+InitEntries NameIndex::Matching(const PictogramTable& symbols, const QString& search) const {
+    const QString folded = search.toCaseFolded();
+    InitEntries entries;
+    for (const auto& [name, symbol] : names_) {
+        if (name.contains(folded) && symbols.Value(symbol->id) == symbol) {
+            entries.append(symbol);
+        }
+    }
+    return entries;
+}
+
 bool MoveSymbol(Pictogram& symbol, int fromID, int toID) {
     if (!symbol.IsCustom() || !Data::GetPictogram(toID) || symbol.Holds(toID)) {
         return false;

@@ -11,6 +11,25 @@ enum class NameOrder { Stored, Ascending, Descending };
 /// catalog, with those whose names hold `search` (in any letter case) when one is given. Visibility plays no part.
 [[nodiscard]] InitEntries ListedSymbols(const PictogramTable& symbols, int folderID, bool catalogsMode,
                                         const QString& search, NameOrder order);
+class NameIndex;
+/// The same, the search going through `index`, which is built when empty.
+[[nodiscard]] InitEntries ListedSymbols(const PictogramTable& symbols, int folderID, bool catalogsMode,
+                                        const QString& search, NameOrder order, NameIndex& index);
+
+/// The names of the symbols that lie in some catalog, folded once, so that each letter typed into the search looks
+/// through thousands of them without a look-up or a case-insensitive comparison for each.
+class NameIndex {
+public:
+    [[nodiscard]] bool IsEmpty() const { return names_.empty(); }
+    void Build(const PictogramTable& symbols);
+    void Clear() { names_.clear(); }
+    /// Those whose names hold `search` in any letter case, in stored order, leaving out any that `symbols` no longer
+    /// holds.
+    [[nodiscard]] InitEntries Matching(const PictogramTable& symbols, const QString& search) const;
+
+private:
+    std::vector<std::pair<QString, PictogramPtr>> names_;
+};
 
 /// Moves an own symbol from one catalog into another. A standard symbol is refused, and so is a target that is the
 /// symbol itself or lies inside it, before any link is undone: the symbol would hold itself, and every walk down the

@@ -54,6 +54,7 @@ View_Book::View_Book()
 }
 
 void View_Book::Enable() {
+    names_.Clear();
     ViewContainer::Enable();
     ClearSelection();
     ShowCategories();
@@ -114,6 +115,8 @@ void View_Book::SetSearching(bool searching) {
     if (std::exchange(searching_, searching) == searching) {
         return;
     }
+    // Each search looks at the names as they are when it opens.
+    names_.Clear();
     View_LeftMenu& bar = *View_LeftMenu::Instance();
     bar.SetActiveMenu(searching ? nullptr : bar.GetCurrentView());
     if (!searching) {
@@ -144,7 +147,7 @@ InitEntries View_Book::Listed(int folderID, int order) const {
     const library::NameOrder names = order > 0   ? library::NameOrder::Ascending
                                      : order < 0 ? library::NameOrder::Descending
                                                  : library::NameOrder::Stored;
-    return library::ListedSymbols(Data::Pictograms(), folderID, catalogsMode_, searchText_, names);
+    return library::ListedSymbols(Data::Pictograms(), folderID, catalogsMode_, searchText_, names, names_);
 }
 
 void View_Book::OnElementClick(GridElement& cell) {
@@ -212,7 +215,7 @@ void View_Book::OnDrop(const EntryPtr& dragged, const EntryPtr& target) {
                            if (symbol && !library::MoveSymbol(*symbol, fromID, targetID)) {
                                Warn("Uwaga!"_pl, "Pominięto przeniesienie niektórych elementów."_pl);
                            }
-                           Container().Refresh();
+                           Changed();
                        }));
 }
 
@@ -313,7 +316,7 @@ void View_Book::DeleteTile(int symbolID) {
                            }
                            selected_.removeAll(symbolID);
                            emit selectionChanged();
-                           Container().Refresh();
+                           Changed();
                        }));
 }
 
@@ -410,6 +413,11 @@ void View_Book::Select(QList<int> symbolIDs) {
 
 void View_Book::Finish() {
     ClearSelection();
+    Changed();
+}
+
+void View_Book::Changed() {
+    names_.Clear();
     Container().Refresh();
 }
 

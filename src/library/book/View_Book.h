@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/book/LibraryLists.h"
 #include "ui/controls/AccessState.h"
 #include "ui/shell/ViewContainer.h"
 
@@ -76,6 +77,8 @@ private:
     void ClearSelection() { Select({}); }
     /// Ends an action on the selection.
     void Finish();
+    /// After a change of the symbols on show: their names are looked at anew.
+    void Changed();
     void MoveTo(int targetID);
     void DeleteNow();
     void Rename(int symbolID);
@@ -91,6 +94,8 @@ private:
     bool catalogsMode_ = true;
     QString searchText_;
     bool searching_ = false;
+    /// While a search is open.
+    mutable library::NameIndex names_;
     QList<int> selected_;
     int dragged_ = kNoSymbol;
     AddSymbolsMethod addSymbols_;
