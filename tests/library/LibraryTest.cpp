@@ -1,7 +1,6 @@
 #include "data/Data.h"
 #include "framework/system/Native.h"
 #include "imaging/composer/PictogramComposer.h"
-#include "imaging/crop/PictogramCrop.h"
 #include "imaging/editor/ImageEditor.h"
 #include "library/book/View_Book.h"
 #include "library/book/View_NewPictogramType.h"
@@ -9,6 +8,7 @@
 #include "library/pickers/View_PickElements.h"
 #include "library/pickers/View_PlacePicker.h"
 #include "support/data/SampleDatabase.h"
+#include "support/library/PictureTools.h"
 #include "support/platform/FakeSystem.h"
 #include "support/ui/ShellBench.h"
 
@@ -25,9 +25,7 @@ protected:
     void Build(Scene& built) override {
         ShellBench::Build(built);
         built.Add<Native>(Devices());
-        built.Add<ImageEditor>();
-        built.Add<PictogramCrop>();
-        built.Add<PictogramComposer>();
+        AddPictureTools(built);
         built.Add<View_PickElements>();
         built.Add<View_PlacePicker>();
         library = &built.Add<View_Book>();

@@ -1,11 +1,9 @@
 #include "data/Data.h"
 #include "framework/system/Native.h"
-#include "imaging/composer/PictogramComposer.h"
-#include "imaging/crop/PictogramCrop.h"
-#include "imaging/editor/ImageEditor.h"
 #include "library/pickers/View_PickElements.h"
 #include "library/pickers/View_PlacePicker.h"
 #include "support/data/SampleDatabase.h"
+#include "support/library/PictureTools.h"
 #include "support/platform/FakeSystem.h"
 #include "support/ui/ShellBench.h"
 #include "ui/colours/ColorsController.h"
@@ -23,9 +21,7 @@ protected:
     void Build(Scene& built) override {
         ShellBench::Build(built);
         built.Add<Native>(Devices());
-        built.Add<ImageEditor>();
-        built.Add<PictogramCrop>();
-        built.Add<PictogramComposer>();
+        AddPictureTools(built);
         symbols = &built.Add<View_PickElements>();
         built.Add<View_PlacePicker>();
     }
