@@ -1,7 +1,9 @@
 #include "imaging/export/ExportImages.h"
 
-#include <QBuffer>
+#include <cerrno>
+
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -55,8 +57,17 @@ QImage ReadPicture(const QStringList& sources) {
     return {};
 }
 
+/// Into the folder that is put together beside the pack: it takes the pack's place whole, by renames, only once every
+/// file in it is written, so each file needs no replacement of its own (which would sync the disk a thousand times).
 WriteResult WritePicture(const QString& path, const QImage& picture) {
-    return WriteAtomically(path, [&picture](QIODevice& device) { return picture.save(&device, "JPEG", kJpegQuality); });
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "JPEG", kJpegQuality) || !file.flush()) {
+        const int error = errno;
+        return WriteFailure(path, file.errorString(), FaultOf(error));
+    }
+    file.close();
+    return file.error() == QFileDevice::NoError ? WriteResult{}
+                                                : WriteFailure(path, file.errorString(), FaultOf(errno));
 }
 
 WriteResult WriteInformation(const QString& staging, const QString& head) {
@@ -119,7 +130,6 @@ void ExportImages::PreparePack() {
     for (const QString& name : std::as_const(run_->plan.withoutPicture)) {
         Log::Info(name + " is null");
     }
-    run_->logo = Logo();
     run_->staging = StagingFolderOf(folder_);
     done_ = 0;
     emit progressChanged();
@@ -134,25 +144,31 @@ void ExportImages::PreparePack() {
         for (const QString& each : folders) {
             made = made && QDir(staging).mkpath(each);
         }
-        return made ? WriteResult{} : WriteFailure(staging, "The folder could not be made", FileFault::Other);
+        const WriteResult result =
+            made ? WriteResult{} : WriteFailure(staging, "The folder could not be made", FileFault::Other);
+        return std::pair(result, Logo());
     };
-    Async::Promptly(this, Async::Lane::InTurn, prepare, [this, run = run_](const WriteResult& made) {
-        if (run_ != run) {
-            return;
-        }
-        if (!made) {
-            run_->failure = made;
-            run_->stopping = true;
-            Abandon();
-            return;
-        }
-        Dispatch();
-    });
+    Async::Promptly(this, Async::Lane::InTurn, prepare,
+                    [this, run = run_](const std::pair<WriteResult, QImage>& ready) {
+                        if (run_ != run) {
+                            return;
+                        }
+                        const auto& [made, logo] = ready;
+                        run_->logo = logo;
+                        if (!made) {
+                            run_->failure = made;
+                            run_->stopping = true;
+                            Abandon();
+                            return;
+                        }
+                        Dispatch();
+                    });
 }
 
 void ExportImages::Dispatch() {
     Run& run = *run_;
-    const int parallel = std::max(2, QThread::idealThreadCount());
+    // One core is left to the frame thread and the rest of the app, so that the progress keeps moving.
+    const int parallel = std::max(1, QThread::idealThreadCount() - 1);
     while (!run.stopping && run.inFlight < parallel && run.next < run.plan.files.size()) {
         const pack::PackFile& file = run.plan.files[run.next++];
         ++run.inFlight;
@@ -184,7 +200,6 @@ void ExportImages::OnWritten(const pack::PackFile& file, const Written& written)
             ++done_;
             run.count += file.visits;
             run.unique.unite(file.symbols);
-            Log::Info(QString("%1 %2").arg(run.count).arg(file.target));
             break;
         case Outcome::Unreadable:
             ++done_;

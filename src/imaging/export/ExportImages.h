@@ -36,7 +36,8 @@ public:
     [[nodiscard]] bool IsRunning() const { return run_ != nullptr; }
     [[nodiscard]] const QString& Folder() const { return folder_; }
 
-    /// The mark drawn over every picture: as large as a pack's picture, clear but for its bottom left corner.
+    /// The mark drawn over every picture: as large as a pack's picture, clear but for its bottom left corner. Safe on
+    /// any thread.
     [[nodiscard]] static QImage Logo();
 
 signals:

@@ -10,6 +10,11 @@ namespace {
 constexpr qsizetype kLongestName = 200;
 constexpr int kOpaque = 255;
 
+/// `value` / 255, truncated, for every value that two channels multiplied can give.
+constexpr int Divide255(int value) {
+    return (value + 1 + (value >> 8)) >> 8;
+}
+
 QString Shortened(const QString& name) {
     QString kept = name;
     while (kept.toUtf8().size() > kLongestName) {
@@ -98,30 +103,36 @@ PackPlan CreateDirsForPics(int rootID, const SymbolLookup& lookup, const Picture
 QImage PutImage(const QImage& picture, const QImage& logo) {
     QImage result = picture.convertToFormat(QImage::Format_ARGB32);
     const QImage mark = logo.convertToFormat(QImage::Format_ARGB32);
+    const int width = result.width();
     const int height = result.height();
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        // Rows pair from the bottom up, so a logo as wide as the picture lines up with it whatever their heights.
-        const int logoRow = mark.height() - (height - y);
-        const auto* logoLine = logoRow >= 0 ? reinterpret_cast<const QRgb*>(mark.constScanLine(logoRow))
-                                            : static_cast<const QRgb*>(nullptr);
-        const int logoWidth = logoLine ? std::min(mark.width(), result.width()) : 0;
-        for (int x = 0; x < result.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb pixel = line[x];
             const int alpha = qAlpha(pixel);
-            int rgb[] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
-            for (int& channel : rgb) {
-                channel = (alpha * channel + (kOpaque - alpha) * kOpaque) / kOpaque;
+            if (alpha == kOpaque) {
+                continue;
             }
-            if (x < logoWidth) {
-                const QRgb over = logoLine[x];
-                const int cover = qAlpha(over);
-                const int logoRgb[] = {qRed(over), qGreen(over), qBlue(over)};
-                for (int c = 0; c < 3; ++c) {
-                    rgb[c] = ((kOpaque - cover) * rgb[c] + cover * logoRgb[c]) / kOpaque;
-                }
+            const int white = (kOpaque - alpha) * kOpaque;
+            line[x] = qRgb(Divide255(alpha * qRed(pixel) + white), Divide255(alpha * qGreen(pixel) + white),
+                           Divide255(alpha * qBlue(pixel) + white));
+        }
+        // Rows pair from the bottom up, so a logo as wide as the picture lines up with it whatever their heights.
+        const int logoRow = mark.height() - (height - y);
+        if (logoRow < 0) {
+            continue;
+        }
+        const auto* over = reinterpret_cast<const QRgb*>(mark.constScanLine(logoRow));
+        for (int x = 0; x < std::min(mark.width(), width); ++x) {
+            const int cover = qAlpha(over[x]);
+            if (cover == 0) {
+                continue;
             }
-            line[x] = qRgb(rgb[0], rgb[1], rgb[2]);
+            const int kept = kOpaque - cover;
+            const QRgb under = line[x];
+            line[x] = qRgb(Divide255(kept * qRed(under) + cover * qRed(over[x])),
+                           Divide255(kept * qGreen(under) + cover * qGreen(over[x])),
+                           Divide255(kept * qBlue(under) + cover * qBlue(over[x])));
         }
     }
     return result.convertToFormat(QImage::Format_RGB32);
