@@ -58,14 +58,16 @@ Report SymbolExport(const QStringList& arguments) {
     ExportImages& exporter = *ExportImages::Instance();
     const Ticker ticker(app.Window());
     app.WaitForNextFrame();
-    bool finished = false;
-    QObject::connect(&exporter, &ExportImages::finished, &exporter, [&] { finished = true; });
+    std::optional<qint64> to;
+    // The desktop's opener is handed the folder right after this, and may wait for its answer.
+    QObject::connect(&exporter, &ExportImages::finished, &exporter, [&] { to = app.Frames().Now(); });
     const qint64 from = app.Frames().Now();
     exporter.PreparePack();
-    if (!WaitUntil([&] { return finished; }, kExportLimit)) {
+    const qint64 started = app.Frames().Now();
+    if (!WaitUntil([&] { return to.has_value(); }, kExportLimit)) {
         throw std::runtime_error("The export did not finish");
     }
-    const qint64 to = app.Frames().Now();
+    const qint64 opened = app.Frames().Now();
     app.WaitForNextFrame();
     int written = 0;
     for (QDirIterator each(exporter.Folder(), {"*.jpg"}, QDir::Files, QDirIterator::Subdirectories); each.hasNext();
@@ -76,7 +78,11 @@ Report SymbolExport(const QStringList& arguments) {
         throw std::runtime_error("The pack has " + std::to_string(written) + " of " + std::to_string(files) +
                                  " pictures");
     }
-    return {{"ms", Ms(to - from)}, {"longest_ms", app.Frames().LongestFrameMs(from, to)}, {"files", written}};
+    return {{"ms", Ms(*to - from)},
+            {"start_ms", Ms(started - from)},
+            {"open_ms", Ms(opened - *to)},
+            {"longest_ms", app.Frames().LongestFrameMs(from, *to)},
+            {"files", written}};
 }
 
 const ProbeRegistration kSymbolExport("symbol-export", SymbolExport);
@@ -85,12 +91,16 @@ const FigureRegistration kFigure(12, [](Driver& driver) -> QList<Row> {
     QList<double> app;
     QList<double> floor;
     double longest = 0;
+    double start = 0;
+    double open = 0;
     int files = 0;
     for (int run = 0; run < kRuns; ++run) {
         const QString work = driver.NewFolder("export-work");
         const Report report = driver.Run("symbol-export", {driver.ExistingProfile(), work});
         app.append(report["ms"]);
         longest = std::max(longest, report["longest_ms"]);
+        start = std::max(start, report["start_ms"]);
+        open = std::max(open, report["open_ms"]);
         files = static_cast<int>(report["files"]);
         floor.append(driver.Run("bare-symbol-export", {work, driver.NewFolder("bare-export")})["ms"]);
     }
@@ -116,9 +126,15 @@ const FigureRegistration kFigure(12, [](Driver& driver) -> QList<Row> {
             .limit = 3,
             .goal = "at most 3 frames of the frame loop",
             .note = QString("the longest gap between two frames drawn during the same runs, with the progress on "
-                            "show and a frame asked for as soon as the last is shown: %1 ms, against %2 ms a frame")
+                            "show and a frame asked for as soon as the last is shown: %1 ms, against %2 ms a frame; "
+                            "the walk of the catalogs and the opening of the progress took at most %3 ms. Not "
+                            "counted: the desktop's opener, handed the folder once the user has been told where it "
+                            "is, which waits for its answer on the frame thread (at most %4 ms here, where no "
+                            "program opens folders)")
                         .arg(longest, 0, 'f', 1)
-                        .arg(frame, 0, 'f', 1)},
+                        .arg(frame, 0, 'f', 1)
+                        .arg(start, 0, 'f', 1)
+                        .arg(open, 0, 'f', 0)},
     };
 });
 

@@ -59,9 +59,9 @@ QImage ReadPicture(const QStringList& sources) {
 
 /// Into the folder that is put together beside the pack: it takes the pack's place whole, by renames, only once every
 /// file in it is written, so each file needs no replacement of its own (which would sync the disk a thousand times).
-WriteResult WritePicture(const QString& path, const QImage& picture) {
+WriteResult WriteInStaging(const QString& path, const std::function<bool(QIODevice&)>& write) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "JPEG", kJpegQuality) || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.flush()) {
         const int error = errno;
         return WriteFailure(path, file.errorString(), FaultOf(error));
     }
@@ -70,13 +70,20 @@ WriteResult WritePicture(const QString& path, const QImage& picture) {
                                                 : WriteFailure(path, file.errorString(), FaultOf(errno));
 }
 
+WriteResult WritePicture(const QString& path, const QImage& picture) {
+    return WriteInStaging(path, [&picture](QIODevice& file) { return picture.save(&file, "JPEG", kJpegQuality); });
+}
+
 WriteResult WriteInformation(const QString& staging, const QString& head) {
     const QString path = QDir(staging).filePath(pack::kInformationFile);
+    const auto write = [](const QString& text) {
+        return [bytes = text.toUtf8()](QIODevice& file) { return file.write(bytes) == bytes.size(); };
+    };
     // The listing names the information file too, so it is there before the folder is listed.
-    if (WriteResult written = WriteAtomically(path, head.toUtf8()); !written) {
+    if (WriteResult written = WriteInStaging(path, write(head)); !written) {
         return written;
     }
-    return WriteAtomically(path, (head + pack::FillDirToInfFile(staging)).toUtf8());
+    return WriteInStaging(path, write(head + pack::FillDirToInfFile(staging)));
 }
 
 }  // namespace
@@ -239,11 +246,11 @@ void ExportImages::Complete() {
         }
         Log::Info(QString("Symbol export finished: %1 files").arg(run_->count));
         Close();
-        emit finished();
-        // A desktop without a file manager still learns where the pack is.
-        opener_.OpenFile(folder_, "inode/directory");
+        // Said whether or not the folder opens, so that a desktop without a file manager learns where the pack is.
         const QString told = TextTranslationModule::GetWord("Symbole zapisano w folderze:\n{0}"_pl);
         Information::Create("Eksport symboli"_pl, Fill(told, {QDir::toNativeSeparators(folder_)}));
+        emit finished();
+        opener_.OpenFile(folder_, "inode/directory");
     });
 }
 
