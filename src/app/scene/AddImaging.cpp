@@ -2,7 +2,9 @@
 #include "imaging/composer/PictogramComposer.h"
 #include "imaging/crop/PictogramCrop.h"
 #include "imaging/editor/ImageEditor.h"
+#include "imaging/export/ExportImages.h"
 #include "imaging/print/GridToPDF.h"
+#include "platform/Profile.h"
 
 namespace ovra {
 
@@ -11,6 +13,8 @@ void AddImaging(const SceneContext& context) {
     context.scene.Add<GridToPDF>();
     context.scene.Add<PictogramCrop>();
     context.scene.Add<PictogramComposer>();
+    // Asked for from the library's menu; nothing is exported at start.
+    context.scene.Add<ExportImages>(Profile::DataPath("SymbolExport"), *context.devices.system.opener);
 }
 
 }  // namespace ovra

@@ -53,6 +53,10 @@ View_Book::View_Book()
     AddMenuAction("grid", "Ustawienia siatki"_pl, [this] { Container().SettingsOpen(); });
 }
 
+void View_Book::AddExport(ExportImages& exporter) {
+    AddMenuAction("download", "Eksportuj symbole"_pl, [&exporter] { exporter.PreparePack(); });
+}
+
 void View_Book::Enable() {
     names_.Clear();
     ViewContainer::Enable();

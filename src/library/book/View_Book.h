@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/export/ExportImages.h"
 #include "library/book/LibraryLists.h"
 #include "ui/controls/AccessState.h"
 #include "ui/shell/ViewContainer.h"
@@ -57,6 +58,8 @@ public:
     void SetSearching(bool searching);
     [[nodiscard]] const QList<int>& Selected() const { return selected_; }
     void SetAddSymbols(AddSymbolsMethod method) { addSymbols_ = std::move(method); }
+    /// Offers the export of the built-in symbols in the screen's menu.
+    void AddExport(ExportImages& exporter);
 
 signals:
     void tabChanged();

@@ -11,9 +11,20 @@
 
 namespace ovra {
 
-View_NewPictogramType::View_NewPictogramType() : SubView("Ovra/Library/book/AddSymbolPanel.qml") {}
+View_NewPictogramType::View_NewPictogramType() : SubView("Ovra/Library/book/AddSymbolPanel.qml") {
+    // Home leaves the library behind: the panel closes without bringing it back, and a pick that ends later does
+    // not bring it back either.
+    connect(View_LeftMenu::Instance(), &View_LeftMenu::wentHome, this, [this] {
+        disableEvent_ = {};
+        ++visit_;
+        if (IsActive()) {
+            Disable();
+        }
+    });
+}
 
 void View_NewPictogramType::EnableFromContainer(VoidMethod disableEvent, int containerID) {
+    ++visit_;
     disableEvent_ = std::move(disableEvent);
     containerID_ = containerID;
     Enable();
@@ -66,29 +77,33 @@ void View_NewPictogramType::AddMyPictogram() {
 
 void View_NewPictogramType::AddFromGallery() {
     Name([this](int symbolID, const QString&) {
-        lastInsertedID_ = symbolID;
         // Several pictures chosen at once become the new symbol's children.
-        ImageEditor::SetImageFromGallery(Data::GetPictogram(symbolID),
-                                         WhileAlive(this, [this](bool success) { AddPictogramCallback(success); }),
-                                         true);
+        ImageEditor::SetImageFromGallery(
+            Data::GetPictogram(symbolID),
+            WhileAlive(this, [this, symbolID,
+                              visit = visit_](bool success) { AddPictogramCallback(success, symbolID, visit); }),
+            true);
     });
 }
 
 void View_NewPictogramType::AddFromCamera() {
     Name([this](int symbolID, const QString&) {
-        lastInsertedID_ = symbolID;
         ImageEditor::SetImageFromCamera(Data::GetPictogram(symbolID),
-                                        WhileAlive(this, [this](bool success) { AddPictogramCallback(success); }));
+                                        WhileAlive(this, [this, symbolID, visit = visit_](bool success) {
+                                            AddPictogramCallback(success, symbolID, visit);
+                                        }));
     });
 }
 
-void View_NewPictogramType::AddPictogramCallback(bool success) {
+void View_NewPictogramType::AddPictogramCallback(bool success, int symbolID, int visit) {
     if (success) {
         emit pictogramAdded({});
     } else {
-        Data::RemovePictogram(lastInsertedID_);
+        Data::RemovePictogram(symbolID);
     }
-    InvokeAndDisable();
+    if (visit == visit_) {
+        InvokeAndDisable();
+    }
 }
 
 void View_NewPictogramType::Duplicate() {

@@ -33,13 +33,16 @@ signals:
 private:
     /// Asks for the new symbol's name, and makes it in the folder.
     void Name(const std::function<void(int symbolID, const QString& name)>& then);
-    void AddPictogramCallback(bool success);
+    /// A symbol whose picture could not be set is removed again. `visit` is the opening of the panel that the pick
+    /// began in; the panel of a later one is left alone.
+    void AddPictogramCallback(bool success, int symbolID, int visit);
     void CopySymbol(int symbolID, bool withChildren);
     void InvokeDisableMethod();
 
     int containerID_ = 0;
     VoidMethod disableEvent_;
-    int lastInsertedID_ = 0;
+    /// Counts the openings of the panel, and the ways home that end one.
+    int visit_ = 0;
 };
 
 }  // namespace ovra
