@@ -213,7 +213,7 @@ TEST_F(LibraryJourney, AnOwnSymbolFromAPhotoGoesFromTheLibraryToTheBoardAndAway)
         system.chosen = {Photo("dot.png", {300, 300}, Qt::darkBlue)};
         Tap("Z galerii");
         ASSERT_TRUE(StepUntil([this] { return Screen().Find(TextTranslationModule::GetWord("Mniejsza ramka")); }));
-        Look("crop");
+        LookInEveryShape("crop");
         Taps({"Mniejsza ramka", "Ramka w lewo", "Gotowe"});
         Taps({"Warstwa w prawo", "Powiększ warstwę", "Obróć warstwę w prawo"});
         LookInEveryShape("layer");
