@@ -1,15 +1,21 @@
 #include <QImageReader>
 
+#include "access/AccessSettings.h"
 #include "communication/board/View_Main.h"
 #include "data/Data.h"
 #include "data/images/ImageUtility.h"
 #include "framework/text/TextFormat.h"
+#include "imaging/composer/PictogramComposer.h"
+#include "imaging/crop/PictogramCrop.h"
 #include "library/book/View_Book.h"
 #include "settings/Settings.h"
 #include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
+#include "support/access/HandsFree.h"
 #include "support/journeys/Journey.h"
 #include "support/settings/SettingsBench.h"
+#include "ui/controls/ControlTree.h"
+#include "ui/controls/Stage.h"
 #include "ui/dialogs/LoadBar.h"
 #include "ui/shell/View_Menu.h"
 
@@ -207,7 +213,7 @@ TEST_F(LibraryJourney, AnOwnSymbolFromAPhotoGoesFromTheLibraryToTheBoardAndAway)
         system.chosen = {Photo("dot.png", {300, 300}, Qt::darkBlue)};
         Tap("Z galerii");
         ASSERT_TRUE(StepUntil([this] { return Screen().Find(TextTranslationModule::GetWord("Mniejsza ramka")); }));
-        Look("crop");
+        LookInEveryShape("crop");
         Taps({"Mniejsza ramka", "Ramka w lewo", "Gotowe"});
         Taps({"Warstwa w prawo", "Powiększ warstwę", "Obróć warstwę w prawo"});
         LookInEveryShape("layer");
@@ -283,6 +289,154 @@ TEST_F(LibraryJourney, AnOwnSymbolFromAPhotoGoesFromTheLibraryToTheBoardAndAway)
         Quit();
         QDir(folder.path()).removeRecursively();
     }
+}
+
+/// The same way by a single switch: every button of the library, the editor, the composer and the crop comes up in
+/// the scan, and the way leads back home.
+class LibraryBySwitch : public LibraryJourney {
+protected:
+    /// Symbols and own names are not in the translation table.
+    void Select(const QString& name) { SelectBySwitch(Screen(), name); }
+
+    /// Turns the pages until the control shows.
+    void SelectPaged(const QString& name) {
+        const QString next = TextTranslationModule::GetWord("Następna strona");
+        const auto shown = [&] {
+            // The cells of a page are made a moment after it, in the time of the clock on the wall.
+            const QDeadlineTimer calm(std::chrono::milliseconds(500));
+            EXPECT_TRUE(StepUntil([&] { return calm.hasExpired(); }));
+            return Screen().ControlNames().contains(name);
+        };
+        for (int page = 0; page < 20 && !shown(); ++page) {
+            Select(next);
+        }
+        Select(name);
+    }
+
+    void FindBySearch(const QString& text) {
+        Selects({"Szukaj"});
+        Spell(text);
+        // The keyboard hands the text over when it is done.
+        Selects({"Gotowe"});
+    }
+
+    void Selects(const QStringList& polishNames) {
+        for (const QString& name : polishNames) {
+            Select(TextTranslationModule::GetWord(name));
+        }
+    }
+
+    /// Letter by letter on the app's keyboard, which a text dialog opens at once.
+    void Spell(const QString& text) {
+        for (const QChar letter : text) {
+            Select(letter == u' ' ? TextTranslationModule::GetWord("Spacja") : QString(letter));
+        }
+    }
+
+    /// Each control that a finger could reach on the surface in front, and on the navigation bar, is highlighted
+    /// within one round of the scan.
+    void ExpectEveryButtonScanned(const QString& where) {
+        SCOPED_TRACE(where.toStdString());
+        Screen().Settle();
+        QQuickItem* root = Stage::Instance()->Root();
+        QStringList missed;
+        for (const Selectable* control :
+             ControlsOf(TopmostSurface(root)) + ControlsOf(Stage::Instance()->LayerItem(Layer::Navigation))) {
+            if (control->isEnabled() && ControlAt(root, control->Rectangle().center()) == control) {
+                missed.append(control->Name());
+            }
+        }
+        ASSERT_FALSE(missed.isEmpty());
+        constexpr int kLongestRound = 400;
+        for (int step = 0; step < kLongestRound && !missed.isEmpty(); ++step) {
+            missed.removeAll(Highlighted());
+            FrameLoop::Instance()->Step(ReadScanTuning().timeBetween);
+            HandleEvents();
+        }
+        EXPECT_THAT(missed, testing::IsEmpty());
+    }
+};
+
+TEST_F(LibraryBySwitch, EveryButtonOfTheLibraryTheEditorTheComposerAndTheCropIsReachedAndTheWayLeadsHome) {
+    LaunchAtHome();
+    Choose("virtualMouse", "switchCtrl");
+    Choose("ovraKeyboard", "yes");
+    const QList<int> folders = SmallFolders();
+    ASSERT_GE(folders.size(), 2);
+    const QString first = Data::GetPictogramName(folders[0]);
+    const QString second = Data::GetPictogramName(folders[1]);
+
+    Selects({"Biblioteka symboli"});
+    ExpectEveryButtonScanned("library");
+    SelectPaged(first);
+    EXPECT_EQ(View_Book::Instance()->Container().GetCurrentID(), folders[0]);
+    FindBySearch("ko");
+    EXPECT_EQ(View_Book::Instance()->SearchText(), "ko");
+    EXPECT_TRUE(
+        std::ranges::all_of(Shown(), [](const QString& name) { return name.contains("ko", Qt::CaseInsensitive); }));
+    ExpectEveryButtonScanned("search");
+    Selects({"Zamknij wyszukiwanie", "Wszystkie"});
+    ExpectEveryButtonScanned("every symbol");
+    Selects({"Kategorie", "Tryb edycji"});
+    ASSERT_TRUE(View_Book::Instance()->InEditMode());
+    ExpectEveryButtonScanned("edit mode");
+
+    // A photo becomes a symbol in the folder on show, here the top one.
+    system.chosen = {Photo("cup.jpg", {1600, 1200}, Qt::darkRed)};
+    Selects({"Dodaj"});
+    ExpectEveryButtonScanned("adding");
+    Selects({"Z galerii"});
+    Spell("mojkubek");
+    Selects({"Gotowe", "OK"});
+    ASSERT_TRUE(WaitForTheBusyBar());
+    const int own = OwnNamed("mojkubek");
+    ASSERT_NE(own, kNoSymbol);
+    Select(Fill(TextTranslationModule::GetWord("Zaznacz: {0}"), {"mojkubek"}));
+    ExpectEveryButtonScanned("selected");
+
+    // The editor with the composer beside it, and its grammar.
+    Selects({"Edytuj"});
+    ExpectEveryButtonScanned("editor");
+    Select(Fill(TextTranslationModule::GetWord("{0} Synonimów"), {"0"}));
+    Selects({"Dodaj"});
+    Spell("kubas");
+    Selects({"Gotowe", "OK", "Zamknij"});
+    Select(Fill(TextTranslationModule::GetWord("Gramatyka ({0} Odmian)"), {"0"}));
+    Select(Fill(TextTranslationModule::GetWord("Typ: {0}"), {TextTranslationModule::GetWord("Inny")}));
+    Selects({"Rzeczownik"});
+    ExpectEveryButtonScanned("grammar");
+    Selects({"Gotowe", "Obróć w prawo"});
+
+    // A second picture through the crop becomes a layer.
+    system.chosen = {Photo("dot.png", {300, 300}, Qt::darkBlue)};
+    Selects({"Z galerii"});
+    ASSERT_TRUE(StepUntil([] { return PictogramCrop::Instance()->IsOpen(); }));
+    ExpectEveryButtonScanned("crop");
+    Selects({"Mniejsza ramka", "Ramka w lewo", "Gotowe"});
+    ASSERT_EQ(PictogramComposer::Instance()->Layers().size(), 1);
+    ExpectEveryButtonScanned("layer");
+    Selects({"Warstwa w prawo", "Powiększ warstwę", "Obróć warstwę w prawo", "Połącz warstwy", "Zapisz", "Tak"});
+    ASSERT_TRUE(WaitForTheBusyBar());
+    EXPECT_THAT(Data::GetPictogram(own)->GetSynonyms(), ElementsAre("kubas"));
+    EXPECT_EQ(Data::GetPictogram(own)->type, Pictogram::NounWord);
+    EXPECT_THAT(Levels(own),
+                ElementsAre(QSize(750, 1000), QSize(525, 700), QSize(300, 400), QSize(112, 150), QSize(37, 50)));
+
+    // Moved into a folder, then found and deleted with its own button.
+    ASSERT_TRUE(View_Book::Instance()->IsActive() && View_Book::Instance()->InEditMode());
+    SelectPaged(Fill(TextTranslationModule::GetWord("Zaznacz: {0}"), {"mojkubek"}));
+    Selects({"Przenieś"});
+    SelectPaged(second);
+    Selects({"Tutaj"});
+    EXPECT_THAT(Data::GetPictogram(own)->Parents, ElementsAre(folders[1]));
+    FindBySearch("mojk");
+    Select(Fill(TextTranslationModule::GetWord("Usuń: {0}"), {"mojkubek"}));
+    Selects({"Tak"});
+    ASSERT_TRUE(WaitForTheBusyBar());
+    EXPECT_EQ(Data::GetPictogram(own), nullptr);
+
+    Selects({"Menu główne"});
+    EXPECT_TRUE(View_Menu::Instance()->IsActive());
 }
 
 }  // namespace

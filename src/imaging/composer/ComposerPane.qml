@@ -12,6 +12,8 @@ Item {
     // A standard symbol keeps its picture and its name: it is only shown, with a way out.
     property bool editable: true
     readonly property real factor: composer.scaleFactor
+    // In a small window every control must still fit; the gaps give way first.
+    readonly property real gap: Theme.compact ? Theme.gapSmall : Theme.gap
 
     component Tool: ActionButton {
         showCaption: false
@@ -21,7 +23,7 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: Theme.gap
+        spacing: pane.gap
 
         InputField {
             Layout.fillWidth: true
@@ -38,7 +40,7 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: Theme.gap
+            spacing: pane.gap
 
             Rectangle {
                 Layout.fillWidth: true
@@ -76,13 +78,15 @@ Item {
                 Layout.preferredWidth: 4 * Theme.target + 3 * Theme.gapSmall
                 Layout.maximumWidth: Layout.preferredWidth
                 visible: pane.editable && !pane.composer.merged
-                spacing: Theme.gap
+                spacing: pane.gap
 
                 Label { text: Texts.tr("Warstwy"); font.bold: true }
 
                 ScrollArea {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    // At least the topmost layer's row, whose buttons are the only way to reorder or delete it.
+                    Layout.minimumHeight: Theme.target
                     spacing: Theme.gapSmall
 
                     Repeater {
@@ -154,7 +158,7 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: Theme.gap
+            spacing: pane.gap
 
             ActionButton { visible: pane.editable; Layout.fillWidth: true; icon: Icons.close; caption: Texts.tr("Anuluj"); onActivated: pane.composer.Cancel() }
             ActionButton { visible: pane.editable; Layout.fillWidth: true; kind: ActionButton.Primary; icon: Icons.accept; caption: Texts.tr("Zapisz"); onActivated: pane.composer.Accept() }

@@ -172,8 +172,25 @@ ScreenPage {
                 FrameButton { Layout.row: Theme.portrait ? 0 : 1; Layout.column: Theme.portrait ? 1 : 0; icon: Icons.left; caption: Texts.tr("Ramka w lewo"); onActivated: page.frame.Nudge(-1, 0) }
                 FrameButton { Layout.row: Theme.portrait ? 0 : 1; Layout.column: Theme.portrait ? 2 : 2; icon: Icons.right; caption: Texts.tr("Ramka w prawo"); onActivated: page.frame.Nudge(1, 0) }
                 FrameButton { Layout.row: Theme.portrait ? 0 : 2; Layout.column: Theme.portrait ? 3 : 1; icon: Icons.down; caption: Texts.tr("Ramka w dół"); onActivated: page.frame.Nudge(0, 1) }
-                FrameButton { Layout.row: Theme.portrait ? 0 : 3; Layout.column: Theme.portrait ? 4 : 0; icon: Icons.zoomOut; caption: Texts.tr("Mniejsza ramka"); onActivated: page.frame.Grow(-1) }
-                FrameButton { Layout.row: Theme.portrait ? 0 : 3; Layout.column: Theme.portrait ? 5 : 2; icon: Icons.zoomIn; caption: Texts.tr("Większa ramka"); onActivated: page.frame.Grow(1) }
+                // What these do is not plain from their icons: beside the picture there is room to say it.
+                FrameButton {
+                    Layout.row: Theme.portrait ? 0 : 3
+                    Layout.column: Theme.portrait ? 4 : 0
+                    Layout.columnSpan: Theme.portrait ? 1 : 3
+                    showCaption: !Theme.portrait
+                    icon: Icons.zoomOut
+                    caption: Texts.tr("Mniejsza ramka")
+                    onActivated: page.frame.Grow(-1)
+                }
+                FrameButton {
+                    Layout.row: Theme.portrait ? 0 : 4
+                    Layout.column: Theme.portrait ? 5 : 0
+                    Layout.columnSpan: Theme.portrait ? 1 : 3
+                    showCaption: !Theme.portrait
+                    icon: Icons.zoomIn
+                    caption: Texts.tr("Większa ramka")
+                    onActivated: page.frame.Grow(1)
+                }
             }
             Item { Layout.fillHeight: true }
         }

@@ -47,8 +47,17 @@ QString PleaseWait() {
 
 }  // namespace
 
-ImageEditor::Request ImageEditor::MakeRequest(const PictogramPtr& symbol, BoolMethod callback) const {
-    return {.symbol = symbol ? symbol->id : kNoSymbol, .callback = std::move(callback), .generation = generation_};
+ImageEditor::Request ImageEditor::MakeRequest(const PictogramPtr& symbol, BoolMethod callback) {
+    BoolMethod once;
+    if (callback) {
+        once = [pending = std::make_shared<BoolMethod>(std::move(callback))](bool written) {
+            if (const BoolMethod answer = std::exchange(*pending, {})) {
+                answer(written);
+            }
+        };
+    }
+    latest_ = {.symbol = symbol ? symbol->id : kNoSymbol, .callback = std::move(once), .generation = generation_};
+    return latest_;
 }
 
 void ImageEditor::Answer(const Request& request, bool written) const {
@@ -255,6 +264,9 @@ void ImageEditor::ChangeImage(const Request& request, const QImage& texture, con
 
 void ImageEditor::SetImage(const PictogramPtr& symbol, QImage texture, VoidMethod callback,
                            std::optional<QString> orgImgPath) {
+    // The symbol becomes the latest request's; its callback is not one that answers a request.
+    ImageEditor& self = *Instance();
+    self.latest_ = {.symbol = symbol ? symbol->id : kNoSymbol, .generation = self.generation_};
     BoolMethod written;
     if (callback) {
         written = [callback = std::move(callback)](bool /*written*/) { callback(); };
@@ -265,8 +277,26 @@ void ImageEditor::SetImage(const PictogramPtr& symbol, QImage texture, VoidMetho
 void ImageEditor::SetCatalogue(int /*containerId*/, const VoidMethod& /*action*/) {}
 
 void ImageEditor::Clear() {
-    ++Instance()->generation_;
+    ImageEditor& self = *Instance();
+    ++self.generation_;
+    self.latest_ = {.symbol = kNoSymbol};
     PictogramComposer::Close();
+}
+
+void ImageEditor::SetImageFromCamera(BoolMethod callback) {
+    SetImageFromCamera(Data::GetPictogram(Instance()->latest_.symbol), std::move(callback));
+}
+
+void ImageEditor::SetImageFromGallery(BoolMethod callback) {
+    SetImageFromGallery(Data::GetPictogram(Instance()->latest_.symbol), std::move(callback), true);
+}
+
+void ImageEditor::ScaleAndSet(const QImage& texture) {
+    ChangeImage(latest_, texture);
+}
+
+void ImageEditor::DismissImage() {
+    Answer(latest_, false);
 }
 
 }  // namespace ovra

@@ -41,15 +41,26 @@ public:
     /// Forgets the requests under way, whose callbacks then never come, and closes the composer.
     static void Clear();
 
+    // The same for the symbol and callback of the latest request, which these forms keep. The gallery form picks
+    // several where the system can.
+    static void SetImageFromCamera(BoolMethod callback);
+    static void SetImageFromGallery(BoolMethod callback);
+    /// Writes `texture` for the latest request, as a picked picture is.
+    void ScaleAndSet(const QImage& texture);
+    /// Answers the latest request with false; a picture that still comes for it is written without an answer.
+    void DismissImage();
+
 private:
     struct Request {
         int symbol = 0;
+        /// Answers once, whoever calls it.
         BoolMethod callback;
         /// Ends with `Clear`.
         int generation = 0;
     };
 
-    [[nodiscard]] Request MakeRequest(const PictogramPtr& symbol, BoolMethod callback) const;
+    /// Also the latest request from now on.
+    [[nodiscard]] Request MakeRequest(const PictogramPtr& symbol, BoolMethod callback);
     [[nodiscard]] bool IsCurrent(const Request& request) const { return request.generation == generation_; }
     void Answer(const Request& request, bool written) const;
 
@@ -64,6 +75,8 @@ private:
     void DecodeAndSet(const Request& request, const QByteArray& bytes);
 
     int generation_ = 0;
+    /// The latest request, until `Clear`.
+    Request latest_;
 };
 
 }  // namespace ovra

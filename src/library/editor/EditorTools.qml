@@ -20,6 +20,8 @@ ColumnLayout {
     }
 
     Label {
+        // Standing, the composer's name field right above says it, and its room goes to the composer.
+        visible: !Theme.portrait
         text: tools.view.symbolName
         font { pixelSize: Theme.textTitle; bold: true }
         elide: Text.ElideRight

@@ -178,6 +178,49 @@ TEST_F(ImageEditorTest, ClearDropsTheAnswersOfRequestsUnderWay) {
     EXPECT_LT(Symbol(id).Children.size(), 3);
 }
 
+TEST_F(ImageEditorTest, TheLatestRequestIsAnsweredOnceAndItsSymbolServesTheShortForms) {
+    hasCamera = true;
+    const int id = AddOwnSymbol("kubek");
+    chosen = {PhotoFile("kubek.png", {200, 200}, Qt::red)};
+    ImageEditor::SetImageFromGallery(Data::GetPictogram(id), Record(), false);
+
+    // Dismissed while the file is read: the picture is still written, but the answer was false, once.
+    ImageEditor::Instance()->DismissImage();
+    ImageEditor::Instance()->DismissImage();
+    ASSERT_TRUE(StepUntil([&] { return !LoadBar::IsActive() && !Levels(id).isEmpty(); }));
+    StepFrames(3);
+    EXPECT_THAT(answers, ElementsAre(false));
+
+    // A picture handed to the latest request.
+    answers.clear();
+    ImageEditor::SetImageFromCamera(Record());
+    ASSERT_TRUE(StepUntil([&] { return camera != nullptr; }));
+    QImage blue(300, 300, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ImageEditor::Instance()->ScaleAndSet(blue);
+    ASSERT_TRUE(WaitForAnswer());
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_GT(ReadPicture(Path(id, _150)).pixelColor(75, 75).blue(), 200);
+    EXPECT_THAT(Levels(id), ElementsAre(QSize(150, 150), QSize(50, 50)));
+    screen.Tap("Anuluj");
+
+    // The short gallery form picks several for the same symbol.
+    answers.clear();
+    chosen = {PhotoFile("a.png", {100, 100}), PhotoFile("b.png", {100, 100})};
+    ImageEditor::SetImageFromGallery(Record());
+    ASSERT_TRUE(WaitForAnswer());
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(Symbol(id).Children.size(), 2);
+
+    // After Clear there is no latest request.
+    ImageEditor::Clear();
+    answers.clear();
+    ImageEditor::Instance()->DismissImage();
+    ImageEditor::Instance()->ScaleAndSet(blue);
+    StepFor(Seconds{1});
+    EXPECT_TRUE(answers.isEmpty());
+}
+
 TEST_F(ImageEditorTest, APhotoFromTheCameraBecomesThePicture) {
     hasCamera = true;
     const int id = AddOwnSymbol("kubek");
