@@ -19,6 +19,9 @@ void SaveTasks(const QString& path, const QList<Task>& tasks) {
 void TaskLists::LoadFromFile(QDate today) {
     templates = LoadTasks(Profile::DataPath(UserFiles::kTaskTemplates));
     tasks = LoadTasks(Profile::DataPath(kTasksFile));
+    readOn = today;
+    // All its symbols were deleted: nothing could ever finish it.
+    tasks.removeIf([](const Task& task) { return task.pictograms.isEmpty(); });
     for (Task& task : templates) {
         if (task.currentDay != today.day()) {
             task.currentDay = today.day();
