@@ -17,10 +17,18 @@ void ScheduleManager::Enable() {
     const auto days = WeekColumns(templates);
     const int today = WeekDayIndex(screen_.Now().date());
     columns_.clear();
+    lines_.clear();
     for (std::size_t day = 0; day < days.size(); ++day) {
         QStringList entries;
         for (const int i : days.at(day)) {
-            entries.append(templates[i].name + " [" + templates[i].startTime.toString("HH:mm") + "]");
+            const QString entry = templates[i].name + " [" + templates[i].startTime.toString("HH:mm") + "]";
+            if (lines_.size() <= entries.size()) {
+                lines_.append(QStringList(static_cast<qsizetype>(days.size())));
+            }
+            auto line = lines_[entries.size()].toStringList();
+            line[static_cast<qsizetype>(day)] = entry;
+            lines_[entries.size()] = line;
+            entries.append(entry);
         }
         columns_.append(QVariantMap{
             {"name", kDaysStrings.at(day)}, {"today", static_cast<int>(day) == today}, {"entries", entries}});
@@ -31,6 +39,7 @@ void ScheduleManager::Enable() {
 
 void ScheduleManager::Disable() {
     columns_.clear();
+    lines_.clear();
     active_ = false;
     emit columnsChanged();
 }

@@ -28,27 +28,25 @@ ColumnLayout {
         text: Texts.tr("Nie ma jeszcze szablonów. Dodaj pierwszy przyciskiem „Nowy szablon”.")
     }
 
-    ScrollArea {
+    LazyList {
         Layout.fillWidth: true
         Layout.fillHeight: true
         visible: templates.tab.rows.length > 0
+        spacing: Theme.gap
+        model: templates.tab.rows
 
-        Repeater {
-            model: templates.tab.rows
+        delegate: TemplateRow {
+            required property var modelData
+            required property int index
 
-            TemplateRow {
-                required property var modelData
-                required property int index
-
-                width: parent?.width ?? 0
-                task: modelData
-                // Qt 6.4's linter does not see this file's ids inside a component.
-                onStepTapped: step => templates.tab.RemoveStep(index, step) // qmllint disable unqualified
-                onChooseSteps: templates.tab.AddElement(index) // qmllint disable unqualified
-                onEdit: templates.tab.Edit(index) // qmllint disable unqualified
-                onAccept: templates.tab.AcceptElement(index) // qmllint disable unqualified
-                onRemove: templates.tab.DeleteElement(index) // qmllint disable unqualified
-            }
+            width: ListView.view.width
+            task: modelData
+            // Qt 6.4's linter does not see this file's ids inside a component.
+            onStepTapped: step => templates.tab.RemoveStep(index, step) // qmllint disable unqualified
+            onChooseSteps: templates.tab.AddElement(index) // qmllint disable unqualified
+            onEdit: templates.tab.Edit(index) // qmllint disable unqualified
+            onAccept: templates.tab.AcceptElement(index) // qmllint disable unqualified
+            onRemove: templates.tab.DeleteElement(index) // qmllint disable unqualified
         }
     }
 }

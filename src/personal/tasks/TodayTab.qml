@@ -16,21 +16,20 @@ Item {
         text: Texts.tr("Na dziś nie ma zadań. Zaplanuj szablon na ten dzień albo dodaj go jako zadanie tymczasowe.")
     }
 
-    ScrollArea {
+    LazyList {
         anchors.fill: parent
         visible: today.tab.rows.length > 0
+        spacing: Theme.gap
+        model: today.tab.rows
 
-        Repeater {
-            model: today.tab.rows
+        delegate: TaskRow {
+            required property var modelData
+            required property int index
 
-            TaskRow {
-                required property var modelData
-                required property int index
-
-                width: parent?.width ?? 0
-                task: modelData
-                onStepTapped: step => today.tab.OnClick(index, step)
-            }
+            width: ListView.view.width
+            task: modelData
+            // Qt 6.4's linter does not see this file's ids inside a component.
+            onStepTapped: step => today.tab.OnClick(index, step) // qmllint disable unqualified
         }
     }
 }

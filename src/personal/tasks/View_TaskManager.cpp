@@ -58,7 +58,13 @@ void View_TaskManager::ResetContainers() {
 }
 
 void View_TaskManager::LoadFromFile() {
-    lists_.LoadFromFile(Now().date());
+    lists_.Read(Now().date());
+    rewrite_.Request();
+}
+
+void View_TaskManager::SaveToFile() {
+    rewrite_.Cancel();
+    lists_.SaveToFile();
 }
 
 }  // namespace ovra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/files/DeferredSave.h"
 #include "personal/tasks/ScheduleManager.h"
 #include "personal/tasks/TaskEditor.h"
 #include "personal/tasks/TasksManager.h"
@@ -37,8 +38,9 @@ public:
     /// The home menu shows no count of them.
     [[nodiscard]] static int GetTodaysTasks() { return 0; }
 
+    /// Reads both files, and writes them again a frame later, when the screen is on show.
     void LoadFromFile();
-    void SaveToFile() const { lists_.SaveToFile(); }
+    void SaveToFile();
 
     [[nodiscard]] TaskLists& Lists() { return lists_; }
     [[nodiscard]] QDateTime Now() const { return clock_.LocalTime(); }
@@ -65,6 +67,7 @@ private:
 
     const FrameLoop& clock_;
     TaskLists lists_;
+    DeferredSave rewrite_{[this] { lists_.SaveToFile(); }};
     Shielded<TasksManager> today_;
     Shielded<ScheduleManager> week_;
     Shielded<TemplatesManager> templates_;

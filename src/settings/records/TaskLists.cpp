@@ -17,6 +17,11 @@ void SaveTasks(const QString& path, const QList<Task>& tasks) {
 }  // namespace
 
 void TaskLists::LoadFromFile(QDate today) {
+    Read(today);
+    SaveToFile();
+}
+
+void TaskLists::Read(QDate today) {
     templates = LoadTasks(Profile::DataPath(UserFiles::kTaskTemplates));
     tasks = LoadTasks(Profile::DataPath(kTasksFile));
     readOn = today;
@@ -28,7 +33,6 @@ void TaskLists::LoadFromFile(QDate today) {
             task.ResetTask();
         }
     }
-    SaveToFile();
 }
 
 void TaskLists::SaveToFile() const {

@@ -11,6 +11,8 @@ struct TaskLists {
     /// Resets the templates that were last reset on another day, drops the temporary tasks that have no step left to
     /// tick, and writes both files again.
     void LoadFromFile(QDate today = QDate::currentDate());
+    /// The same without writing the files, for a caller that writes them a little later.
+    void Read(QDate today);
     void SaveToFile() const;
 
     QList<Task> templates;
