@@ -55,7 +55,7 @@ protected:
     void ShowToday() { Tap("Dzisiaj"); }
 
     void Look(const QString& name) {
-        for (const QSize size : {QSize(800, 480), QSize(1280, 800)}) {
+        for (const QSize size : {QSize(800, 480), QSize(480, 800), QSize(1280, 800)}) {
             Screen().Resize(size);
             Screen().Screenshot(QString("tasks-%1-%2").arg(name).arg(size.width()));
         }
