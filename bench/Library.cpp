@@ -1,12 +1,12 @@
 #include "bench/AppRun.h"
 #include "bench/Bench.h"
+#include "bench/FolderTaps.h"
 #include "bench/OnTheBoard.h"
 #include "bench/Painting.h"
 #include "bench/Vocabulary.h"
 #include "data/Data.h"
 #include "library/book/View_Book.h"
 #include "settings/TextTranslationModule.h"
-#include "ui/controls/ControlTree.h"
 #include "ui/shell/View_Menu.h"
 
 // The symbol library's figures: opening it from the home menu against the board's folder tap in the same process,
@@ -21,13 +21,6 @@ constexpr int kOpenings = 10;
 /// Typed letter by letter; the shipped vocabulary has it, and each copy of it too.
 const QString kWord = "rakieta";
 constexpr auto kPictureLevel = "400";
-
-/// Whether every cell on show holds an entry of the grid's current folder, none being left from the one before.
-bool CellsFollow(const GridContainer& grid) {
-    return std::ranges::all_of(grid.Elements(), [&](const GridElement* cell) {
-        return !cell->isVisible() || grid.InitList().contains(cell->Entry());
-    });
-}
 
 bool GoHome(AppRun& app) {
     return app.Tap(TextTranslationModule::GetWord("Menu główne")) &&
@@ -60,52 +53,6 @@ QList<double> LibraryOpenings(AppRun& app) {
     return times;
 }
 
-/// The board's first folder on show.
-GridElement* FirstFolder(AppRun& app) {
-    for (GridElement* cell : View_Main::Instance()->Container().Elements()) {
-        const auto reference = std::dynamic_pointer_cast<PictogramReference>(cell->Entry());
-        if (reference && reference->visible && !reference->Children.isEmpty() && cell->isVisible() &&
-            ControlAt(app.Window().contentItem(), cell->Rectangle().center()) == cell) {
-            return cell;
-        }
-    }
-    return nullptr;
-}
-
-/// From the tap on the board's first folder until that folder is painted with every picture, `kOpenings` times, and
-/// back each time.
-QList<double> BoardFolderTaps(AppRun& app) {
-    if (!OpenBoard(app)) {
-        throw std::runtime_error("The board did not open");
-    }
-    GridContainer& grid = View_Main::Instance()->Container();
-    const int root = grid.GetCurrentID();
-    PaintWatch watch(app.Window(), app.Frames());
-    QList<double> times;
-    for (int tap = 0; tap <= kOpenings; ++tap) {
-        GridElement* folder = FirstFolder(app);
-        if (!folder) {
-            throw std::runtime_error("The board's root shows no folder");
-        }
-        const int id = folder->Entry()->GetID();
-        const QPointF centre = folder->Rectangle().center();
-        watch.Arm([&, id] { return grid.GetCurrentID() == id && CellsFollow(grid) && app.PicturesReady(); });
-        const qint64 start = app.Frames().Now();
-        app.TapAt(centre);
-        if (!WaitUntilPainted(app.Window(), app.Frames(), watch)) {
-            throw std::runtime_error("The board's folder was not painted");
-        }
-        if (tap > 0) {
-            times.append(Ms(watch.Painted() - start));
-        }
-        watch.Arm([&] { return grid.GetCurrentID() == root && CellsFollow(grid) && app.PicturesReady(); });
-        if (!app.Tap(TextTranslationModule::GetWord("Wróć")) || !WaitUntilPainted(app.Window(), app.Frames(), watch)) {
-            throw std::runtime_error("The way back to the board's root was not painted");
-        }
-    }
-    return times;
-}
-
 /// Both in one process, on the starter vocabulary or on a grown book.
 Report LibraryOpen(const QStringList& arguments) {
     const QString profile = arguments.value(0);
@@ -118,7 +65,7 @@ Report LibraryOpen(const QStringList& arguments) {
         throw std::runtime_error("The home menu did not open");
     }
     const QList<double> library = LibraryOpenings(app);
-    const QList<double> board = BoardFolderTaps(app);
+    const QList<double> board = BoardFolderTaps(app, kOpenings);
     return {{"library_ms", Percentile(library, 0.5)},
             {"library_max_ms", Percentile(library, 1)},
             {"board_ms", Percentile(board, 0.5)},

@@ -105,6 +105,21 @@ Seconds FrameLoop::DeltaTime(Clock clock) const {
     return clock == Clock::Real ? realDelta_ : realDelta_ * timeScale_;
 }
 
+QDateTime FrameLoop::LocalTime() const {
+    return SystemTime().addMSecs(calendarShift_);
+}
+
+void FrameLoop::SetLocalTime(const QDateTime& time) {
+    calendarShift_ = SystemTime().msecsTo(time);
+}
+
+QDateTime FrameLoop::SystemTime() const {
+    if (wallClock_.isValid()) {
+        return QDateTime::currentDateTime();
+    }
+    return madeAt_.addMSecs(std::chrono::duration_cast<std::chrono::milliseconds>(Now(Clock::Real)).count());
+}
+
 void FrameLoop::SetTimeScale(double scale) {
     CatchUp();
     timeScale_ = scale;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -62,6 +63,12 @@ public:
     [[nodiscard]] Seconds DeltaTime(Clock clock = Clock::Scaled) const;
     [[nodiscard]] quint64 FrameCount() const { return frame_; }
 
+    /// The date and time on the device's calendar. A running loop asks the system, so that the time that the device
+    /// slept counts; a stepped one counts the real time of its steps from when it was made.
+    [[nodiscard]] QDateTime LocalTime() const;
+    /// Moves the calendar, which runs on from there.
+    void SetLocalTime(const QDateTime& time);
+
     [[nodiscard]] double TimeScale() const { return timeScale_; }
     void SetTimeScale(double scale);
 
@@ -75,6 +82,7 @@ private:
     void RunPhase(Phase phase);
     void PlanNextFrame();
     [[nodiscard]] Seconds Uncounted() const;
+    [[nodiscard]] QDateTime SystemTime() const;
 
     std::map<Handle, std::shared_ptr<Entry>> entries_;
     Handle lastHandle_ = 0;
@@ -87,6 +95,8 @@ private:
     bool inFrame_ = false;
     bool sleeping_ = true;
     QElapsedTimer wallClock_;
+    QDateTime madeAt_ = QDateTime::currentDateTime();
+    qint64 calendarShift_ = 0;
     Seconds wallCounted_{};
     QTimer frameTimer_;
     QTimer endOfFrameTimer_;

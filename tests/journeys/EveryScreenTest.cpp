@@ -5,6 +5,7 @@
 #include "imaging/crop/PictogramCrop.h"
 #include "settings/Settings.h"
 #include "settings/TextTranslationModule.h"
+#include "settings/records/TaskLists.h"
 #include "support/access/HandsFree.h"
 #include "support/journeys/Journey.h"
 #include "support/settings/SettingsBench.h"
@@ -196,6 +197,13 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
                  select({"Biblioteka symboli", "Tryb edycji", "Zaznacz: kubek", "Edytuj", "Piktogram", "ja", "Gotowe",
                          "Gotowe"});
                  EXPECT_EQ(PictogramComposer::Instance()->Layers().size(), 1);
+             },
+             [&] {
+                 TaskLists lists;
+                 lists.templates = {Task()};
+                 lists.templates[0].name = "Mycie";
+                 lists.SaveToFile();
+                 select({"Zadania", "Szablony", "Edytuj"});
              }}) {
         KeepScanning();
         open();

@@ -70,7 +70,7 @@ TEST_F(SwitchOrderTest, TheHomeMenuOffersItsModulesFirstAndTheBoardItsSymbolsWit
     Screen().Settle();
     EXPECT_THAT(Round::Now().names,
                 testing::ElementsAre("Menu główne", "Wstecz", "Książka komunikacyjna", "Tablice komunikacyjne",
-                                     "Biblioteka symboli", "Ustawienia", "Więcej", "Klawiatura", "Wyjdź"));
+                                     "Biblioteka symboli", "Zadania", "Ustawienia", "Więcej", "Klawiatura", "Wyjdź"));
 
     const auto enterBoard = [this] {
         SelectBySwitch(Screen(), "Menu główne");

@@ -89,5 +89,34 @@ TEST_F(RecordsTest, ANewDayResetsTemplatesButNotTemporaryTasks) {
               R"("pictograms":[{"isDone":false,"pictogram":4}]}])");
 }
 
+TEST_F(RecordsTest, TasksDefaultWhatTheirRecordLacksAndDropTemporaryTasksWithNothingLeftToTick) {
+    WriteFile(templates, R"([{"name":"Bez niczego"},
+        {"name":"Tydzień","startTime":"07:05:00","days":[true,false,false,false,false,false,true,true,true]}])");
+    WriteFile(Profile::DataPath("Tasks/tasks"), R"([{"name":"Zniknęło","pictograms":[{"pictogram":99}]},
+        {"name":"Zostaje","pictograms":[{"pictogram":4}]}])");
+    // Times keep their form in a language that writes them otherwise.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Finnish));
+
+    TaskLists lists;
+    lists.LoadFromFile(QDate(2025, 3, 31));
+    QLocale::setDefault(previous);
+    EXPECT_TRUE(notices.damagedFiles.isEmpty());
+    ASSERT_EQ(lists.templates.size(), 2);
+    EXPECT_EQ(lists.templates[0].startTime, QTime(0, 0));
+    EXPECT_FALSE(lists.templates[0].IsScheduled());
+    EXPECT_EQ(lists.templates[1].GetSchedule(true), "Nie. | Sob. | ");
+    ASSERT_EQ(lists.tasks.size(), 1);
+    EXPECT_EQ(lists.tasks[0].name, "Zostaje");
+    EXPECT_THAT(ReadFile(templates).toStdString(),
+                testing::HasSubstr(R"("startTime":"07:05:00","endTime":"00:00:00")"));
+
+    // The 31st of a later month is the day of the last reset still.
+    lists.templates[1].pictograms.append({.pictogram = 4, .isDone = true});
+    lists.SaveToFile();
+    lists.LoadFromFile(QDate(2025, 5, 31));
+    EXPECT_TRUE(lists.templates[1].IsDone());
+}
+
 }  // namespace
 }  // namespace ovra::test

@@ -38,6 +38,7 @@ void AddCommunication(const SceneContext& context);
 void AddPickers(const SceneContext& context);
 void AddLibrary(const SceneContext& context);
 void AddTables(const SceneContext& context);
+void AddTasks(const SceneContext& context);
 void AddAccess(const SceneContext& context);
 void AddWeb(const SceneContext& context);
 void AddImaging(const SceneContext& context);

@@ -12,7 +12,12 @@ namespace {
 constexpr auto kTimeFormat = "HH:mm:ss";
 constexpr qsizetype kShortNameLength = 3;
 
-QTime ReadTime(const Json& value) {
+// Always with ":", whatever the device's language, so that a file outlives a change of it.
+QTime ReadTime(const Json& record, std::string_view key) {
+    const Json& value = Member(record, key);
+    if (value.is_null()) {
+        return {0, 0};
+    }
     const QTime time = QTime::fromString(value.get<QString>(), kTimeFormat);
     if (!time.isValid()) {
         throw Json::type_error::create(302, "a time of day is required", &value);
@@ -28,15 +33,14 @@ QString DayName(std::size_t day) {
 
 }  // namespace
 
-Task::Task(const Json& record)
-    : startTime(ReadTime(record.at("startTime"))),
-      endTime(ReadTime(record.at("endTime"))),
-      name(record.at("name").get<QString>()) {
+// A key that is missing keeps the value of a new task.
+Task::Task(const Json& record) : startTime(ReadTime(record, "startTime")), endTime(ReadTime(record, "endTime")) {
+    ReadField(record, "name", name);
     ReadField(record, "isTimeRelated", isTimeRelated);
     ReadField(record, "currentDay", currentDay);
     ReadField(record, "registerID", registerID);
 
-    for (const Json& stepRecord : Elements(record.at("pictograms"))) {
+    for (const Json& stepRecord : Elements(Member(record, "pictograms"))) {
         TaskPictogram step{.pictogram = RequireInt(Member(stepRecord, "pictogram"))};
         ReadField(stepRecord, "isDone", step.isDone);
         if (IsSymbolGone(step.pictogram)) {

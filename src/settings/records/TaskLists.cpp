@@ -17,15 +17,22 @@ void SaveTasks(const QString& path, const QList<Task>& tasks) {
 }  // namespace
 
 void TaskLists::LoadFromFile(QDate today) {
+    Read(today);
+    SaveToFile();
+}
+
+void TaskLists::Read(QDate today) {
     templates = LoadTasks(Profile::DataPath(UserFiles::kTaskTemplates));
     tasks = LoadTasks(Profile::DataPath(kTasksFile));
+    readOn = today;
+    // All its symbols were deleted: nothing could ever finish it.
+    tasks.removeIf([](const Task& task) { return task.pictograms.isEmpty(); });
     for (Task& task : templates) {
         if (task.currentDay != today.day()) {
             task.currentDay = today.day();
             task.ResetTask();
         }
     }
-    SaveToFile();
 }
 
 void TaskLists::SaveToFile() const {

@@ -1,0 +1,137 @@
+#include "personal/tasks/View_TaskManager.h"
+#include "support/communication/BoardBench.h"
+#include "support/data/SampleDatabase.h"
+#include "support/ui/ShellBench.h"
+
+namespace ovra::test {
+namespace {
+
+using namespace sample;
+using testing::ElementsAre;
+
+/// The tasks screen over the sample symbols, with a picker that the test answers.
+class TasksScreenTest : public ShellBench {
+protected:
+    void Build(Scene& built) override {
+        ShellBench::Build(built);
+        built.Add<View_TaskManager>(*FrameLoop::Instance());
+    }
+
+    void SetUp() override {
+        ShellBench::SetUp();
+        FrameLoop::Instance()->SetLocalTime(QDateTime(QDate(2026, 12, 28), {9, 0}));
+    }
+
+    [[nodiscard]] static View_TaskManager& Tasks() { return *View_TaskManager::Instance(); }
+    [[nodiscard]] static QList<Task>& Templates() { return Tasks().Lists().templates; }
+
+    /// Opens the templates' tab on one template named "Rano" with those steps.
+    void OpenTemplate(const QList<int>& steps) {
+        Task task;
+        task.name = "Rano";
+        for (const int id : steps) {
+            task.pictograms.append(TaskPictogram{.pictogram = id});
+        }
+        TaskLists lists;
+        lists.templates = {task};
+        lists.SaveToFile();
+        Home().Disable();
+        Tasks().Enable();
+        screen.Tap("Szablony");
+    }
+
+    [[nodiscard]] static QList<int> Steps() {
+        QList<int> ids;
+        for (const TaskPictogram& step : Templates().at(0).pictograms) {
+            ids.append(step.pictogram);
+        }
+        return ids;
+    }
+
+    FakePickers pickers;
+};
+
+TEST_F(TasksScreenTest, ChoosingStepsReplacesThemAllUnlessNothingIsChosen) {
+    OpenTemplate({kI});
+    Templates()[0].pictograms[0].isDone = true;
+    for (const auto& answer : {std::optional<QList<int>>(), std::optional(QList<int>())}) {
+        screen.Tap("Wybierz piktogramy");
+        EXPECT_THAT(pickers.symbols.alreadyChoosen, ElementsAre(kI));
+        EXPECT_FALSE(Tasks().IsActive());
+        pickers.symbols.callback(answer);
+        EXPECT_TRUE(Tasks().IsActive());
+        EXPECT_THAT(Steps(), ElementsAre(kI));
+    }
+    screen.Tap("Wybierz piktogramy");
+    pickers.symbols.callback(QList<int>{kYou, kI});
+    screen.Settle();
+    EXPECT_THAT(Steps(), ElementsAre(kYou, kI));
+    EXPECT_FALSE(Templates()[0].pictograms[1].isDone);
+    EXPECT_TRUE(screen.Shows("ty"));
+
+    // Going home while the picker is open leaves nothing to call back into.
+    screen.Tap("Wybierz piktogramy");
+    Bar().GoHome();
+    pickers.symbols.callback(QList<int>{kNo});
+    EXPECT_TRUE(Home().IsActive());
+    EXPECT_FALSE(Tasks().IsActive());
+}
+
+TEST_F(TasksScreenTest, AStepOrATemplateGoesOnlyAfterTheUserSaysYes) {
+    OpenTemplate({kI, kYou});
+    for (const QString answer : {"Nie", "Tak"}) {
+        screen.Tap("Usuń: ja");
+        screen.Tap(answer);
+    }
+    EXPECT_THAT(Steps(), ElementsAre(kYou));
+    screen.Tap("Usuń");
+    screen.Tap("Tak");
+    EXPECT_TRUE(Templates().isEmpty());
+    EXPECT_TRUE(screen.Shows("Nie ma jeszcze szablonów"));
+    EXPECT_EQ(ReadFile(Profile::DataPath("Tasks/templates")), "[]");
+}
+
+TEST_F(TasksScreenTest, ATemplateWithoutStepsIsNotCopiedForToday) {
+    OpenTemplate({});
+    screen.Tap("Dodaj na dziś");
+    EXPECT_TRUE(screen.Shows("Najpierw dodaj piktogramy do zadania."));
+    EXPECT_TRUE(Tasks().Lists().tasks.isEmpty());
+}
+
+TEST_F(TasksScreenTest, TheEditorRefusesAStartAfterTheEndAndTheBackKeyKeepsOnlyTheDays) {
+    struct Case {
+        QTime start;
+        QTime end;
+        QTime savedStart;
+        QTime savedEnd;
+    };
+    for (const auto& [start, end, savedStart, savedEnd] : {
+             Case{{10, 0}, {9, 0}, {0, 0}, {0, 0}},
+             Case{{9, 0}, {9, 0}, {9, 0}, {9, 0}},
+         }) {
+        OpenTemplate({kI});
+        // The editor shows the times it opens with, as the time picker would have set them.
+        Templates()[0].startTime = start;
+        Templates()[0].endTime = end;
+        screen.Tap("Edytuj");
+        EXPECT_TRUE(screen.Shows(start.toString("HH : mm")));
+        screen.Tap("Zapisz");
+        EXPECT_EQ(screen.Shows("Nieprawidłowy czas."), start > end);
+        if (start > end) {
+            screen.Tap("OK");
+        }
+        EXPECT_EQ(Templates()[0].startTime, savedStart);
+        EXPECT_EQ(Templates()[0].endTime, savedEnd);
+    }
+
+    screen.Tap("Edytuj");
+    Tasks().Editor().setProperty("name", "Noc");
+    screen.Tap("Środa");
+    screen.Press(Qt::Key_Escape);
+    EXPECT_FALSE(Tasks().Editor().IsActive());
+    EXPECT_EQ(Templates()[0].name, "Rano");
+    EXPECT_TRUE(Templates()[0].days.at(3));
+}
+
+}  // namespace
+}  // namespace ovra::test
