@@ -104,7 +104,8 @@ protected:
         Service().Load(path, [&](bool success) { restored = success; });
         EXPECT_TRUE(StepUntil([&] { return restored.has_value() || !notices.dialogs.isEmpty(); }));
         if (!restored && !notices.dialogs.isEmpty()) {
-            EXPECT_EQ(notices.dialogs.last().message, Lang::Get("fileLoad_failed"));
+            told = notices.dialogs.last().message;
+            EXPECT_TRUE(told.startsWith(Lang::Get("fileLoad_failed"))) << told.toStdString();
             notices.dialogs.takeLast().accept();
         }
         EXPECT_FALSE(notices.IsBusy());
@@ -120,6 +121,9 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return packed.has_value(); }) && *packed);
         return path;
     }
+
+    /// What the last restore that failed told the user.
+    QString told;
 
     [[nodiscard]] static bool NoStagingLeft() { return !QFileInfo::exists(StagingFolderOf(Profile::Paths().data)); }
 };
@@ -225,6 +229,8 @@ TEST_F(BackupsTest, ARestoreOntoAFullDiskChangesNothing) {
         restored = Restore(backup);
     }
     EXPECT_EQ(restored, false);
+    // The backup is sound; it is the disk that is to blame.
+    EXPECT_THAT(told.toStdString(), testing::HasSubstr("Na dysku brakuje miejsca."));
     EXPECT_TRUE(Contents(Profile::Paths().data) == before);
     EXPECT_TRUE(NoStagingLeft());
 }
