@@ -202,26 +202,39 @@ TEST_F(BackupTest, EveryFileOfABusyDayIsInTheBackupOrLeftOutByName) {
     LaunchAtHome();
     EditEverything(0);
     EditEverything(1);
-    Quit();
+    const QString backup = MakeBackup();
+    const QDir unpacked(victimTemporaries.filePath("unpacked"));
+    std::optional<bool> read;
+    Archivizer::UnpackArchive(&app->Window(), backup, unpacked.path(), {},
+                              [&](const auto& header) { read = header.has_value(); });
+    ASSERT_TRUE(StepUntil([&] { return read.has_value(); }) && *read);
 
+    // Each file as the backup holds it, unless it is left out by its top-level name.
     const QDir data(options.profile.data);
     QStringList uncovered;
+    int covered = 0;
     for (QDirIterator walk(data.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); walk.hasNext();) {
         const QString path = data.relativeFilePath(walk.next());
-        const QString top = path.section('/', 0, 0);
-        // By its top-level name alone: one of a few thousand pictures says enough.
-        if (!Backups::Parts().contains(top) && !Backups::PartsLeftOut().contains(top) && !uncovered.contains(top)) {
-            uncovered.append(top);
+        if (Backups::PartsLeftOut().contains(path.section('/', 0, 0))) {
+            continue;
+        }
+        if (unpacked.exists(path) && ReadFile(unpacked.filePath(path)) == ReadFile(data.filePath(path))) {
+            ++covered;
+        } else {
+            uncovered.append(path);
         }
     }
     EXPECT_THAT(uncovered, IsEmpty());
+    EXPECT_GE(covered, UserEdits(folder.path()).size() - 1);
+    Quit();
     for (const QString& name : QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
         EXPECT_TRUE(kBesideTheData.contains(name)) << name.toStdString();
     }
-    // Each kind of file that holds the user's work is among the parts.
+    // Each kind of file that holds the user's work is among the parts, and none among what is left out.
     for (const QString& name : UserEdits(folder.path()).keys()) {
         if (name.startsWith("data/")) {
             EXPECT_TRUE(Backups::Parts().contains(name.section('/', 1, 1))) << name.toStdString();
+            EXPECT_FALSE(Backups::PartsLeftOut().contains(name.section('/', 1, 1))) << name.toStdString();
         }
     }
 }
