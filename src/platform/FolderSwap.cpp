@@ -3,7 +3,11 @@
 #include <cerrno>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ovra {
 namespace {
@@ -57,6 +61,23 @@ void RemoveDiscardedFolders(const QString& folder) {
 
 QString StagingFolderOf(const QString& folder) {
     return QDir::cleanPath(folder) + ".staging";
+}
+
+WriteResult SyncFolder(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    const int descriptor = open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int errorCode = errno;
+        return WriteFailure(folder, "cannot open the folder: " + qt_error_string(errorCode), FaultOf(errorCode));
+    }
+    // The whole disk at once: one wait, where a sync of each file would wait for each.
+    const int synced = syncfs(descriptor);
+    const int errorCode = errno;
+    close(descriptor);
+    if (synced != 0) {
+        return WriteFailure(folder, "cannot put it onto the disk: " + qt_error_string(errorCode), FaultOf(errorCode));
+    }
+    return {};
 }
 
 WriteResult ReplaceFolder(const QString& folder, const std::function<void(std::function<void()>)>& removeLater) {

@@ -70,6 +70,12 @@ TEST_F(FolderSwapTest, ASwapFindsItsPlaceFreeWhileTheLastReplacedFolderIsStillBe
     EXPECT_EQ(Entries(), QStringList{"data"});
 }
 
+TEST_F(FolderSwapTest, AFolderThatCannotBeSyncedIsAFailure) {
+    Put("data.staging", "new");
+    EXPECT_TRUE(SyncFolder(Path("data.staging")));
+    EXPECT_FALSE(SyncFolder(Path("missing")));
+}
+
 // Each state that a kill can leave behind, in the order of the swap's steps.
 TEST_F(FolderSwapTest, ASwapCutShortIsFinishedOrUndoneAtTheNextStart) {
     const struct {
