@@ -93,8 +93,7 @@ protected:
 
     /// What a swap cut short may leave beside the data folder, until the next start makes it good.
     [[nodiscard]] QStringList BesideTheData() const {
-        QStringList left = QDir(folder.path()).entryList({"data.*"}, QDir::AllEntries | QDir::Hidden);
-        return left;
+        return QDir(folder.path()).entryList({"data.*"}, QDir::AllEntries | QDir::Hidden);
     }
 
     /// Each backup that the list shows and that is not among `checked` is read to its end.
@@ -278,7 +277,7 @@ TEST_F(BackupTest, AFullDiskDuringABackupOrARestoreIsToldAndChangesNothing) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "Only root may mount a filesystem";
     }
-    const OwnDisk disk(folder.path(), "64m");
+    OwnDisk disk(folder.path(), "64m");
     ASSERT_TRUE(disk.IsMounted());
     LaunchAtHome();
     EditEverything(0);
@@ -288,7 +287,7 @@ TEST_F(BackupTest, AFullDiskDuringABackupOrARestoreIsToldAndChangesNothing) {
     const Work before = WorkInData();
     const QStringList files = QDir(Backups::Instance()->UserBackupPath()).entryList(QDir::Files | QDir::Hidden);
 
-    const_cast<OwnDisk&>(disk).Fill();
+    disk.Fill();
     std::optional<bool> made;
     Backups::Instance()->CreateNew([&](bool success) { made = success; });
     ASSERT_TRUE(StepUntil([&] { return made.has_value(); }));
@@ -304,7 +303,7 @@ TEST_F(BackupTest, AFullDiskDuringABackupOrARestoreIsToldAndChangesNothing) {
         << Messages(InfoType::Error).join(" | ").toStdString();
     EXPECT_TRUE(WorkInData() == before);
     EXPECT_THAT(BesideTheData(), IsEmpty());
-    const_cast<OwnDisk&>(disk).Empty();
+    disk.Empty();
     Quit();
 }
 
