@@ -100,7 +100,7 @@ Report ScheduleOpen(const QStringList& arguments) {
 
 const ProbeRegistration kScheduleOpen("schedule-open", ScheduleOpen);
 
-const FigureRegistration kFigure(11, [](Driver& driver) -> QList<Row> {
+const FigureRegistration kFigure(13, [](Driver& driver) -> QList<Row> {
     const Report run = driver.Run("schedule-open", {driver.ExistingProfile()});
     const QString common = QString(
         "after one left out, each from the tap's event to the swap of the first frame that "

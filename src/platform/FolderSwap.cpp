@@ -3,7 +3,11 @@
 #include <cerrno>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ovra {
 namespace {
@@ -34,10 +38,46 @@ void RemoveFolder(const QString& path) {
     }
 }
 
+/// A replaced folder is moved to a name of its own before it is removed, which may take a while: so that the next
+/// replacement finds its place free even while an earlier removal still runs.
+QString DiscardedFolderOf(const QString& folder) {
+    const QString stem = ReplacedFolderOf(folder) + '.';
+    QString name;
+    for (int number = 1; QFileInfo::exists(name = stem + QString::number(number)); ++number) {
+    }
+    return name;
+}
+
+/// What a removal that a kill cut short left behind.
+void RemoveDiscardedFolders(const QString& folder) {
+    const QFileInfo replaced(ReplacedFolderOf(folder));
+    for (const QFileInfo& entry :
+         QDir(replaced.absolutePath()).entryInfoList({replaced.fileName() + ".*"}, QDir::Dirs | QDir::Hidden)) {
+        RemoveFolder(entry.filePath());
+    }
+}
+
 }  // namespace
 
 QString StagingFolderOf(const QString& folder) {
     return QDir::cleanPath(folder) + ".staging";
+}
+
+WriteResult SyncFolder(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    const int descriptor = open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int errorCode = errno;
+        return WriteFailure(folder, "cannot open the folder: " + qt_error_string(errorCode), FaultOf(errorCode));
+    }
+    // The whole disk at once: one wait, where a sync of each file would wait for each.
+    const int synced = syncfs(descriptor);
+    const int errorCode = errno;
+    close(descriptor);
+    if (synced != 0) {
+        return WriteFailure(folder, "cannot put it onto the disk: " + qt_error_string(errorCode), FaultOf(errorCode));
+    }
+    return {};
 }
 
 WriteResult ReplaceFolder(const QString& folder, const std::function<void(std::function<void()>)>& removeLater) {
@@ -63,7 +103,9 @@ WriteResult ReplaceFolder(const QString& folder, const std::function<void(std::f
         RemoveFolder(ready);
         return failure;
     }
-    const auto remove = [replaced] { RemoveFolder(replaced); };
+    const QString discarded = DiscardedFolderOf(target);
+    const QString doomed = QFileInfo::exists(replaced) && Rename(replaced, discarded) ? discarded : replaced;
+    const auto remove = [doomed] { RemoveFolder(doomed); };
     removeLater ? removeLater(remove) : remove();
     return {};
 }
@@ -79,6 +121,7 @@ void FinishFolderReplacement(const QString& folder) {
     }
     RemoveFolder(ReadyFolderOf(target));
     RemoveFolder(ReplacedFolderOf(target));
+    RemoveDiscardedFolders(target);
 }
 
 }  // namespace ovra

@@ -12,6 +12,10 @@ namespace ovra {
 /// from one that was cut short.
 [[nodiscard]] QString StagingFolderOf(const QString& folder);
 
+/// Puts what has been written below `folder`, and on the rest of its disk, onto the disk itself. A folder that is to be
+/// swapped in is made durable so first, or a power cut after the swap could find its files empty. It may take a while.
+[[nodiscard]] WriteResult SyncFolder(const QString& folder);
+
 /// Puts the finished `StagingFolderOf(folder)` in the place of `folder`. On failure `folder` is as it was and the
 /// staging folder is gone. The replaced folder is removed afterwards, which may take a while: `removeLater` is handed
 /// that removal to run where it suits, or it runs at once when none is given.

@@ -1,16 +1,12 @@
 #include <csignal>
-#include <cstring>
 #include <optional>
 
 #include <QCryptographicHash>
 #include <QDirIterator>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
-#include <QTest>
 
 #include <linux/capability.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -18,11 +14,9 @@
 #include "communication/speech/SpeakerController.h"
 #include "framework/scene/Notices.h"
 #include "platform/AtomicFile.h"
-#include "settings/TextTranslationModule.h"
 #include "support/framework/ScriptedServer.h"
-#include "support/journeys/Journey.h"
-#include "support/stress/Stress.h"
-#include "ui/shell/View_Menu.h"
+#include "support/stress/OwnDisk.h"
+#include "support/stress/Victims.h"
 
 // A profile with the user's work in it meets kills, a full disk, damaged files and a broken service.
 namespace ovra::test {
@@ -30,7 +24,7 @@ namespace {
 
 using testing::IsEmpty;
 
-class ProfileTest : public Journey {
+class ProfileTest : public Victims {
 protected:
     void EditEverything(int number) const {
         for (const auto& edit : UserEdits(folder.path())) {
@@ -43,44 +37,6 @@ protected:
         LaunchAtHome();
         EditEverything(0);
         Quit();
-    }
-
-    /// As a user would: past any message, and signing in again when the name is lost.
-    [[nodiscard]] bool StartsToHome() {
-        Launch();
-        return StepUntil(
-            [this] {
-                for (const QString& name : {QString("OK"), TextTranslationModule::GetWord("Zaloguj się")}) {
-                    if (Screen().Find(name)) {
-                        name == "OK" ? Screen().Tap(name) : SignIn("Zosia");
-                    }
-                }
-                return View_Menu::Instance()->IsActive();
-            },
-            Seconds{180});
-    }
-
-    /// Runs the app's child test below on this profile, and kills it a random while after it has printed `sign`.
-    /// Answers what it printed. A victim that `signsIn` does so when the app asks, as on a first start.
-    QByteArray Kill(const QByteArray& sign, int withinMs, bool signsIn = false) {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("OVRA_VICTIM_PROFILE", folder.path());
-        // A killed victim cannot remove its own temporary folders; these go with the test's.
-        environment.insert("TMPDIR", victimTemporaries.path());
-        if (signsIn) {
-            environment.insert("OVRA_VICTIM_SIGNS_IN", "1");
-        }
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=*Victim", "--gtest_also_run_disabled_tests"});
-        QByteArray output;
-        const bool started = QTest::qWaitFor([&] { return (output += child.readAll()).contains(sign); }, 180'000);
-        EXPECT_TRUE(started) << output.toStdString();
-        EXPECT_FALSE(started && child.waitForFinished(chance.Below(withinMs)));
-        child.kill();
-        child.waitForFinished();
-        return output + child.readAll();
     }
 
     [[nodiscard]] static QByteArray Digest(QByteArrayView content) {
@@ -130,9 +86,6 @@ protected:
         names.removeIf([](const QString& name) { return !WasSetAside(name) && !name.endsWith("_dump"); });
         return names;
     }
-
-    Chance chance;
-    QTemporaryDir victimTemporaries;
 };
 
 TEST_F(ProfileTest, DISABLED_Victim) {
@@ -202,7 +155,7 @@ TEST_F(ProfileTest, AKillDuringTheFirstStartIsMadeGoodAtTheNextStart) {
         Quit();
         ASSERT_TRUE(QDir(folder.path()).removeRecursively() && QDir().mkpath(folder.path()));
         const QByteArray before = Versions(folder.path());
-        EXPECT_THAT(UnforeseenVersions(before, Kill("starting", 6'000, true)), IsEmpty());
+        EXPECT_THAT(UnforeseenVersions(before, Kill("starting", 6'000, {{"OVRA_VICTIM_SIGNS_IN", "1"}})), IsEmpty());
 
         ASSERT_TRUE(StartsToHome());
         EXPECT_TRUE(MirrorsEveryPicture());
@@ -269,43 +222,12 @@ std::optional<QScopeGuard<std::function<void()>>> FillTheDiskItself(const QStrin
     if (!QDir(profile).relativeFilePath(folder).contains(u'/')) {
         return std::nullopt;
     }
-    // Over what is there, so that nothing is lost when a copy falls short.
-    const auto copy = [](const QString& from, const QString& to) {
-        bool whole = true;
-        for (QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
-            const QString path = it.next();
-            const QString target = QDir(to).filePath(QDir(from).relativeFilePath(path));
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile::remove(target);
-            whole = QFile::copy(path, target) && whole;
-        }
-        return whole;
-    };
-    const QString aside = folder + ".aside";
-    const QByteArray point = folder.toLocal8Bit();
-    if (!QDir().rename(folder, aside) || !QDir().mkpath(folder) ||
-        mount("tmpfs", point.constData(), "tmpfs", 0, "size=4m") != 0 || !copy(aside, folder)) {
-        ADD_FAILURE() << "The folder of " << name.toStdString()
-                      << " cannot be put onto a disk of its own: " << std::strerror(errno);
-        umount2(point.constData(), MNT_DETACH);
-        QDir(folder).removeRecursively();
-        QDir().rename(aside, folder);
+    auto disk = std::make_shared<OwnDisk>(folder, "4m");
+    if (!disk->IsMounted()) {
         return std::nullopt;
     }
-    const QString filler = QDir(folder).filePath(".filler");
-    QFile fill(filler);
-    fill.open(QIODevice::WriteOnly);
-    const QByteArray block(4096, 'x');
-    while (fill.write(block) == block.size() && fill.flush()) {
-    }
-    fill.close();
-    return qScopeGuard(std::function<void()>([=] {
-        QFile::remove(filler);
-        EXPECT_TRUE(copy(folder, aside));
-        EXPECT_EQ(umount2(point.constData(), MNT_DETACH), 0) << std::strerror(errno);
-        QDir(folder).removeRecursively();
-        EXPECT_TRUE(QDir().rename(aside, folder));
-    }));
+    disk->Fill();
+    return qScopeGuard(std::function<void()>([disk]() mutable { disk.reset(); }));
 }
 
 class ASaveThatCannotBeWritten : public ProfileTest, public testing::WithParamInterface<Obstacle> {};

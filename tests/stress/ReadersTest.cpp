@@ -11,10 +11,14 @@
 #include "framework/archive/ArchiveStreams.h"
 #include "framework/archive/Archivizer.h"
 #include "framework/files/DeferredSave.h"
+#include "platform/FolderSwap.h"
+#include "platform/Preferences.h"
 #include "platform/Profile.h"
+#include "settings/Config_OVRA.h"
 #include "support/data/DataBench.h"
 #include "support/data/SampleDatabase.h"
 #include "support/stress/Stress.h"
+#include "web/backups/Backups.h"
 
 // Mutated input to each reader of what other people send. The sanitizers and the bench's log watch for the faults, the
 // deadline for hangs and the stamps of the scratch tree for writes that miss the target.
@@ -188,17 +192,21 @@ protected:
     }
 
     /// With files whose paths lead out of the target in several ways, one of them into the scratch tree by an
-    /// absolute path.
-    QByteArray Archive(const ArchiveHeader& header) const {
+    /// absolute path. `files` come first.
+    QByteArray Archive(const ArchiveHeader& header, const QList<std::pair<QString, QByteArray>>& files = {}) const {
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setByteOrder(QDataStream::LittleEndian);
         out << nrbf::Encode(header).value();
+        QList<std::pair<QString, QByteArray>> records = files;
         for (const QString& path :
              {QString("50/-2.jpg"), QString("a/../../b"), QString("..\\sibling"), folder.filePath("absolute")}) {
+            records.append({path, "content"});
+        }
+        for (const auto& [path, content] : records) {
             out << static_cast<qint32>(path.size());
             out.writeRawData(reinterpret_cast<const char*>(path.utf16()), static_cast<int>(path.size() * 2));
-            out << QByteArray("content");
+            out << content;
         }
         return bytes;
     }
@@ -322,6 +330,86 @@ TEST_F(ReadersTest, Databases) {
         }
     }
     EXPECT_GT(loaded, 0);
+}
+
+class BackupReadersTest : public ReadersTest {
+protected:
+    BackupReadersTest() { Preferences::SetString("USER_ID", "7"); }
+
+    void Build(Scene& built) override {
+        ReadersTest::Build(built);
+        built.Add<Backups>();
+    }
+
+    /// Restores as the panel does, past the error dialog. None when the input's deadline passed first.
+    [[nodiscard]] std::optional<bool> Restore(const QString& path) {
+        std::optional<bool> restored;
+        Backups::Instance()->Load(path, [&](bool success) { restored = success; });
+        const auto deadline = Clock::now() + kPerInput;
+        while (!restored && Clock::now() < deadline) {
+            StepFrames();
+            while (!notices.dialogs.isEmpty()) {
+                notices.dialogs.takeFirst().accept();
+            }
+        }
+        return restored;
+    }
+
+    /// Until the folder that a restore replaced is gone, which a worker removes.
+    [[nodiscard]] bool NothingBesideTheData() const {
+        const QString data = QFileInfo(Profile::Paths().data).fileName();
+        const auto deadline = Clock::now() + kPerInput;
+        while (!QDir(folder.path()).entryList({data + ".*"}, QDir::AllEntries | QDir::Hidden).isEmpty()) {
+            if (Clock::now() > deadline) {
+                return false;
+            }
+            StepFrames();
+        }
+        return true;
+    }
+};
+
+// A restore takes the backup apart in the staging folder: nothing is written elsewhere unless the data folder is
+// swapped whole, with the preferences of its header.
+TEST_F(BackupReadersTest, Backups) {
+    const QByteArray settings = R"({"InputFields":[{"name":"password","value":""}],"Variants":[]})";
+    const QList<std::pair<QString, QByteArray>> files{{"Views/1", "the first board"},
+                                                      {"CustomImages/50/-2.jpg", "a photo"},
+                                                      {"Config/settings", settings},
+                                                      {"../data/Views/2", "beside the staging folder"}};
+    const ArchiveHeader sample{Config_OVRA::WriteHeader()};
+    ASSERT_EQ(AsText(Member(sample.parameters, "USER_ID")), "7");
+    const QString staging = StagingFolderOf(Profile::Paths().data);
+    const auto swapped = [](const QString& path) {
+        return path == "data" || path.startsWith("data/") || path == "preferences.ini";
+    };
+    // With a damaged header, or damaged bytes.
+    QMap<bool, int> restores;
+    for (int round = 1, rounds = Rounds(200, 10'000); round <= rounds; ++round) {
+        watchdog.Begin(round);
+        const bool header = round % 2 == 0;
+        QString read = package;
+        if (header) {
+            ArchiveHeader damaged{chance.Mutated(sample.parameters)};
+            if (!nrbf::Encode(damaged)) {
+                // A value that no header can carry.
+                continue;
+            }
+            WriteFile(package, Archive(damaged, files));
+        } else {
+            read = WriteDamaged(Archive(sample, files));
+        }
+        const Stamps before = Settled(staging);
+        const std::optional<bool> restored = Restore(read);
+        ASSERT_TRUE(restored.has_value()) << "A backup took too long: " << Input(round);
+        ASSERT_TRUE(NothingBesideTheData()) << Input(round);
+        restores[header] += *restored;
+        const QStringList changes =
+            Changes(before, Settled(staging), *restored ? std::function<bool(const QString&)>(swapped) : nullptr);
+        ASSERT_THAT(changes, testing::IsEmpty()) << Input(round);
+    }
+    EXPECT_GT(restores[true], 0);
+    EXPECT_GT(restores[false], 0);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "framework/archive/ArchiveStreams.h"
 
 #include <cerrno>
+#include <filesystem>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QtEndian>
 
 #define ZLIB_CONST
@@ -156,13 +160,32 @@ void ArchiveInput::Extract(const QString& folder, const QString& path) {
         CopyTo(nullptr, *size);
         return;
     }
-    const WriteResult result = WriteAtomically(*target, [&](QIODevice& file) {
-        CopyTo(&file, *size);
-        return true;
-    });
-    if (!result) {
-        throw ArchiveError(result.error, result.fault);
+    // Into a working folder, whose taker makes it durable before it uses it: so without the wait for the disk that a
+    // file replaced in place needs. A file cut short is dropped, and an earlier one of the same path stays.
+    errno = 0;
+    if (!QDir().mkpath(QFileInfo(*target).absolutePath())) {
+        throw ArchiveError("Cannot make the folder of " + *target, FaultOf(errno));
     }
+    QTemporaryFile file(*target + ".XXXXXX");
+    errno = 0;
+    if (!file.open()) {
+        throw ArchiveError("Cannot write " + *target + ": " + file.errorString(), FaultOf(errno));
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    CopyTo(&file, *size);
+    errno = 0;
+    if (!file.flush()) {
+        throw ArchiveError("Cannot write " + *target + ": " + file.errorString(), FaultOf(errno));
+    }
+    file.close();
+    std::error_code error;
+    std::filesystem::rename(file.fileName().toStdString(), target->toStdString(), error);
+    if (error) {
+        throw ArchiveError("Cannot move " + *target + " into its place: " + QString::fromStdString(error.message()),
+                           FaultOf(error.value()));
+    }
+    file.setAutoRemove(false);
 }
 
 QByteArray ArchiveInput::ReadUpTo(qsizetype count) {
@@ -191,8 +214,9 @@ void ArchiveInput::CopyTo(QIODevice* target, qsizetype count) {
         if (chunk.isEmpty()) {
             throw ArchiveError("The archive ends too early");
         }
+        errno = 0;
         if (target && target->write(chunk) != chunk.size()) {
-            throw ArchiveError(target->errorString());
+            throw ArchiveError(target->errorString(), FaultOf(errno));
         }
         count -= chunk.size();
     }

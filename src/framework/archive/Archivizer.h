@@ -18,6 +18,8 @@ public:
     using HeaderMethod = std::function<void(std::optional<ArchiveHeader>)>;
     /// Learns why the archive could not be written, or nothing on success.
     using PackMethod = std::function<void(WriteResult)>;
+    /// Learns the header, or none and why: the disk's fault when a file could not be written, else `FileFault::None`.
+    using UnpackMethod = std::function<void(std::optional<ArchiveHeader>, FileFault)>;
 
     /// `fileParts` are files or folders below `readingPath`. A failure leaves an existing `exportFile` as it was.
     static void PackArchive(const QObject* owner, std::optional<ArchiveHeader> header, const QString& readingPath,
@@ -30,6 +32,8 @@ public:
     /// Only a name that ends in ".gzip" is decompressed.
     static void UnpackArchive(const QObject* owner, const QString& packPath, const QString& writingPath,
                               StringMethod progress, HeaderMethod callback, HeaderCondMeth headerConditions = {});
+    static void UnpackArchive(const QObject* owner, const QString& packPath, const QString& writingPath,
+                              StringMethod progress, UnpackMethod callback, HeaderCondMeth headerConditions = {});
     static void GetArchiveHeader(const QObject* owner, const QString& packPath, StringMethod progress,
                                  HeaderMethod callback, HeaderCondMeth headerConditions = {});
 };

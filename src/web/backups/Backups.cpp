@@ -45,8 +45,17 @@ QString NewBackupName(const QDir& folder) {
     return name;
 }
 
-void ShowLoadFailed(VoidMethod accept) {
-    Notices::Instance()->Inform(Lang::Get("error"), Lang::Get("fileLoad_failed"), std::move(accept), InfoType::Error);
+/// The backup may be sound, and the disk to blame: then the user hears so.
+void ShowLoadFailed(FileFault fault, VoidMethod accept) {
+    QString message = Lang::Get("fileLoad_failed");
+    if (fault == FileFault::NoRoom) {
+        message += u'\n' + TextTranslationModule::GetWord("Na dysku brakuje miejsca."_pl);
+    } else if (fault == FileFault::NotAllowed) {
+        message +=
+            u'\n' + TextTranslationModule::GetWord(
+                        "Plik lub jego folder jest tylko do odczytu albo aplikacja nie ma prawa go zmieniać."_pl);
+    }
+    Notices::Instance()->Inform(Lang::Get("error"), message, std::move(accept), InfoType::Error);
 }
 
 }  // namespace
@@ -173,9 +182,9 @@ void Backups::Load(const QString& path, BoolMethod done) {
     Archivizer::UnpackArchive(
         this, path, plan.staging,
         [busyText](const QString& part) { Notices::Instance()->SetBusyText(busyText + ' ' + part); },
-        [this, plan, done](std::optional<ArchiveHeader> header) {
+        Archivizer::UnpackMethod([this, plan, done](std::optional<ArchiveHeader> header, FileFault fault) {
             if (!header) {
-                Failed(done);
+                Failed(done, fault);
                 return;
             }
             Async::OperationToDo(
@@ -183,12 +192,12 @@ void Backups::Load(const QString& path, BoolMethod done) {
                 [this, header = std::move(*header), done](const WriteResult& result) {
                     if (!result) {
                         Log::Info(result.error);
-                        Failed(done);
+                        Failed(done, result.fault);
                         return;
                     }
                     Commit(header.parameters, done);
                 });
-        },
+        }),
         [account = AccountID()](const Json& parameters) { return IsAnotherAccount(parameters, account); });
 }
 
@@ -205,7 +214,7 @@ void Backups::Commit(const Json& header, const BoolMethod& done) {
     if (!swapped) {
         Log::Info(swapped.error);
         Config_OVRA::ReadHeader(before);
-        Failed(done);
+        Failed(done, swapped.fault);
         return;
     }
     // Nothing of the old data may be written over the restored one before the restart.
@@ -217,15 +226,15 @@ void Backups::Commit(const Json& header, const BoolMethod& done) {
     }
 }
 
-void Backups::Failed(const BoolMethod& done) {
+void Backups::Failed(const BoolMethod& done, FileFault fault) {
     QDir(StagingFolderOf(Profile::Paths().data)).removeRecursively();
     busy_ = false;
     Notices::Instance()->StopBusy();
-    ShowLoadFailed(WhileAlive(this, [done] {
-        if (done) {
-            done(false);
-        }
-    }));
+    ShowLoadFailed(fault, WhileAlive(this, [done] {
+                       if (done) {
+                           done(false);
+                       }
+                   }));
 }
 
 void Backups::AskAndDelete(const QString& path, VoidMethod done) {

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "framework/scene/Callbacks.h"
+#include "platform/AtomicFile.h"
 #include "platform/Json.h"
 #include "platform/Published.h"
 
@@ -62,7 +63,8 @@ public:
     [[nodiscard]] bool IsBusy() const { return busy_; }
 
 private:
-    void Failed(const BoolMethod& done);
+    /// A restore that did not replace the data. `fault` is the disk's, when a file could not be written.
+    void Failed(const BoolMethod& done, FileFault fault = FileFault::None);
     void Commit(const Json& header, const BoolMethod& done);
 
     [[nodiscard]] QString AccountID() const;

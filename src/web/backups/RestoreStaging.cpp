@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "framework/files/IO.h"
+#include "platform/FolderSwap.h"
 #include "platform/Json.h"
 
 namespace ovra {
@@ -82,7 +83,10 @@ WriteResult CompleteStaging(const StagingPlan& plan) {
             }
         }
     }
-    return KeepPassword(staging.filePath("Config/settings"), plan.storedPassword);
+    if (const WriteResult kept = KeepPassword(staging.filePath("Config/settings"), plan.storedPassword); !kept) {
+        return kept;
+    }
+    return SyncFolder(plan.staging);
 }
 
 WriteResult KeepPassword(const QString& settingsFile, const QString& storedPassword) {

@@ -1,0 +1,80 @@
+#include "support/stress/OwnDisk.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+
+namespace ovra::test {
+namespace {
+
+constexpr auto kFiller = ".filler";
+
+/// Over what is there, so that nothing is lost when a copy falls short.
+bool Copy(const QString& from, const QString& to) {
+    bool whole = true;
+    for (QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        if (QFileInfo(path).fileName() == kFiller) {
+            continue;
+        }
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(path));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::remove(target);
+        // A link stays a link, as the mirrored pictures of a test's profile are.
+        const QString linked = QFileInfo(path).symLinkTarget();
+        whole = (linked.isEmpty() ? QFile::copy(path, target) : QFile::link(linked, target)) && whole;
+    }
+    return whole;
+}
+
+}  // namespace
+
+OwnDisk::OwnDisk(const QString& folder, const QString& size)
+    : folder_(QDir::cleanPath(folder)), aside_(folder_ + ".aside") {
+    const QByteArray point = folder_.toLocal8Bit();
+    const QByteArray options = ("size=" + size).toLatin1();
+    if (!QDir().rename(folder_, aside_) || !QDir().mkpath(folder_) ||
+        mount("tmpfs", point.constData(), "tmpfs", 0, options.constData()) != 0 || !Copy(aside_, folder_)) {
+        ADD_FAILURE() << folder_.toStdString() << " cannot be put onto a disk of its own: " << std::strerror(errno);
+        umount2(point.constData(), MNT_DETACH);
+        QDir(folder_).removeRecursively();
+        QDir().rename(aside_, folder_);
+        return;
+    }
+    mounted_ = true;
+}
+
+OwnDisk::~OwnDisk() {
+    if (!mounted_) {
+        return;
+    }
+    Empty();
+    EXPECT_TRUE(Copy(folder_, aside_));
+    const QByteArray point = folder_.toLocal8Bit();
+    EXPECT_EQ(umount2(point.constData(), MNT_DETACH), 0) << std::strerror(errno);
+    QDir(folder_).removeRecursively();
+    EXPECT_TRUE(QDir().rename(aside_, folder_));
+}
+
+void OwnDisk::Fill() {
+    QFile fill(QDir(folder_).filePath(kFiller));
+    fill.open(QIODevice::WriteOnly | QIODevice::Append);
+    const QByteArray block(4096, 'x');
+    while (fill.write(block) == block.size() && fill.flush()) {
+    }
+    // The last blocks, which a whole one no longer fits into.
+    while (fill.write("x", 1) == 1 && fill.flush()) {
+    }
+}
+
+void OwnDisk::Empty() {
+    QFile::remove(QDir(folder_).filePath(kFiller));
+}
+
+}  // namespace ovra::test
