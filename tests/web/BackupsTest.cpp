@@ -104,7 +104,10 @@ protected:
         Service().Load(path, [&](bool success) { restored = success; });
         EXPECT_TRUE(StepUntil([&] { return restored.has_value() || !notices.dialogs.isEmpty(); }));
         if (!restored && !notices.dialogs.isEmpty()) {
-            EXPECT_EQ(notices.dialogs.last().message, Lang::Get("fileLoad_failed"));
+            const QString message = notices.dialogs.last().message;
+            EXPECT_TRUE(message.startsWith(Lang::Get("fileLoad_failed"))) << message.toStdString();
+            EXPECT_TRUE(message.endsWith("Twoje dane zostały bez zmian.")) << message.toStdString();
+            failure = message.section(u'\n', 1, 1);
             notices.dialogs.takeLast().accept();
         }
         EXPECT_FALSE(notices.IsBusy());
@@ -120,6 +123,9 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return packed.has_value(); }) && *packed);
         return path;
     }
+
+    /// Why the last restore that failed did so, as the user was told.
+    QString failure;
 
     [[nodiscard]] static bool NoStagingLeft() { return !QFileInfo::exists(StagingFolderOf(Profile::Paths().data)); }
 };
@@ -161,6 +167,7 @@ TEST_F(BackupsTest, AnArchiveThatBreaksOffAnywhereIsRefusedAndTheDataStays) {
                                 whole.size() - 9, whole.size() - 1}) {
         WriteFile(backup, whole.first(cut));
         EXPECT_EQ(Restore(backup), false) << cut;
+        EXPECT_EQ(failure, "Plik kopii zapasowej jest uszkodzony albo niepełny.") << cut;
         EXPECT_TRUE(Contents(Profile::Paths().data) == before) << cut;
         EXPECT_TRUE(NoStagingLeft()) << cut;
     }
@@ -182,7 +189,9 @@ TEST_F(BackupsTest, OnlyABackupOfThisAccountOrOfNoneIsRestored) {
     for (const auto& [header, restored] : cases) {
         const QString backup = PackWithHeader(header);
         Write("Views/1", "changed");
+        failure.clear();
         EXPECT_EQ(Restore(backup), restored) << header.dump();
+        EXPECT_EQ(failure, restored ? "" : "Ta kopia zapasowa należy do innego konta.") << header.dump();
         EXPECT_EQ(Read("Views/1"), restored ? "the first board" : "changed") << header.dump();
         Write("Views/1", "the first board");
         QFile::remove(backup);
@@ -225,6 +234,7 @@ TEST_F(BackupsTest, ARestoreOntoAFullDiskChangesNothing) {
         restored = Restore(backup);
     }
     EXPECT_EQ(restored, false);
+    EXPECT_EQ(failure, "Na dysku brakuje miejsca.");
     EXPECT_TRUE(Contents(Profile::Paths().data) == before);
     EXPECT_TRUE(NoStagingLeft());
 }

@@ -5,6 +5,7 @@
 #include "library/book/View_NewPictogramType.h"
 #include "library/pickers/View_PickElements.h"
 #include "settings/UserConfig.h"
+#include "ui/settings/View_Settings.h"
 #include "ui/shell/View_Login.h"
 #include "ui/shell/View_Menu.h"
 #include "web/ErrorReporting.h"
@@ -12,6 +13,7 @@
 #include "web/StartupEvents.h"
 #include "web/StatisticTrigger.h"
 #include "web/backups/Backups.h"
+#include "web/backups/View_Backups.h"
 
 namespace ovra {
 namespace {
@@ -59,7 +61,8 @@ void AddWeb(const SceneContext& context) {
                      &statistics,
                      [](const QString& name) { ServerStatistics::AddStatistic("pictogram_add", name.toStdString()); });
     ReportTimeOn(context.scene, *View_Menu::Instance(), "menu");
-    context.scene.Add<Backups>();
+    auto& backups = context.scene.Add<View_Backups>(context.scene.Add<Backups>());
+    View_Settings::Instance()->Panel()->AddCarerTool("backup", "Kopie zapasowe"_pl, [&backups] { backups.Open(); });
 }
 
 }  // namespace ovra

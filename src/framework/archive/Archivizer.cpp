@@ -129,6 +129,10 @@ bool IsGzip(const QString& packPath) {
     return packPath.endsWith(".gzip");
 }
 
+bool IsTheDisks(FileFault fault) {
+    return fault == FileFault::NoRoom || fault == FileFault::NotAllowed;
+}
+
 }  // namespace
 
 void Archivizer::PackArchive(const QObject* owner, std::optional<ArchiveHeader> header, const QString& readingPath,
@@ -169,16 +173,41 @@ void Archivizer::PackArchive(const QObject* owner, std::optional<ArchiveHeader> 
 
 void Archivizer::UnpackArchive(const QObject* owner, const QString& packPath, const QString& writingPath,
                                StringMethod progress, HeaderMethod callback, HeaderCondMeth headerConditions) {
-    RunJob(owner, std::move(progress), std::move(callback), [=](ProgressText& text) {
-        if (IsGzip(packPath)) {
-            try {
-                return Unpack(packPath, true, writingPath, headerConditions, text);
-            } catch (const ArchiveError& error) {
-                Log::Info(QString("Maybe it is not gzip? ") + error.what());
-                Log::Info("NOT GZIP? LET'S TRY SIMPLE UNPACK.");
+    UnpackArchive(owner, packPath, writingPath, std::move(progress),
+                  UnpackMethod([callback = std::move(callback)](std::optional<ArchiveHeader> header, FileFault) {
+                      callback(std::move(header));
+                  }),
+                  std::move(headerConditions));
+}
+
+void Archivizer::UnpackArchive(const QObject* owner, const QString& packPath, const QString& writingPath,
+                               StringMethod progress, UnpackMethod callback, HeaderCondMeth headerConditions) {
+    // Written by the job and read once it has ended.
+    const auto fault = std::make_shared<FileFault>(FileFault::None);
+    const auto answer = [fault, callback = std::move(callback)](std::optional<ArchiveHeader> header) {
+        const FileFault why = header ? FileFault::None : *fault;
+        callback(std::move(header), why);
+    };
+    RunJob(owner, std::move(progress), HeaderMethod(answer), [=](ProgressText& text) {
+        try {
+            if (IsGzip(packPath)) {
+                try {
+                    return Unpack(packPath, true, writingPath, headerConditions, text);
+                } catch (const ArchiveError& error) {
+                    if (IsTheDisks(error.fault)) {
+                        throw;
+                    }
+                    Log::Info(QString("Maybe it is not gzip? ") + error.what());
+                    Log::Info("NOT GZIP? LET'S TRY SIMPLE UNPACK.");
+                }
             }
+            return Unpack(packPath, false, writingPath, headerConditions, text);
+        } catch (const ArchiveError& error) {
+            if (IsTheDisks(error.fault)) {
+                *fault = error.fault;
+            }
+            throw;
         }
-        return Unpack(packPath, false, writingPath, headerConditions, text);
     });
 }
 

@@ -16,6 +16,9 @@ public:
     /// Answers true to reject the header. It runs on the job's thread.
     using HeaderCondMeth = std::function<bool(const Json& parameters)>;
     using HeaderMethod = std::function<void(std::optional<ArchiveHeader>)>;
+    /// Also learns, when no header comes, whether the disk was to blame (`NoRoom`, `NotAllowed`) rather than the
+    /// archive.
+    using UnpackMethod = std::function<void(std::optional<ArchiveHeader>, FileFault)>;
     /// Learns why the archive could not be written, or nothing on success.
     using PackMethod = std::function<void(WriteResult)>;
 
@@ -30,6 +33,8 @@ public:
     /// Only a name that ends in ".gzip" is decompressed.
     static void UnpackArchive(const QObject* owner, const QString& packPath, const QString& writingPath,
                               StringMethod progress, HeaderMethod callback, HeaderCondMeth headerConditions = {});
+    static void UnpackArchive(const QObject* owner, const QString& packPath, const QString& writingPath,
+                              StringMethod progress, UnpackMethod callback, HeaderCondMeth headerConditions = {});
     static void GetArchiveHeader(const QObject* owner, const QString& packPath, StringMethod progress,
                                  HeaderMethod callback, HeaderCondMeth headerConditions = {});
 };

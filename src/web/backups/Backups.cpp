@@ -45,8 +45,22 @@ QString NewBackupName(const QDir& folder) {
     return name;
 }
 
-void ShowLoadFailed(VoidMethod accept) {
-    Notices::Instance()->Inform(Lang::Get("error"), Lang::Get("fileLoad_failed"), std::move(accept), InfoType::Error);
+/// Why a restore did not happen, as a Polish source.
+QString WhyNotRestored(FileFault fault) {
+    switch (fault) {
+        case FileFault::NoRoom:
+            return "Na dysku brakuje miejsca."_pl;
+        case FileFault::NotAllowed:
+            return "Plik lub jego folder jest tylko do odczytu albo aplikacja nie ma prawa go zmieniać."_pl;
+        default:
+            return "Przyczyna jest nieznana."_pl;
+    }
+}
+
+void ShowLoadFailed(const QString& why, VoidMethod accept) {
+    const QString message = Lang::Get("fileLoad_failed") + u'\n' + TextTranslationModule::GetWord(why) + u'\n' +
+                            TextTranslationModule::GetWord("Twoje dane zostały bez zmian."_pl);
+    Notices::Instance()->Inform(Lang::Get("error"), message, std::move(accept), InfoType::Error);
 }
 
 }  // namespace
@@ -156,7 +170,7 @@ void Backups::Load(const QString& path, BoolMethod done) {
     }
     if (!QFileInfo(path).isFile()) {
         Log::Info("There is no backup " + path);
-        Failed(done);
+        Failed(done, "Tej kopii zapasowej już nie ma."_pl);
         return;
     }
     busy_ = true;
@@ -170,26 +184,34 @@ void Backups::Load(const QString& path, BoolMethod done) {
                            .keptWhenMissing = {"CONFIG"},
                            .storedPassword = PasswordAsStored()};
     QDir(plan.staging).removeRecursively();
+    // Set on the job that reads the header, and read once it has ended.
+    const auto anotherAccount = std::make_shared<std::atomic_bool>(false);
     Archivizer::UnpackArchive(
         this, path, plan.staging,
         [busyText](const QString& part) { Notices::Instance()->SetBusyText(busyText + ' ' + part); },
-        [this, plan, done](std::optional<ArchiveHeader> header) {
-            if (!header) {
-                Failed(done);
-                return;
-            }
-            Async::OperationToDo(
-                this, [plan] { return CompleteStaging(plan); },
-                [this, header = std::move(*header), done](const WriteResult& result) {
-                    if (!result) {
-                        Log::Info(result.error);
-                        Failed(done);
-                        return;
-                    }
-                    Commit(header.parameters, done);
-                });
-        },
-        [account = AccountID()](const Json& parameters) { return IsAnotherAccount(parameters, account); });
+        Archivizer::UnpackMethod(
+            [this, plan, done, anotherAccount](std::optional<ArchiveHeader> header, FileFault fault) {
+                if (!header) {
+                    Failed(done, *anotherAccount            ? "Ta kopia zapasowa należy do innego konta."_pl
+                                 : fault != FileFault::None ? WhyNotRestored(fault)
+                                                            : "Plik kopii zapasowej jest uszkodzony albo niepełny."_pl);
+                    return;
+                }
+                Async::OperationToDo(
+                    this, [plan] { return CompleteStaging(plan); },
+                    [this, header = std::move(*header), done](const WriteResult& result) {
+                        if (!result) {
+                            Log::Info(result.error);
+                            Failed(done, WhyNotRestored(result.fault));
+                            return;
+                        }
+                        Commit(header.parameters, done);
+                    });
+            }),
+        [account = AccountID(), anotherAccount](const Json& parameters) {
+            anotherAccount->store(IsAnotherAccount(parameters, account));
+            return anotherAccount->load();
+        });
 }
 
 void Backups::Commit(const Json& header, const BoolMethod& done) {
@@ -205,7 +227,7 @@ void Backups::Commit(const Json& header, const BoolMethod& done) {
     if (!swapped) {
         Log::Info(swapped.error);
         Config_OVRA::ReadHeader(before);
-        Failed(done);
+        Failed(done, WhyNotRestored(swapped.fault));
         return;
     }
     // Nothing of the old data may be written over the restored one before the restart.
@@ -217,15 +239,15 @@ void Backups::Commit(const Json& header, const BoolMethod& done) {
     }
 }
 
-void Backups::Failed(const BoolMethod& done) {
+void Backups::Failed(const BoolMethod& done, const QString& why) {
     QDir(StagingFolderOf(Profile::Paths().data)).removeRecursively();
     busy_ = false;
     Notices::Instance()->StopBusy();
-    ShowLoadFailed(WhileAlive(this, [done] {
-        if (done) {
-            done(false);
-        }
-    }));
+    ShowLoadFailed(why, WhileAlive(this, [done] {
+                       if (done) {
+                           done(false);
+                       }
+                   }));
 }
 
 void Backups::AskAndDelete(const QString& path, VoidMethod done) {

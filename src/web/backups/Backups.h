@@ -62,7 +62,8 @@ public:
     [[nodiscard]] bool IsBusy() const { return busy_; }
 
 private:
-    void Failed(const BoolMethod& done);
+    /// Tells the user why, a Polish source, and that nothing has changed.
+    void Failed(const BoolMethod& done, const QString& why);
     void Commit(const Json& header, const BoolMethod& done);
 
     [[nodiscard]] QString AccountID() const;
