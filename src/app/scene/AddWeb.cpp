@@ -6,6 +6,7 @@
 #include "library/pickers/View_PickElements.h"
 #include "settings/UserConfig.h"
 #include "ui/settings/View_Settings.h"
+#include "ui/shell/View_LeftMenu.h"
 #include "ui/shell/View_Login.h"
 #include "ui/shell/View_Menu.h"
 #include "web/ErrorReporting.h"
@@ -14,6 +15,7 @@
 #include "web/StatisticTrigger.h"
 #include "web/backups/Backups.h"
 #include "web/backups/View_Backups.h"
+#include "web/usage/View_Statistics.h"
 
 namespace ovra {
 namespace {
@@ -62,7 +64,17 @@ void AddWeb(const SceneContext& context) {
                      [](const QString& name) { ServerStatistics::AddStatistic("pictogram_add", name.toStdString()); });
     ReportTimeOn(context.scene, *View_Menu::Instance(), "menu");
     auto& backups = context.scene.Add<View_Backups>(context.scene.Add<Backups>());
-    View_Settings::Instance()->Panel()->AddCarerTool("backup", "Kopie zapasowe"_pl, [&backups] { backups.Open(); });
+    SettingsPanel& settings = *View_Settings::Instance()->Panel();
+    settings.AddCarerTool("backup", "Kopie zapasowe"_pl, [&backups] { backups.Open(); });
+
+    UserConfig& user = *UserConfig::Instance();
+    auto& usage = context.scene.Add<View_Statistics>(user.statistics);
+    QObject::connect(&user, &UserConfig::statisticsRequested, &usage, [&usage] {
+        View_LeftMenu::Instance()->GoHome();
+        usage.Enable();
+    });
+    settings.AddCarerTool("statistics", "Statystyki użycia symboli"_pl,
+                          [&user] { user.ShowStatisticsForPictograms(); });
 }
 
 }  // namespace ovra
