@@ -6,6 +6,7 @@
 #include "library/pickers/View_PickElements.h"
 #include "settings/UserConfig.h"
 #include "ui/settings/View_Settings.h"
+#include "ui/shell/InfoViews.h"
 #include "ui/shell/View_LeftMenu.h"
 #include "ui/shell/View_Login.h"
 #include "ui/shell/View_Menu.h"
@@ -15,6 +16,7 @@
 #include "web/StatisticTrigger.h"
 #include "web/backups/Backups.h"
 #include "web/backups/View_Backups.h"
+#include "web/sponsor/Founder.h"
 #include "web/usage/View_Statistics.h"
 
 namespace ovra {
