@@ -95,6 +95,8 @@ QStringList Backups::PartsLeftOut() {
         "receivedMessages.cfg",
         // The working folder of a package being imported.
         "IMPORT",
+        // Who sponsored this device: it stays with the device, as the sponsor's name in the preferences does.
+        "Founder",
     };
 }
 
