@@ -34,6 +34,25 @@ void RemoveFolder(const QString& path) {
     }
 }
 
+/// A replaced folder is moved to a name of its own before it is removed, which may take a while: so that the next
+/// replacement finds its place free even while an earlier removal still runs.
+QString DiscardedFolderOf(const QString& folder) {
+    const QString stem = ReplacedFolderOf(folder) + '.';
+    QString name;
+    for (int number = 1; QFileInfo::exists(name = stem + QString::number(number)); ++number) {
+    }
+    return name;
+}
+
+/// What a removal that a kill cut short left behind.
+void RemoveDiscardedFolders(const QString& folder) {
+    const QFileInfo replaced(ReplacedFolderOf(folder));
+    for (const QFileInfo& entry :
+         QDir(replaced.absolutePath()).entryInfoList({replaced.fileName() + ".*"}, QDir::Dirs | QDir::Hidden)) {
+        RemoveFolder(entry.filePath());
+    }
+}
+
 }  // namespace
 
 QString StagingFolderOf(const QString& folder) {
@@ -63,7 +82,9 @@ WriteResult ReplaceFolder(const QString& folder, const std::function<void(std::f
         RemoveFolder(ready);
         return failure;
     }
-    const auto remove = [replaced] { RemoveFolder(replaced); };
+    const QString discarded = DiscardedFolderOf(target);
+    const QString doomed = QFileInfo::exists(replaced) && Rename(replaced, discarded) ? discarded : replaced;
+    const auto remove = [doomed] { RemoveFolder(doomed); };
     removeLater ? removeLater(remove) : remove();
     return {};
 }
@@ -79,6 +100,7 @@ void FinishFolderReplacement(const QString& folder) {
     }
     RemoveFolder(ReadyFolderOf(target));
     RemoveFolder(ReplacedFolderOf(target));
+    RemoveDiscardedFolders(target);
 }
 
 }  // namespace ovra

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -47,6 +49,27 @@ TEST_F(FolderSwapTest, AFailedSwapLeavesTheOldFolder) {
     EXPECT_EQ(Entries(), QStringList{"data"});
 }
 
+// As a restore does it: the replaced folder is removed on a worker, and the next restore may come before it is gone.
+TEST_F(FolderSwapTest, ASwapFindsItsPlaceFreeWhileTheLastReplacedFolderIsStillBeingRemoved) {
+    for (int file = 0; file < 300; ++file) {
+        WriteFile(Path(QString("data/many/%1").arg(file)), "old");
+    }
+    std::vector<std::jthread> removals;
+    for (int round = 0; round < 20; ++round) {
+        Put("data.staging", QByteArray::number(round));
+        const WriteResult result =
+            ReplaceFolder(Path("data"), [&](std::function<void()> remove) { removals.emplace_back(remove); });
+        ASSERT_TRUE(result) << round << ": " << result.error.toStdString();
+        EXPECT_EQ(Held("data"), QByteArray::number(round));
+        // The next folder to replace is as large as the first.
+        for (int file = 0; file < 300; ++file) {
+            WriteFile(Path(QString("data/many/%1").arg(file)), "old");
+        }
+    }
+    removals.clear();
+    EXPECT_EQ(Entries(), QStringList{"data"});
+}
+
 // Each state that a kill can leave behind, in the order of the swap's steps.
 TEST_F(FolderSwapTest, ASwapCutShortIsFinishedOrUndoneAtTheNextStart) {
     const struct {
@@ -54,7 +77,7 @@ TEST_F(FolderSwapTest, ASwapCutShortIsFinishedOrUndoneAtTheNextStart) {
         QByteArray result;
     } cases[] = {
         {{"data", "data.staging"}, "old"},  {{"data", "data.ready"}, "old"}, {{"data.replaced", "data.ready"}, "new"},
-        {{"data", "data.replaced"}, "new"}, {{"data.replaced"}, "old"},
+        {{"data", "data.replaced"}, "new"}, {{"data.replaced"}, "old"},      {{"data", "data.replaced.3"}, "old"},
     };
     for (const auto& [folders, result] : cases) {
         for (const QString& folder : folders) {

@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <QDirIterator>
+#include <QRandomGenerator>
 
 #include <sys/resource.h>
 
@@ -104,10 +105,9 @@ protected:
         Service().Load(path, [&](bool success) { restored = success; });
         EXPECT_TRUE(StepUntil([&] { return restored.has_value() || !notices.dialogs.isEmpty(); }));
         if (!restored && !notices.dialogs.isEmpty()) {
-            const QString message = notices.dialogs.last().message;
-            EXPECT_TRUE(message.startsWith(Lang::Get("fileLoad_failed"))) << message.toStdString();
-            EXPECT_TRUE(message.endsWith("Twoje dane zostały bez zmian.")) << message.toStdString();
-            failure = message.section(u'\n', 1, 1);
+            told = notices.dialogs.last().message;
+            EXPECT_TRUE(told.startsWith(Lang::Get("fileLoad_failed"))) << told.toStdString();
+            EXPECT_TRUE(told.endsWith("Twoje dane zostały bez zmian.")) << told.toStdString();
             notices.dialogs.takeLast().accept();
         }
         EXPECT_FALSE(notices.IsBusy());
@@ -124,8 +124,8 @@ protected:
         return path;
     }
 
-    /// Why the last restore that failed did so, as the user was told.
-    QString failure;
+    /// What the last restore that failed told the user.
+    QString told;
 
     [[nodiscard]] static bool NoStagingLeft() { return !QFileInfo::exists(StagingFolderOf(Profile::Paths().data)); }
 };
@@ -156,26 +156,64 @@ TEST_F(BackupsTest, ARestoreBringsBackEveryPartAndKeepsThePasswordAndWhatABackup
     EXPECT_TRUE(NoStagingLeft());
 }
 
-TEST_F(BackupsTest, AnArchiveThatBreaksOffAnywhereIsRefusedAndTheDataStays) {
+TEST_F(BackupsTest, TheAccessLockThatIsOnStaysOnWhenTheBackupWasMadeWithoutIt) {
+    const auto lock = [](bool on) {
+        Settings::Add(VariantsObj("authorization", {"no", "yes"}, on ? 1 : 0), {"access", 0, true});
+        Preferences::SetInt("authorization", on ? 1 : 0);
+    };
+    lock(false);
+    const QString backup = MakeBackup();
+    lock(true);
+    SetPassword("nowe");
+
+    EXPECT_EQ(Restore(backup), true);
+    EXPECT_EQ(PasswordInFile(), "nowe");
+    EXPECT_EQ(Preferences::GetInt("authorization"), 1);
+    const Json settings = ParseJson(Read("Config/settings")).value_or(Json());
+    int current = -1;
+    for (const Json& row : Member(settings, "Variants")) {
+        const Json record =
+            row.is_string() ? ParseJson(QByteArray::fromStdString(row.get<std::string>())).value() : row;
+        if (AsText(Member(record, "name")) == "authorization") {
+            current = AsInt(Member(record, "current")).value_or(-1);
+        }
+    }
+    EXPECT_EQ(current, 1);
+}
+
+TEST_F(BackupsTest, AnArchiveThatBreaksOffAnywhereOrIsDamagedIsRefusedAndTheDataStays) {
     Write("Views/big", QByteArray(200'000, 'x') + QByteArray::number(qHash(QString("noise"))));
     const QString backup = MakeBackup();
     const QByteArray whole = ReadFile(backup);
     Write("Views/1", "changed after the backup");
     const auto before = Contents(Profile::Paths().data);
+    const auto refused = [&](const QByteArray& damaged, const std::string& what) {
+        WriteFile(backup, damaged);
+        EXPECT_EQ(Restore(backup), false) << what;
+        EXPECT_TRUE(Contents(Profile::Paths().data) == before) << what;
+        EXPECT_TRUE(NoStagingLeft()) << what;
+    };
 
-    for (const qsizetype cut : {qsizetype{0}, qsizetype{3}, qsizetype{12}, whole.size() / 3, whole.size() / 2,
-                                whole.size() - 9, whole.size() - 1}) {
-        WriteFile(backup, whole.first(cut));
-        EXPECT_EQ(Restore(backup), false) << cut;
-        EXPECT_EQ(failure, "Plik kopii zapasowej jest uszkodzony albo niepełny.") << cut;
-        EXPECT_TRUE(Contents(Profile::Paths().data) == before) << cut;
-        EXPECT_TRUE(NoStagingLeft()) << cut;
+    // Twenty points: in the gzip header, in the archive's, among its files and in the gzip trailer.
+    QList<qsizetype> cuts{0, 1, 3, 12};
+    for (int part = 1; part < 14; ++part) {
+        cuts.append(whole.size() * part / 14);
     }
-    QByteArray flipped = whole;
-    flipped[whole.size() / 2] = static_cast<char>(~flipped[whole.size() / 2]);
-    WriteFile(backup, flipped);
-    EXPECT_EQ(Restore(backup), false);
-    EXPECT_TRUE(Contents(Profile::Paths().data) == before);
+    cuts.append({whole.size() - 9, whole.size() - 4, whole.size() - 1});
+    for (const qsizetype cut : cuts) {
+        refused(whole.first(cut), "cut at " + std::to_string(cut));
+        EXPECT_THAT(told.toStdString(), testing::HasSubstr("uszkodzony albo niepełny")) << cut;
+    }
+    // Gzip checks all but the time and the system that its header names, in bytes 4 to 9.
+    QRandomGenerator chance(18);
+    for (int round = 0; round < 20; ++round) {
+        QByteArray flipped = whole;
+        for (int flip = chance.bounded(1, 5); flip > 0; --flip) {
+            const auto at = chance.bounded(qsizetype{10}, whole.size());
+            flipped[at] = static_cast<char>(flipped[at] ^ chance.bounded(1, 256));
+        }
+        refused(flipped, "flipped in round " + std::to_string(round));
+    }
 }
 
 TEST_F(BackupsTest, OnlyABackupOfThisAccountOrOfNoneIsRestored) {
@@ -189,10 +227,12 @@ TEST_F(BackupsTest, OnlyABackupOfThisAccountOrOfNoneIsRestored) {
     for (const auto& [header, restored] : cases) {
         const QString backup = PackWithHeader(header);
         Write("Views/1", "changed");
-        failure.clear();
+        const auto before = Contents(Profile::Paths().data);
+        told.clear();
         EXPECT_EQ(Restore(backup), restored) << header.dump();
-        EXPECT_EQ(failure, restored ? "" : "Ta kopia zapasowa należy do innego konta.") << header.dump();
+        EXPECT_EQ(told.contains("Ta kopia zapasowa należy do innego konta."), !restored) << header.dump();
         EXPECT_EQ(Read("Views/1"), restored ? "the first board" : "changed") << header.dump();
+        EXPECT_TRUE(restored || Contents(Profile::Paths().data) == before) << header.dump();
         Write("Views/1", "the first board");
         QFile::remove(backup);
     }
@@ -234,7 +274,8 @@ TEST_F(BackupsTest, ARestoreOntoAFullDiskChangesNothing) {
         restored = Restore(backup);
     }
     EXPECT_EQ(restored, false);
-    EXPECT_EQ(failure, "Na dysku brakuje miejsca.");
+    // The backup is sound; it is the disk that is to blame.
+    EXPECT_THAT(told.toStdString(), testing::HasSubstr("Na dysku brakuje miejsca."));
     EXPECT_TRUE(Contents(Profile::Paths().data) == before);
     EXPECT_TRUE(NoStagingLeft());
 }

@@ -191,8 +191,9 @@ void ArchiveInput::CopyTo(QIODevice* target, qsizetype count) {
         if (chunk.isEmpty()) {
             throw ArchiveError("The archive ends too early");
         }
+        errno = 0;
         if (target && target->write(chunk) != chunk.size()) {
-            throw ArchiveError(target->errorString());
+            throw ArchiveError(target->errorString(), FaultOf(errno));
         }
         count -= chunk.size();
     }

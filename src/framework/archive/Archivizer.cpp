@@ -129,10 +129,6 @@ bool IsGzip(const QString& packPath) {
     return packPath.endsWith(".gzip");
 }
 
-bool IsTheDisks(FileFault fault) {
-    return fault == FileFault::NoRoom || fault == FileFault::NotAllowed;
-}
-
 }  // namespace
 
 void Archivizer::PackArchive(const QObject* owner, std::optional<ArchiveHeader> header, const QString& readingPath,
@@ -173,41 +169,47 @@ void Archivizer::PackArchive(const QObject* owner, std::optional<ArchiveHeader> 
 
 void Archivizer::UnpackArchive(const QObject* owner, const QString& packPath, const QString& writingPath,
                                StringMethod progress, HeaderMethod callback, HeaderCondMeth headerConditions) {
-    UnpackArchive(owner, packPath, writingPath, std::move(progress),
-                  UnpackMethod([callback = std::move(callback)](std::optional<ArchiveHeader> header, FileFault) {
-                      callback(std::move(header));
-                  }),
-                  std::move(headerConditions));
+    UnpackArchive(
+        owner, packPath, writingPath, std::move(progress),
+        UnpackMethod([callback = std::move(callback)](std::optional<ArchiveHeader> header, FileFault /*fault*/) {
+            if (callback) {
+                callback(std::move(header));
+            }
+        }),
+        std::move(headerConditions));
 }
 
 void Archivizer::UnpackArchive(const QObject* owner, const QString& packPath, const QString& writingPath,
                                StringMethod progress, UnpackMethod callback, HeaderCondMeth headerConditions) {
-    // Written by the job and read once it has ended.
-    const auto fault = std::make_shared<FileFault>(FileFault::None);
-    const auto answer = [fault, callback = std::move(callback)](std::optional<ArchiveHeader> header) {
-        const FileFault why = header ? FileFault::None : *fault;
-        callback(std::move(header), why);
-    };
-    RunJob(owner, std::move(progress), HeaderMethod(answer), [=](ProgressText& text) {
+    using Unpacked = std::pair<std::optional<ArchiveHeader>, FileFault>;
+    const auto unpack = [=](bool gzip, ProgressText& text) -> Unpacked {
         try {
-            if (IsGzip(packPath)) {
-                try {
-                    return Unpack(packPath, true, writingPath, headerConditions, text);
-                } catch (const ArchiveError& error) {
-                    if (IsTheDisks(error.fault)) {
-                        throw;
-                    }
-                    Log::Info(QString("Maybe it is not gzip? ") + error.what());
-                    Log::Info("NOT GZIP? LET'S TRY SIMPLE UNPACK.");
-                }
-            }
-            return Unpack(packPath, false, writingPath, headerConditions, text);
+            return {Unpack(packPath, gzip, writingPath, headerConditions, text), FileFault::None};
         } catch (const ArchiveError& error) {
-            if (IsTheDisks(error.fault)) {
-                *fault = error.fault;
+            // A file that the disk would not take fails as much without gzip; the archive is not to blame.
+            const bool disk = error.fault == FileFault::NoRoom || error.fault == FileFault::NotAllowed;
+            if (gzip && !disk) {
+                Log::Info(QString("Maybe it is not gzip? ") + error.what());
+                Log::Info("NOT GZIP? LET'S TRY SIMPLE UNPACK.");
+                throw;
             }
-            throw;
+            Log::Info(error.what());
+            return {std::nullopt, disk ? error.fault : FileFault::None};
         }
+    };
+    const auto answer = [callback = std::move(callback)](const Unpacked& unpacked) {
+        if (callback) {
+            callback(unpacked.first, unpacked.second);
+        }
+    };
+    RunJob(owner, std::move(progress), std::function<void(Unpacked)>(answer), [=](ProgressText& text) {
+        if (IsGzip(packPath)) {
+            try {
+                return unpack(true, text);
+            } catch (const ArchiveError&) {
+            }
+        }
+        return unpack(false, text);
     });
 }
 

@@ -16,11 +16,10 @@ public:
     /// Answers true to reject the header. It runs on the job's thread.
     using HeaderCondMeth = std::function<bool(const Json& parameters)>;
     using HeaderMethod = std::function<void(std::optional<ArchiveHeader>)>;
-    /// Also learns, when no header comes, whether the disk was to blame (`NoRoom`, `NotAllowed`) rather than the
-    /// archive.
-    using UnpackMethod = std::function<void(std::optional<ArchiveHeader>, FileFault)>;
     /// Learns why the archive could not be written, or nothing on success.
     using PackMethod = std::function<void(WriteResult)>;
+    /// Learns the header, or none and why: the disk's fault when a file could not be written, else `FileFault::None`.
+    using UnpackMethod = std::function<void(std::optional<ArchiveHeader>, FileFault)>;
 
     /// `fileParts` are files or folders below `readingPath`. A failure leaves an existing `exportFile` as it was.
     static void PackArchive(const QObject* owner, std::optional<ArchiveHeader> header, const QString& readingPath,

@@ -45,13 +45,16 @@ QString NewBackupName(const QDir& folder) {
     return name;
 }
 
-/// Why a restore did not happen, as a Polish source.
-QString WhyNotRestored(FileFault fault) {
+/// Why a restore did not happen, as a Polish source: the disk's fault when a file could not be written, else what the
+/// backup itself was found to be.
+QString WhyNotRestored(FileFault fault, const QString& found) {
     switch (fault) {
         case FileFault::NoRoom:
             return "Na dysku brakuje miejsca."_pl;
         case FileFault::NotAllowed:
             return "Plik lub jego folder jest tylko do odczytu albo aplikacja nie ma prawa go zmieniać."_pl;
+        case FileFault::None:
+            return found.isEmpty() ? "Przyczyna jest nieznana."_pl : found;
         default:
             return "Przyczyna jest nieznana."_pl;
     }
@@ -172,7 +175,7 @@ void Backups::Load(const QString& path, BoolMethod done) {
     }
     if (!QFileInfo(path).isFile()) {
         Log::Info("There is no backup " + path);
-        Failed(done, "Tej kopii zapasowej już nie ma."_pl);
+        Failed(done, FileFault::None, "Tej kopii zapasowej już nie ma."_pl);
         return;
     }
     busy_ = true;
@@ -184,7 +187,8 @@ void Backups::Load(const QString& path, BoolMethod done) {
                            .staging = StagingFolderOf(data),
                            .parts = Parts(),
                            .keptWhenMissing = {"CONFIG"},
-                           .storedPassword = PasswordAsStored()};
+                           .storedPassword = PasswordAsStored(),
+                           .locked = Settings::CheckVariantYesNo("authorization")};
     QDir(plan.staging).removeRecursively();
     // Set on the job that reads the header, and read once it has ended.
     const auto anotherAccount = std::make_shared<std::atomic_bool>(false);
@@ -194,9 +198,9 @@ void Backups::Load(const QString& path, BoolMethod done) {
         Archivizer::UnpackMethod(
             [this, plan, done, anotherAccount](std::optional<ArchiveHeader> header, FileFault fault) {
                 if (!header) {
-                    Failed(done, *anotherAccount            ? "Ta kopia zapasowa należy do innego konta."_pl
-                                 : fault != FileFault::None ? WhyNotRestored(fault)
-                                                            : "Plik kopii zapasowej jest uszkodzony albo niepełny."_pl);
+                    Failed(done, fault,
+                           *anotherAccount ? "Ta kopia zapasowa należy do innego konta."_pl
+                                           : "Plik kopii zapasowej jest uszkodzony albo niepełny."_pl);
                     return;
                 }
                 Async::OperationToDo(
@@ -204,7 +208,7 @@ void Backups::Load(const QString& path, BoolMethod done) {
                     [this, header = std::move(*header), done](const WriteResult& result) {
                         if (!result) {
                             Log::Info(result.error);
-                            Failed(done, WhyNotRestored(result.fault));
+                            Failed(done, result.fault);
                             return;
                         }
                         Commit(header.parameters, done);
@@ -219,7 +223,12 @@ void Backups::Load(const QString& path, BoolMethod done) {
 void Backups::Commit(const Json& header, const BoolMethod& done) {
     // The header's preferences go in just before the swap, and are put back when it fails.
     const Json before = Config_OVRA::WriteHeader();
-    Config_OVRA::ReadHeader(header);
+    // The access lock stays as it is on this device, with its password.
+    Json restored = header;
+    if (restored.is_object()) {
+        restored.erase("authorization");
+    }
+    Config_OVRA::ReadHeader(restored);
     const WriteResult swapped = ReplaceFolder(Profile::Paths().data, [](std::function<void()> remove) {
         Async::OperationToDo(nullptr, [remove = std::move(remove)] {
             remove();
@@ -229,7 +238,7 @@ void Backups::Commit(const Json& header, const BoolMethod& done) {
     if (!swapped) {
         Log::Info(swapped.error);
         Config_OVRA::ReadHeader(before);
-        Failed(done, WhyNotRestored(swapped.fault));
+        Failed(done, swapped.fault);
         return;
     }
     // Nothing of the old data may be written over the restored one before the restart.
@@ -241,11 +250,11 @@ void Backups::Commit(const Json& header, const BoolMethod& done) {
     }
 }
 
-void Backups::Failed(const BoolMethod& done, const QString& why) {
+void Backups::Failed(const BoolMethod& done, FileFault fault, const QString& found) {
     QDir(StagingFolderOf(Profile::Paths().data)).removeRecursively();
     busy_ = false;
     Notices::Instance()->StopBusy();
-    ShowLoadFailed(why, WhileAlive(this, [done] {
+    ShowLoadFailed(WhyNotRestored(fault, found), WhileAlive(this, [done] {
                        if (done) {
                            done(false);
                        }

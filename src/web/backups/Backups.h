@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "framework/scene/Callbacks.h"
+#include "platform/AtomicFile.h"
 #include "platform/Json.h"
 #include "platform/Published.h"
 
@@ -62,8 +63,9 @@ public:
     [[nodiscard]] bool IsBusy() const { return busy_; }
 
 private:
-    /// Tells the user why, a Polish source, and that nothing has changed.
-    void Failed(const BoolMethod& done, const QString& why);
+    /// A restore that did not replace the data. `fault` is the disk's, when a file could not be written; otherwise
+    /// `found`, a Polish source, says what was wrong with the backup.
+    void Failed(const BoolMethod& done, FileFault fault = FileFault::None, const QString& found = {});
     void Commit(const Json& header, const BoolMethod& done);
 
     [[nodiscard]] QString AccountID() const;

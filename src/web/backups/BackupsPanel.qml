@@ -14,13 +14,17 @@ Surface {
     Rectangle { anchors.fill: parent; color: Theme.scrim }
 
     Card {
+        readonly property int padding: Theme.compact ? Theme.gap : Theme.gapLarge
+
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.gap, Theme.px(860))
-        height: parent.height - 2 * Theme.gap
+        height: Math.min(parent.height - 2 * Theme.gap, content.implicitHeight + 2 * padding)
         radius: Theme.radiusLarge
 
         ColumnLayout {
-            anchors { fill: parent; margins: Theme.compact ? Theme.gap : Theme.gapLarge }
+            id: content
+
+            anchors { fill: parent; margins: parent.padding }
             spacing: Theme.gap
 
             RowLayout {
@@ -58,7 +62,8 @@ Surface {
 
             Label {
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                Layout.topMargin: Theme.gap
+                Layout.bottomMargin: Theme.gap
                 visible: panel.view.count === 0
                 text: Texts.tr("Nie ma jeszcze kopii zapasowych. Utwórz pierwszą, a przywrócisz z niej wszystkie tablice, nagrania i zdjęcia.")
                 color: Theme.inkSoft
@@ -69,6 +74,7 @@ Surface {
             ScrollArea {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.preferredHeight: implicitHeight
                 visible: panel.view.count > 0
                 spacing: Theme.gapSmall
 
