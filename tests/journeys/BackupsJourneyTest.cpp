@@ -148,6 +148,16 @@ TEST_F(BackupsJourney, InEnglishASwitchMakesAndDeletesABackupAndOpensTheUsageScr
     Screen().Screenshot("usage-en");
     select({"Menu główne"});
     EXPECT_FALSE(View_Statistics::Instance()->IsActive());
+
+    // Until a carer sets a sponsor, About shows none.
+    select({"Więcej", "O aplikacji"});
+    EXPECT_FALSE(Screen().Shows(TextTranslationModule::GetWord("Fundator aplikacji: ")));
+    select({"Ustaw fundatora"});
+    Screen().Type("Fundacja");
+    Screen().Press(Qt::Key_Return);
+    EXPECT_TRUE(Screen().WaitFor(TextTranslationModule::GetWord("Usuń fundatora")));
+    EXPECT_TRUE(Screen().Shows(TextTranslationModule::GetWord("Fundator aplikacji: ") + "Fundacja"));
+    Screen().Screenshot("sponsor-en");
 }
 
 }  // namespace

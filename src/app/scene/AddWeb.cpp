@@ -77,6 +77,9 @@ void AddWeb(const SceneContext& context) {
     });
     settings.AddCarerTool("statistics", "Statystyki użycia symboli"_pl,
                           [&user] { user.ShowStatisticsForPictograms(); });
+
+    // The location module stays out: nothing reads the position, and it would ask for it at every start.
+    View_ZORLIK::Instance()->AddSection("qrc:/Ovra/Web/sponsor/SponsorCard.qml", &context.scene.Add<Founder>());
 }
 
 }  // namespace ovra
