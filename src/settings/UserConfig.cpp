@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "framework/net/ServerManager.h"
+#include "platform/Log.h"
 #include "platform/Profile.h"
 #include "settings/records/TaskLists.h"
 
@@ -25,7 +26,13 @@ void PrepareDataFolder() {
 }  // namespace
 
 void UserConfig::OnAppStart() {
+    statistics.Clear();
     PrepareDataFolder();
+}
+
+void UserConfig::ShowStatisticsForPictograms() {
+    Log::Info("aac_stats!!");
+    emit statisticsRequested();
 }
 
 QString UserConfig::ServerURL() {

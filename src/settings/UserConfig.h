@@ -3,6 +3,7 @@
 #include "framework/scene/SefuBehaviour.h"
 #include "platform/Published.h"
 #include "settings/records/CommandView.h"
+#include "settings/records/PictogramStatistic.h"
 #include "settings/records/Task.h"
 
 namespace ovra {
@@ -35,6 +36,16 @@ public:
     /// Creates an empty file when there is none.
     static void CheckFile(const QString& path);
 
+    /// Goes home and opens the screen of how often each symbol was chosen.
+    void ShowStatisticsForPictograms();
+
+    /// How often each symbol was chosen on this device. Nothing records uses yet, so it starts empty at every start.
+    SymbolUsage statistics;
+
+signals:
+    void statisticsRequested();
+
+public:
     int USER_ID = 1;
     QString USER_FRIEND_KEY;
     QString USER_LOGIN;

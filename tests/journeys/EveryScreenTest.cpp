@@ -191,6 +191,13 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
              [&] {
                  select({"Biblioteka symboli", "Tryb edycji", "Zaznacz: ja", "Edytuj"});
              },
+             // The walk leaves the carer's page for the next category before it comes to its buttons.
+             [&] {
+                 select({"Ustawienia", "Opiekun", "Kopie zapasowe", "Utwórz kopię zapasową"});
+             },
+             [&] {
+                 select({"Ustawienia", "Opiekun", "Statystyki użycia symboli"});
+             },
              [&] {
                  // An own symbol's picture with a layer on it: the composer's layer tools, and the crop on the way.
                  Data::GetPictogram(Data::AddPictogram(0))->SetName("kubek");

@@ -107,6 +107,7 @@ protected:
         if (!restored && !notices.dialogs.isEmpty()) {
             told = notices.dialogs.last().message;
             EXPECT_TRUE(told.startsWith(Lang::Get("fileLoad_failed"))) << told.toStdString();
+            EXPECT_TRUE(told.endsWith("Twoje dane zostały bez zmian.")) << told.toStdString();
             notices.dialogs.takeLast().accept();
         }
         EXPECT_FALSE(notices.IsBusy());
@@ -155,6 +156,31 @@ TEST_F(BackupsTest, ARestoreBringsBackEveryPartAndKeepsThePasswordAndWhatABackup
     EXPECT_TRUE(NoStagingLeft());
 }
 
+TEST_F(BackupsTest, TheAccessLockThatIsOnStaysOnWhenTheBackupWasMadeWithoutIt) {
+    const auto lock = [](bool on) {
+        Settings::Add(VariantsObj("authorization", {"no", "yes"}, on ? 1 : 0), {"access", 0, true});
+        Preferences::SetInt("authorization", on ? 1 : 0);
+    };
+    lock(false);
+    const QString backup = MakeBackup();
+    lock(true);
+    SetPassword("nowe");
+
+    EXPECT_EQ(Restore(backup), true);
+    EXPECT_EQ(PasswordInFile(), "nowe");
+    EXPECT_EQ(Preferences::GetInt("authorization"), 1);
+    const Json settings = ParseJson(Read("Config/settings")).value_or(Json());
+    int current = -1;
+    for (const Json& row : Member(settings, "Variants")) {
+        const Json record =
+            row.is_string() ? ParseJson(QByteArray::fromStdString(row.get<std::string>())).value() : row;
+        if (AsText(Member(record, "name")) == "authorization") {
+            current = AsInt(Member(record, "current")).value_or(-1);
+        }
+    }
+    EXPECT_EQ(current, 1);
+}
+
 TEST_F(BackupsTest, AnArchiveThatBreaksOffAnywhereOrIsDamagedIsRefusedAndTheDataStays) {
     Write("Views/big", QByteArray(200'000, 'x') + QByteArray::number(qHash(QString("noise"))));
     const QString backup = MakeBackup();
@@ -176,6 +202,7 @@ TEST_F(BackupsTest, AnArchiveThatBreaksOffAnywhereOrIsDamagedIsRefusedAndTheData
     cuts.append({whole.size() - 9, whole.size() - 4, whole.size() - 1});
     for (const qsizetype cut : cuts) {
         refused(whole.first(cut), "cut at " + std::to_string(cut));
+        EXPECT_THAT(told.toStdString(), testing::HasSubstr("uszkodzony albo niepełny")) << cut;
     }
     // Gzip checks all but the time and the system that its header names, in bytes 4 to 9.
     QRandomGenerator chance(18);
@@ -201,7 +228,9 @@ TEST_F(BackupsTest, OnlyABackupOfThisAccountOrOfNoneIsRestored) {
         const QString backup = PackWithHeader(header);
         Write("Views/1", "changed");
         const auto before = Contents(Profile::Paths().data);
+        told.clear();
         EXPECT_EQ(Restore(backup), restored) << header.dump();
+        EXPECT_EQ(told.contains("Ta kopia zapasowa należy do innego konta."), !restored) << header.dump();
         EXPECT_EQ(Read("Views/1"), restored ? "the first board" : "changed") << header.dump();
         EXPECT_TRUE(restored || Contents(Profile::Paths().data) == before) << header.dump();
         Write("Views/1", "the first board");

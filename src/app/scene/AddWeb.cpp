@@ -5,6 +5,9 @@
 #include "library/book/View_NewPictogramType.h"
 #include "library/pickers/View_PickElements.h"
 #include "settings/UserConfig.h"
+#include "ui/settings/View_Settings.h"
+#include "ui/shell/InfoViews.h"
+#include "ui/shell/View_LeftMenu.h"
 #include "ui/shell/View_Login.h"
 #include "ui/shell/View_Menu.h"
 #include "web/ErrorReporting.h"
@@ -12,6 +15,9 @@
 #include "web/StartupEvents.h"
 #include "web/StatisticTrigger.h"
 #include "web/backups/Backups.h"
+#include "web/backups/View_Backups.h"
+#include "web/sponsor/Founder.h"
+#include "web/usage/View_Statistics.h"
 
 namespace ovra {
 namespace {
@@ -59,7 +65,21 @@ void AddWeb(const SceneContext& context) {
                      &statistics,
                      [](const QString& name) { ServerStatistics::AddStatistic("pictogram_add", name.toStdString()); });
     ReportTimeOn(context.scene, *View_Menu::Instance(), "menu");
-    context.scene.Add<Backups>();
+    auto& backups = context.scene.Add<View_Backups>(context.scene.Add<Backups>());
+    SettingsPanel& settings = *View_Settings::Instance()->Panel();
+    settings.AddCarerTool("backup", "Kopie zapasowe"_pl, [&backups] { backups.Open(); });
+
+    UserConfig& user = *UserConfig::Instance();
+    auto& usage = context.scene.Add<View_Statistics>(user.statistics);
+    QObject::connect(&user, &UserConfig::statisticsRequested, &usage, [&usage] {
+        View_LeftMenu::Instance()->GoHome();
+        usage.Enable();
+    });
+    settings.AddCarerTool("statistics", "Statystyki użycia symboli"_pl,
+                          [&user] { user.ShowStatisticsForPictograms(); });
+
+    // The location module stays out: nothing reads the position, and it would ask for it at every start.
+    View_ZORLIK::Instance()->AddSection("qrc:/Ovra/Web/sponsor/SponsorCard.qml", &context.scene.Add<Founder>());
 }
 
 }  // namespace ovra

@@ -10,6 +10,9 @@
 namespace ovra {
 namespace {
 
+/// The category of the access lock and of the other settings that are a carer's.
+constexpr auto kCarerCategory = "access";
+
 bool HasRow(SettingType type) {
     return type >= SettingType::Variants && type < SettingType::NoExist;
 }
@@ -78,6 +81,22 @@ void SettingsPanel::SetCustomCategory(const QString& categoryName, const QString
     CatPanel& category = InstantiateCategory(categoryName);
     category.SetContent(qml);
     emit category.changed();
+}
+
+MenuAction& SettingsPanel::AddCarerTool(const QString& icon, const QString& caption, VoidMethod action) {
+    auto* tool = new MenuAction(icon, caption, std::move(action), this);
+    carerTools_.append(tool);
+    emit carerToolsChanged();
+    if (carerTools_.size() == 1) {
+        SetCustomCategory(kCarerCategory, "qrc:/Ovra/Ui/settings/CarerTools.qml");
+    }
+    return *tool;
+}
+
+void SettingsPanel::RunCarerTool(MenuAction* tool) {
+    if (carerTools_.contains(tool)) {
+        tool->Run();
+    }
 }
 
 bool SettingsPanel::Synchronize() {

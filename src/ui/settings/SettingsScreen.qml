@@ -74,7 +74,13 @@ ScreenPage {
                         Component.onCompleted: setSource("rows/" + modelData.qml, { row: modelData })
                     }
                 }
-                Loader { width: parent.width; visible: status === Loader.Ready; source: page.category?.content ?? "" }
+                Loader {
+                    width: parent.width
+                    visible: status === Loader.Ready
+                    source: page.category?.content ?? ""
+                    // A page of its own that shows what the panel offers besides its rows.
+                    onLoaded: if (item.hasOwnProperty("panel")) item.panel = page.view.panel
+                }
             }
 
             RowLayout {

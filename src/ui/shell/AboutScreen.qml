@@ -5,7 +5,7 @@ import Ovra.Ui
 ScreenPage {
     id: page
 
-    required property View view
+    required property View_ZORLIK view
 
     component Credit: Card {
         id: credit
@@ -64,6 +64,17 @@ ScreenPage {
             icon: Icons.settings
             subject: Texts.tr("Biblioteki programistyczne")
             source: "Qt · SDL · OpenSSL · zlib · SQLite · libharu · nlohmann/json"
+        }
+
+        Repeater {
+            model: page.view.sections
+
+            Loader {
+                required property var modelData
+
+                width: parent?.width ?? 0
+                Component.onCompleted: setSource(modelData.qml, { model: modelData.model })
+            }
         }
     }
 }

@@ -13,4 +13,9 @@ View_ZORLIK::View_ZORLIK() : View({.qml = "Ovra/Ui/shell/AboutScreen.qml", .titl
     View_Menu::Instance()->Register(*this, {.page = HomeModule::Page::Second});
 }
 
+void View_ZORLIK::AddSection(const QString& qml, QObject* model) {
+    sections_.append(QVariantMap{{"qml", qml}, {"model", QVariant::fromValue(model)}});
+    emit sectionsChanged();
+}
+
 }  // namespace ovra

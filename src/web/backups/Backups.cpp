@@ -45,16 +45,24 @@ QString NewBackupName(const QDir& folder) {
     return name;
 }
 
-/// The backup may be sound, and the disk to blame: then the user hears so.
-void ShowLoadFailed(FileFault fault, VoidMethod accept) {
-    QString message = Lang::Get("fileLoad_failed");
-    if (fault == FileFault::NoRoom) {
-        message += u'\n' + TextTranslationModule::GetWord("Na dysku brakuje miejsca."_pl);
-    } else if (fault == FileFault::NotAllowed) {
-        message +=
-            u'\n' + TextTranslationModule::GetWord(
-                        "Plik lub jego folder jest tylko do odczytu albo aplikacja nie ma prawa go zmieniać."_pl);
+/// Why a restore did not happen, as a Polish source: the disk's fault when a file could not be written, else what the
+/// backup itself was found to be.
+QString WhyNotRestored(FileFault fault, const QString& found) {
+    switch (fault) {
+        case FileFault::NoRoom:
+            return "Na dysku brakuje miejsca."_pl;
+        case FileFault::NotAllowed:
+            return "Plik lub jego folder jest tylko do odczytu albo aplikacja nie ma prawa go zmieniać."_pl;
+        case FileFault::None:
+            return found.isEmpty() ? "Przyczyna jest nieznana."_pl : found;
+        default:
+            return "Przyczyna jest nieznana."_pl;
     }
+}
+
+void ShowLoadFailed(const QString& why, VoidMethod accept) {
+    const QString message = Lang::Get("fileLoad_failed") + u'\n' + TextTranslationModule::GetWord(why) + u'\n' +
+                            TextTranslationModule::GetWord("Twoje dane zostały bez zmian."_pl);
     Notices::Instance()->Inform(Lang::Get("error"), message, std::move(accept), InfoType::Error);
 }
 
@@ -90,6 +98,8 @@ QStringList Backups::PartsLeftOut() {
         "receivedMessages.cfg",
         // The working folder of a package being imported.
         "IMPORT",
+        // Who sponsored this device: it stays with the device, as the sponsor's name in the preferences does.
+        "Founder",
     };
 }
 
@@ -165,7 +175,7 @@ void Backups::Load(const QString& path, BoolMethod done) {
     }
     if (!QFileInfo(path).isFile()) {
         Log::Info("There is no backup " + path);
-        Failed(done);
+        Failed(done, FileFault::None, "Tej kopii zapasowej już nie ma."_pl);
         return;
     }
     busy_ = true;
@@ -177,34 +187,48 @@ void Backups::Load(const QString& path, BoolMethod done) {
                            .staging = StagingFolderOf(data),
                            .parts = Parts(),
                            .keptWhenMissing = {"CONFIG"},
-                           .storedPassword = PasswordAsStored()};
+                           .storedPassword = PasswordAsStored(),
+                           .locked = Settings::CheckVariantYesNo("authorization")};
     QDir(plan.staging).removeRecursively();
+    // Set on the job that reads the header, and read once it has ended.
+    const auto anotherAccount = std::make_shared<std::atomic_bool>(false);
     Archivizer::UnpackArchive(
         this, path, plan.staging,
         [busyText](const QString& part) { Notices::Instance()->SetBusyText(busyText + ' ' + part); },
-        Archivizer::UnpackMethod([this, plan, done](std::optional<ArchiveHeader> header, FileFault fault) {
-            if (!header) {
-                Failed(done, fault);
-                return;
-            }
-            Async::OperationToDo(
-                this, [plan] { return CompleteStaging(plan); },
-                [this, header = std::move(*header), done](const WriteResult& result) {
-                    if (!result) {
-                        Log::Info(result.error);
-                        Failed(done, result.fault);
-                        return;
-                    }
-                    Commit(header.parameters, done);
-                });
-        }),
-        [account = AccountID()](const Json& parameters) { return IsAnotherAccount(parameters, account); });
+        Archivizer::UnpackMethod(
+            [this, plan, done, anotherAccount](std::optional<ArchiveHeader> header, FileFault fault) {
+                if (!header) {
+                    Failed(done, fault,
+                           *anotherAccount ? "Ta kopia zapasowa należy do innego konta."_pl
+                                           : "Plik kopii zapasowej jest uszkodzony albo niepełny."_pl);
+                    return;
+                }
+                Async::OperationToDo(
+                    this, [plan] { return CompleteStaging(plan); },
+                    [this, header = std::move(*header), done](const WriteResult& result) {
+                        if (!result) {
+                            Log::Info(result.error);
+                            Failed(done, result.fault);
+                            return;
+                        }
+                        Commit(header.parameters, done);
+                    });
+            }),
+        [account = AccountID(), anotherAccount](const Json& parameters) {
+            anotherAccount->store(IsAnotherAccount(parameters, account));
+            return anotherAccount->load();
+        });
 }
 
 void Backups::Commit(const Json& header, const BoolMethod& done) {
     // The header's preferences go in just before the swap, and are put back when it fails.
     const Json before = Config_OVRA::WriteHeader();
-    Config_OVRA::ReadHeader(header);
+    // The access lock stays as it is on this device, with its password.
+    Json restored = header;
+    if (restored.is_object()) {
+        restored.erase("authorization");
+    }
+    Config_OVRA::ReadHeader(restored);
     const WriteResult swapped = ReplaceFolder(Profile::Paths().data, [](std::function<void()> remove) {
         Async::OperationToDo(nullptr, [remove = std::move(remove)] {
             remove();
@@ -226,11 +250,11 @@ void Backups::Commit(const Json& header, const BoolMethod& done) {
     }
 }
 
-void Backups::Failed(const BoolMethod& done, FileFault fault) {
+void Backups::Failed(const BoolMethod& done, FileFault fault, const QString& found) {
     QDir(StagingFolderOf(Profile::Paths().data)).removeRecursively();
     busy_ = false;
     Notices::Instance()->StopBusy();
-    ShowLoadFailed(fault, WhileAlive(this, [done] {
+    ShowLoadFailed(WhyNotRestored(fault, found), WhileAlive(this, [done] {
                        if (done) {
                            done(false);
                        }

@@ -63,8 +63,9 @@ public:
     [[nodiscard]] bool IsBusy() const { return busy_; }
 
 private:
-    /// A restore that did not replace the data. `fault` is the disk's, when a file could not be written.
-    void Failed(const BoolMethod& done, FileFault fault = FileFault::None);
+    /// A restore that did not replace the data. `fault` is the disk's, when a file could not be written; otherwise
+    /// `found`, a Polish source, says what was wrong with the backup.
+    void Failed(const BoolMethod& done, FileFault fault = FileFault::None, const QString& found = {});
     void Commit(const Json& header, const BoolMethod& done);
 
     [[nodiscard]] QString AccountID() const;

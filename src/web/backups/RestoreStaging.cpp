@@ -48,20 +48,35 @@ WriteResult CarryTree(const QString& from, const QString& to) {
     return {};
 }
 
-bool SetPassword(Json& row, const QString& storedPassword) {
+/// Changes the record of the setting `name`, which a settings file keeps as an object or as the text of one.
+bool SetRow(Json& row, const std::string& name, const std::function<void(Json& record)>& change) {
     if (row.is_string()) {
         std::optional<Json> record = ParseJson(QByteArray::fromStdString(row.get<std::string>()));
-        if (!record || !SetPassword(*record, storedPassword)) {
+        if (!record || !SetRow(*record, name, change)) {
             return false;
         }
         row = WriteJson(*record).toStdString();
         return true;
     }
-    if (!row.is_object() || AsText(Member(row, "name")) != "password") {
+    if (!row.is_object() || AsText(Member(row, "name")) != QString::fromStdString(name)) {
         return false;
     }
-    row["value"] = storedPassword.toStdString();
+    change(row);
     return true;
+}
+
+/// The first row of that name in the table.
+bool SetFirstRow(Json& settings, const char* table, const std::string& name,
+                 const std::function<void(Json& record)>& change) {
+    if (!Member(settings, table).is_array()) {
+        return false;
+    }
+    for (Json& row : settings[table]) {
+        if (SetRow(row, name, change)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -83,24 +98,24 @@ WriteResult CompleteStaging(const StagingPlan& plan) {
             }
         }
     }
-    if (const WriteResult kept = KeepPassword(staging.filePath("Config/settings"), plan.storedPassword); !kept) {
+    if (const WriteResult kept = KeepAccessLock(staging.filePath("Config/settings"), plan.storedPassword, plan.locked);
+        !kept) {
         return kept;
     }
     return SyncFolder(plan.staging);
 }
 
-WriteResult KeepPassword(const QString& settingsFile, const QString& storedPassword) {
+WriteResult KeepAccessLock(const QString& settingsFile, const QString& storedPassword, bool locked) {
     const auto bytes = IO::BytesFromFile(settingsFile);
     std::optional<Json> settings = bytes ? ParseJson(*bytes) : std::nullopt;
-    if (!settings || !settings->is_object() || !Member(*settings, "InputFields").is_array()) {
+    if (!settings || !settings->is_object()) {
         return {};
     }
-    for (Json& row : (*settings)["InputFields"]) {
-        if (SetPassword(row, storedPassword)) {
-            return WriteAtomically(settingsFile, WriteJson(*settings));
-        }
-    }
-    return {};
+    const bool password = SetFirstRow(*settings, "InputFields", "password",
+                                      [&](Json& record) { record["value"] = storedPassword.toStdString(); });
+    const bool lock =
+        SetFirstRow(*settings, "Variants", "authorization", [&](Json& record) { record["current"] = locked ? 1 : 0; });
+    return password || lock ? WriteAtomically(settingsFile, WriteJson(*settings)) : WriteResult{};
 }
 
 }  // namespace ovra

@@ -16,13 +16,16 @@ struct StagingPlan {
     QStringList keptWhenMissing;
     /// The access password of this device, as the settings file stores it.
     QString storedPassword;
+    /// Whether the access lock of this device is on: a restore keeps it as it keeps the password.
+    bool locked = false;
 };
 
-/// Fills in from the data folder what the backup leaves out, and puts the password into the restored settings.
+/// Fills in from the data folder what the backup leaves out, and puts this device's access lock into the restored
+/// settings.
 [[nodiscard]] WriteResult CompleteStaging(const StagingPlan& plan);
 
-/// Puts `storedPassword` into the settings file's password row. A file that cannot be read, or has no such row, is
-/// left as it is: the restored settings then keep their own password.
-[[nodiscard]] WriteResult KeepPassword(const QString& settingsFile, const QString& storedPassword);
+/// Puts `storedPassword` into the settings file's password row, and whether the lock is on into its row. A file that
+/// cannot be read, or has no such row, is left as it is: the restored settings then keep their own.
+[[nodiscard]] WriteResult KeepAccessLock(const QString& settingsFile, const QString& storedPassword, bool locked);
 
 }  // namespace ovra
