@@ -73,7 +73,7 @@ Report PainterUndo(const QStringList& arguments) {
     if (!app.WaitForHome()) {
         throw std::runtime_error("The home menu did not open");
     }
-    Painter painter;
+    Painter& painter = *Painter::Instance();
     painter.SetAreaRect({0, 0, 1000, 1000});
     Painter::Open(kPicture.width(), kPicture.height(), {});
     app.WaitForNextFrame();

@@ -1,7 +1,10 @@
 #include "app/scene/SceneBuilders.h"
+#include "imaging/colour/ColorPicker.h"
 #include "imaging/composer/PictogramComposer.h"
 #include "imaging/crop/PictogramCrop.h"
 #include "imaging/editor/ImageEditor.h"
+#include "imaging/painter/FloodFill.h"
+#include "imaging/painter/Painter.h"
 #include "imaging/print/GridToPDF.h"
 
 namespace ovra {
@@ -10,6 +13,9 @@ void AddImaging(const SceneContext& context) {
     context.scene.Add<ImageEditor>();
     context.scene.Add<GridToPDF>();
     context.scene.Add<PictogramCrop>();
+    context.scene.Add<FloodFill>();
+    context.scene.Add<ColorPicker>();
+    context.scene.Add<Painter>();
     context.scene.Add<PictogramComposer>();
 }
 
