@@ -142,6 +142,8 @@ ScreenPage {
 
             ChannelRow {
                 Layout.fillWidth: true
+                // In line with the rows that have a number beside them.
+                Layout.rightMargin: Theme.px(80) + Theme.gapSmall
                 caption: Texts.tr("Jasność")
                 value: page.view.brightness
                 from: "black"

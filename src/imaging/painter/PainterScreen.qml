@@ -72,7 +72,7 @@ ScreenPage {
         ScrollArea {
             Layout.fillHeight: !Theme.portrait
             Layout.fillWidth: Theme.portrait
-            Layout.preferredWidth: Theme.portrait ? -1 : 4 * Theme.target + 3 * Theme.gapSmall + Theme.gap + Theme.px(8)
+            Layout.preferredWidth: Theme.portrait ? -1 : Theme.px(340)
             Layout.preferredHeight: Theme.portrait ? Math.min(implicitHeight, page.height * 0.45) : -1
             spacing: Theme.gap
 
@@ -126,7 +126,7 @@ ScreenPage {
 
             GridLayout {
                 width: parent.width
-                columns: 4
+                columns: 5
                 rowSpacing: Theme.gapSmall
                 columnSpacing: Theme.gapSmall
 
@@ -151,11 +151,11 @@ ScreenPage {
                     caption: Texts.tr("Kolor")
                     onActivated: page.view.ColorChange()
 
+                    // The colour in use, along the button's foot.
                     Rectangle {
-                        anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
-                        width: Theme.px(22)
-                        height: width
-                        radius: width / 2
+                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.px(6) }
+                        height: Theme.px(8)
+                        radius: height / 2
                         color: page.view.color
                         border.color: Theme.outline
                         border.width: Theme.border
