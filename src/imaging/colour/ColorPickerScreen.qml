@@ -62,6 +62,7 @@ ScreenPage {
             Item {
                 id: plane
 
+                objectName: "colourPlane"
                 anchors.centerIn: parent
                 width: room.across
                 height: room.across / page.view.planeAspect
