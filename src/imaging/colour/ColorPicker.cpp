@@ -8,7 +8,10 @@
 
 namespace ovra {
 
-ColorPicker::ColorPicker() : item_(this, Layer::Panel, "Ovra/Imaging/colour/ColorPickerScreen.qml") {}
+ColorPicker::ColorPicker() : item_(this, Layer::Panel, "Ovra/Imaging/colour/ColorPickerScreen.qml") {
+    // Going home leaves the painter too, so nobody waits for the colour any more.
+    connect(View_LeftMenu::Instance(), &View_LeftMenu::wentHome, this, [this] { Close(); });
+}
 
 void ColorPicker::Run(const QColor& colour, ColorCallBack callback) {
     ColorPicker& self = *Instance();
@@ -112,13 +115,22 @@ void ColorPicker::Done() {
     if (!item_.IsShown()) {
         return;
     }
+    const ColorCallBack callback = std::exchange(callback_, {});
+    Close();
+    if (callback) {
+        callback(chosen_);
+    }
+}
+
+void ColorPicker::Close() {
+    callback_ = {};
+    if (!item_.IsShown()) {
+        return;
+    }
     item_.Hide();
     View_LeftMenu::Instance()->ReleaseReturnMethod(this);
     plane_ = {};
     emit shownChanged();
-    if (ColorCallBack callback = std::exchange(callback_, {})) {
-        callback(chosen_);
-    }
 }
 
 }  // namespace ovra

@@ -66,6 +66,8 @@ public:
     Q_INVOKABLE void StepChannel(ovra::ColorPicker::Channel channel, int steps);
     Q_INVOKABLE void StepBrightness(int steps);
     Q_INVOKABLE void Done();
+    /// Without an answer.
+    void Close();
 
     [[nodiscard]] bool IsOpen() const { return item_.IsShown(); }
     [[nodiscard]] const QImage& Plane() const { return plane_; }

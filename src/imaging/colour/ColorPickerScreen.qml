@@ -34,6 +34,8 @@ ScreenPage {
         InputField {
             Layout.preferredWidth: Theme.px(80)
             horizontalAlignment: TextInput.AlignHCenter
+            // What a reader of the screen hears; the number itself says the rest.
+            name: part.caption
             maximumLength: 3
             validator: IntValidator { bottom: 0; top: 255 }
             text: String(part.amount)

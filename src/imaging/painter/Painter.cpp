@@ -77,6 +77,9 @@ void Painter::CloseNow() {
     if (item_.IsShown()) {
         item_.Hide();
         View_LeftMenu::Instance()->ReleaseReturnMethod(this);
+        if (const QPointer<View> host = std::exchange(host_, nullptr)) {
+            View_LeftMenu::Instance()->SetActiveMenu(host);
+        }
     }
     Hide();
     ClearNow();
@@ -115,6 +118,11 @@ void Painter::OnRun() {
     emit historyChanged();
     emit viewChanged();
     SetRunning(false);
+    if (!item_.IsShown()) {
+        // The tools of the screen below would work on it unseen.
+        host_ = View_LeftMenu::Instance()->GetCurrentView();
+        View_LeftMenu::Instance()->SetActiveMenu(nullptr);
+    }
     item_.Show();
     TakeBackSlot();
     // The opening tap must not paint.

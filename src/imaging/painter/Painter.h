@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 
 #include "framework/scene/Callbacks.h"
@@ -14,6 +15,7 @@
 #include "imaging/sheet/Sheet.h"
 #include "platform/Published.h"
 #include "ui/shell/LazyItem.h"
+#include "ui/shell/View.h"
 
 namespace ovra {
 
@@ -182,6 +184,8 @@ private:
     [[nodiscard]] double ShapeThickness() const;
 
     LazyItem item_;
+    /// The screen under the painter, whose tools the bar leaves out meanwhile.
+    QPointer<View> host_;
     Texture2DMethod callback_;
     Tool tool_ = Tool::Pen;
     QColor color_ = Qt::black;
