@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -135,11 +137,11 @@ Report PainterStroke(const QStringList& arguments) {
                           shown.top() + pixel.y() * shown.height() / kPicture.height()})
             .toPoint();
     };
-    // Zigzags over the whole picture, some ten pixels of it a move.
+    // A spiral out from the middle over most of the picture, some 20 to 90 of its pixels a move.
     const auto along = [](int move) {
-        const int across = move % 100;
-        const double x = 50 + 9 * (move / 100 % 2 ? 99 - across : across);
-        return QPointF(x, 50 + move * 1.8);
+        const double radius = 100 + 0.7 * move;
+        const double angle = 0.2 * move;
+        return QPointF(500 + radius * std::cos(angle), 500 + radius * std::sin(angle));
     };
     PaintWatch watch(app.Window(), app.Frames());
     QTest::mousePress(&app.Window(), Qt::LeftButton, {}, over(along(0)));
@@ -180,8 +182,8 @@ const FigureRegistration kFigure(9, [](Driver& driver) -> QList<Row> {
             .unit = "frames",
             .limit = 2,
             .goal = "within 2 frames of the frame loop, at the 95th percentile",
-            .note = QString("%1 moves of the mouse on the painter's screen, one pressed stroke of the %2 brush in "
-                            "zigzags over the whole picture, each timed from the move until a frame showed what it "
+            .note = QString("%1 moves of the mouse on the painter's screen, one pressed stroke of the %2 brush in a "
+                            "spiral over most of the picture, each timed from the move until a frame showed what it "
                             "drew: %3 ms at the 95th percentile, %4 ms in the median, against %5 ms a frame; the "
                             "longest gap between frames meanwhile was %6 ms")
                         .arg(kMoves)

@@ -23,6 +23,9 @@ double ScreenAngle(const QLineF& line) {
 PainterCanvas::PainterCanvas(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
+    // A stroke belongs to the painter: the swipe of a screen that lies below must not take it over halfway.
+    setKeepMouseGrab(true);
+    setKeepTouchGrab(true);
     setFillColor(Qt::transparent);
     setAntialiasing(true);
 }
