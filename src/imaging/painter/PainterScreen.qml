@@ -72,7 +72,8 @@ ScreenPage {
         ScrollArea {
             Layout.fillHeight: !Theme.portrait
             Layout.fillWidth: Theme.portrait
-            Layout.preferredWidth: Theme.portrait ? -1 : Theme.px(340)
+            // Four buttons of a layer's across at the least, and room for the scroll buttons beside them.
+            Layout.preferredWidth: Theme.portrait ? -1 : Math.max(Theme.px(340), 5 * Theme.target + 4 * Theme.gapSmall + Theme.gap)
             Layout.preferredHeight: Theme.portrait ? Math.min(implicitHeight, page.height * 0.45) : -1
             spacing: Theme.gap
 
@@ -126,7 +127,7 @@ ScreenPage {
 
             GridLayout {
                 width: parent.width
-                columns: 5
+                columns: Math.max(1, Math.floor((width + columnSpacing) / (Theme.target + columnSpacing)))
                 rowSpacing: Theme.gapSmall
                 columnSpacing: Theme.gapSmall
 

@@ -145,7 +145,10 @@ TEST_F(PainterScreenTest, ThePickerOpensOnTheColourInUseAndTypedValuesStayWithin
     screen.Tap("Kolor");
     ASSERT_TRUE(ColorPicker::Instance()->IsOpen());
     EXPECT_FALSE(painter->IsShown() && screen.Find("Pędzel"));
-    screen.Screenshot("colour-picker");
+    for (const QSize size : {QSize(800, 480), QSize(480, 800), QSize(1280, 800)}) {
+        screen.Resize(size);
+        screen.Screenshot(QString("colour-picker-%1x%2").arg(size.width()).arg(size.height()));
+    }
     screen.Tap("Gotowe");
     EXPECT_EQ(painter->Color(), QColor(Qt::black));
 
@@ -190,6 +193,16 @@ TEST_F(PainterScreenTest, EveryToolIsAButtonThatAScanReaches) {
     for (const QString& name : wanted) {
         EXPECT_TRUE(names.contains(name)) << name.toStdString();
     }
+
+    // In the smallest window and in portrait, with a shape waiting, every tool is still there.
+    screen.Tap("Prostokąt");
+    screen.Drag(Over({300, 300}), Over({600, 500}));
+    for (const QSize size : {QSize(800, 480), QSize(480, 800), QSize(1280, 800)}) {
+        screen.Resize(size);
+        screen.Screenshot(QString("painter-%1x%2").arg(size.width()).arg(size.height()));
+        EXPECT_TRUE(screen.Find("Wstaw kształt") && screen.Find("Koło") && screen.Find("Gotowe"));
+    }
+    screen.Tap("Usuń kształt");
 
     screen.Tap("3 px");
     screen.Tap("Gruby 25 px");
