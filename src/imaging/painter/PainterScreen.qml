@@ -125,11 +125,9 @@ ScreenPage {
                 }
             }
 
-            GridLayout {
+            Flow {
                 width: parent.width
-                columns: Math.max(1, Math.floor((width + columnSpacing) / (Theme.target + columnSpacing)))
-                rowSpacing: Theme.gapSmall
-                columnSpacing: Theme.gapSmall
+                spacing: Theme.gapSmall
 
                 Tool { tool: Painter.Pen; icon: Icons.brush; caption: Texts.tr("Pędzel") }
                 Tool { tool: Painter.Rubber; icon: Icons.eraser; caption: Texts.tr("Gumka") }
