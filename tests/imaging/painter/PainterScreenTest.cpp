@@ -109,6 +109,28 @@ TEST_F(PainterScreenTest, TwoFingersZoomWithoutDrawingAndOneFingerDrawsAgainAfte
     EXPECT_EQ(At(300, 350), kBlack);
 }
 
+TEST_F(PainterScreenTest, TwoFingersOnAWaitingShapeTurnAndScaleItInsteadOfZooming) {
+    screen.Tap("Prostokąt");
+    screen.Drag(Over({400, 450}), Over({600, 550}));
+    ASSERT_TRUE(painter->IsLayerPending());
+    const QRectF before = painter->Layer()->Outline().boundingRect();
+
+    // A quarter turn clockwise while the fingers go twice as far apart.
+    const QPointF middle = Over({500, 500});
+    Touch({middle - QPointF(30, 0), middle + QPointF(30, 0)});
+    Touch({middle - QPointF(0, 60), middle + QPointF(0, 60)});
+    Touch({middle - QPointF(0, 60), middle + QPointF(0, 60)}, true);
+    EXPECT_DOUBLE_EQ(painter->Zoom(), 1);
+    const QRectF after = painter->Layer()->Outline().boundingRect();
+    EXPECT_NEAR(after.width(), 2 * before.height(), 2);
+    EXPECT_NEAR(after.height(), 2 * before.width(), 2);
+    EXPECT_NEAR(after.center().x(), 500, 2);
+
+    screen.Tap("Wstaw kształt");
+    EXPECT_EQ(At(500, 500), kWhite);
+    EXPECT_EQ(qRed(At(500, 300)), 0);
+}
+
 TEST_F(PainterScreenTest, ALineByTheAppsOwnPointerChoosingItsStartAndItsEnd) {
     QPointF pointer = Over({200, 200});
     AccessState::Instance()->SetPointerSource([&pointer] { return pointer; });
