@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include <QElapsedTimer>
+#include <QTest>
 
 #include "bench/AppRun.h"
 #include "bench/Bench.h"
@@ -6,6 +9,7 @@
 #include "imaging/painter/FloodFill.h"
 #include "imaging/painter/FloodFillObject.h"
 #include "imaging/painter/Painter.h"
+#include "ui/controls/ControlTree.h"
 
 // The painter's bucket fill against a bare one, and the memory that its undo history takes.
 namespace ovra::bench {
@@ -16,6 +20,8 @@ constexpr QSize kPicture{1000, 1000};
 constexpr int kFills = 21;
 constexpr int kSteps = 50;
 constexpr Seconds kSettle{2};
+/// The pointer's moves of the stroke figure.
+constexpr int kMoves = 500;
 
 QImage White() {
     QImage picture(kPicture, QImage::Format_ARGB32);
@@ -73,7 +79,7 @@ Report PainterUndo(const QStringList& arguments) {
     if (!app.WaitForHome()) {
         throw std::runtime_error("The home menu did not open");
     }
-    Painter painter;
+    Painter& painter = *Painter::Instance();
     painter.SetAreaRect({0, 0, 1000, 1000});
     Painter::Open(kPicture.width(), kPicture.height(), {});
     app.WaitForNextFrame();
@@ -101,13 +107,91 @@ Report PainterUndo(const QStringList& arguments) {
 
 const ProbeRegistration kPainterUndo("painter-undo", PainterUndo);
 
+/// A stroke of the thickest brush over the painter's screen by real mouse events: from each move of the pointer until a
+/// frame has shown the picture that it changed.
+Report PainterStroke(const QStringList& arguments) {
+    AppRun app(arguments.value(0));
+    if (!app.WaitForHome()) {
+        throw std::runtime_error("The home menu did not open");
+    }
+    Painter& painter = *Painter::Instance();
+    Painter::Open(kPicture.width(), kPicture.height(), {});
+    QQuickItem* canvas = nullptr;
+    const bool open = WaitUntil([&] {
+        for (QQuickItem* item : VisibleItems(app.Window().contentItem())) {
+            canvas = item->objectName() == "painterCanvas" ? item : canvas;
+        }
+        return canvas && painter.IsRunning();
+    });
+    if (!open) {
+        throw std::runtime_error("The painter did not open");
+    }
+    painter.ChangeSize(Brush::kChoices.back().size);
+    app.WaitForNextFrame();
+    WaitFor(kSettle);
+
+    const auto over = [&](QPointF pixel) {
+        const QRectF shown = painter.PictureRect();
+        return canvas
+            ->mapToScene({shown.left() + pixel.x() * shown.width() / kPicture.width(),
+                          shown.top() + pixel.y() * shown.height() / kPicture.height()})
+            .toPoint();
+    };
+    // A spiral out from the middle over most of the picture, some 20 to 90 of its pixels a move.
+    const auto along = [](int move) {
+        const double radius = 100 + 0.7 * move;
+        const double angle = 0.2 * move;
+        return QPointF(500 + radius * std::cos(angle), 500 + radius * std::sin(angle));
+    };
+    PaintWatch watch(app.Window(), app.Frames());
+    QTest::mousePress(&app.Window(), Qt::LeftButton, {}, over(along(0)));
+    app.WaitForNextFrame();
+    QList<double> delays;
+    double longest = 0;
+    const qint64 from = app.Frames().Now();
+    for (int move = 1; move <= kMoves; ++move) {
+        const quint64 revision = painter.Revision();
+        watch.Arm([&painter, revision] { return painter.Revision() != revision; });
+        const qint64 start = app.Frames().Now();
+        QTest::mouseMove(&app.Window(), over(along(move)));
+        if (!WaitUntilPainted(app.Window(), app.Frames(), watch)) {
+            throw std::runtime_error("A move of the stroke was not painted");
+        }
+        delays.append(Ms(watch.Painted() - start));
+    }
+    longest = app.Frames().LongestFrameMs(from, app.Frames().Now());
+    QTest::mouseRelease(&app.Window(), Qt::LeftButton, {}, over(along(kMoves)));
+    if (!painter.CanUndo()) {
+        throw std::runtime_error("The stroke did not become a step");
+    }
+    return {{"p95_ms", Percentile(delays, 0.95)}, {"median_ms", Percentile(delays, 0.5)}, {"longest_ms", longest}};
+}
+
+const ProbeRegistration kPainterStroke("painter-stroke", PainterStroke);
+
 const FigureRegistration kFigure(9, [](Driver& driver) -> QList<Row> {
     const Report app = driver.Run("painter-fill", {driver.ExistingProfile()});
     const Report floor = driver.Run("bare-fill");
     const Report undo = driver.Run("painter-undo", {driver.ExistingProfile()});
+    const Report stroke = driver.Run("painter-stroke", {driver.ExistingProfile()});
     const double frame = FrameLoop::kFrameTime.count() * 1000;
     const QString size = QString("%1 x %2").arg(kPicture.width()).arg(kPicture.height());
     return {
+        Row{.figure = "A stroke on a " + size + " picture painted after the pointer's move",
+            .value = stroke["p95_ms"] / frame,
+            .unit = "frames",
+            .limit = 2,
+            .goal = "within 2 frames of the frame loop, at the 95th percentile",
+            .note = QString("%1 moves of the mouse on the painter's screen, one pressed stroke of the %2 brush in a "
+                            "spiral over most of the picture, each timed from the move until a frame showed what it "
+                            "drew: %3 ms at the 95th percentile, %4 ms in the median, against %5 ms a frame; the "
+                            "longest gap between frames meanwhile was %6 ms")
+                        .arg(kMoves)
+                        .arg(Brush(Brush::kChoices.back().size).SizeText())
+                        .arg(stroke["p95_ms"], 0, 'f', 1)
+                        .arg(stroke["median_ms"], 0, 'f', 1)
+                        .arg(frame, 0, 'f', 1)
+                        .arg(stroke["longest_ms"], 0, 'f', 1)},
         Row{.figure = "Filling a " + size + " region of one colour",
             .value = app["ms"],
             .floor = floor["ms"],

@@ -18,6 +18,7 @@ void VirtualMouse::OnAppStart() {
     useKeyboard();
     Settings::AddChangedEventListener(this, useKeyboard, "ovraKeyboard");
 
+    AccessState::Instance()->SetPointerSource(&VirtualMouse::Position);
     SetChanges();
     // Not at once: the pointer or scanner that made the change may be the one to go.
     Settings::AddChangedEventListener(
@@ -63,6 +64,7 @@ void VirtualMouse::SetChanges() {
         gaze_ = IfEyes() ? std::make_unique<Sefu_GazePlotter>(gazeSource_) : nullptr;
     }
     AccessState::Instance()->SetPaginationOnly(IsPaginationOnly());
+    AccessState::Instance()->SetOwnPointer(pointer_ != nullptr || gaze_ != nullptr);
 }
 
 void VirtualMouse::Retune() {

@@ -2,6 +2,7 @@
 #include "framework/system/Native.h"
 #include "library/pickers/View_PickElements.h"
 #include "library/pickers/View_PlacePicker.h"
+#include "settings/language/Lang.h"
 #include "support/data/SampleDatabase.h"
 #include "support/library/PictureTools.h"
 #include "support/platform/FakeSystem.h"
@@ -177,6 +178,39 @@ TEST_F(PickersTest, APictureFromTheGalleryBecomesANewOwnSymbolInTheStrip) {
     EXPECT_EQ(Chosen().size(), 3);
     screen.Tap("Gotowe");
     EXPECT_THAT(std::exchange(picked, {}), ElementsAre(Optional(ElementsAre(kI, kPeople, cup))));
+}
+
+TEST_F(PickersTest, ADrawingBecomesANewOwnSymbolInTheStripAndIsNotLostByGoingBackFromItsName) {
+    OpenPicker({.multiselect = true, .catalogMode = true});
+    Tap({"ludzie"});
+    screen.Tap("Narysuj");
+    Painter& painter = *Painter::Instance();
+    ASSERT_TRUE(painter.IsShown());
+    StepFrames();
+    const QRectF shown = painter.PictureRect();
+    painter.Painting(shown.center());
+    painter.Painting(shown.center() + QPointF(30, 0));
+    painter.StopPainting();
+    screen.Tap("Gotowe");
+
+    // Back from the name, the drawing is kept unless the user throws it away.
+    screen.Press(Qt::Key_Escape);
+    ASSERT_TRUE(screen.Shows(Lang::Get("dismiss")));
+    screen.Tap("Nie");
+    Answer("dom");
+    ASSERT_TRUE(StepUntil([this] { return Chosen().size() == 2 && !LoadBar::IsActive(); }));
+    const int house = Chosen().last().value<EntryPtr>()->GetID();
+    EXPECT_EQ(Data::GetPictogramName(house), "dom");
+    EXPECT_THAT(Data::GetPictogram(house)->Parents, ElementsAre(kPeople));
+    EXPECT_EQ(Data::GetPictogram(house)->image, QString("%1.jpg").arg(house));
+    EXPECT_FALSE(painter.IsShown());
+
+    // A painter left without a drawing makes nothing.
+    const auto symbols = Data::Pictograms().Size();
+    screen.Tap("Narysuj");
+    screen.Tap("Anuluj");
+    EXPECT_FALSE(painter.IsShown());
+    EXPECT_EQ(Data::Pictograms().Size(), symbols);
 }
 
 }  // namespace

@@ -105,20 +105,11 @@ Item {
                     }
                 }
 
-                GridLayout {
-                    columns: 4
-                    rowSpacing: Theme.gapSmall
-                    columnSpacing: Theme.gapSmall
+                LayerButtons {
                     enabled: pane.composer.selected !== null
-
-                    Tool { icon: Icons.left; caption: Texts.tr("Warstwa w lewo"); onActivated: pane.composer.MoveSelected(-1, 0) }
-                    Tool { icon: Icons.up; caption: Texts.tr("Warstwa w górę"); onActivated: pane.composer.MoveSelected(0, -1) }
-                    Tool { icon: Icons.down; caption: Texts.tr("Warstwa w dół"); onActivated: pane.composer.MoveSelected(0, 1) }
-                    Tool { icon: Icons.right; caption: Texts.tr("Warstwa w prawo"); onActivated: pane.composer.MoveSelected(1, 0) }
-                    Tool { icon: Icons.zoomOut; caption: Texts.tr("Pomniejsz warstwę"); onActivated: pane.composer.ScaleSelected(-1) }
-                    Tool { icon: Icons.zoomIn; caption: Texts.tr("Powiększ warstwę"); onActivated: pane.composer.ScaleSelected(1) }
-                    Tool { icon: Icons.rotateLeft; caption: Texts.tr("Obróć warstwę w lewo"); onActivated: pane.composer.TurnSelected(-1) }
-                    Tool { icon: Icons.rotateRight; caption: Texts.tr("Obróć warstwę w prawo"); onActivated: pane.composer.TurnSelected(1) }
+                    onMoved: (dx, dy) => pane.composer.MoveSelected(dx, dy)
+                    onScaled: steps => pane.composer.ScaleSelected(steps)
+                    onTurned: steps => pane.composer.TurnSelected(steps)
                 }
 
                 ActionButton {
@@ -144,6 +135,13 @@ Item {
             ActionButton { icon: Icons.camera; caption: Texts.tr("Zdjęcie"); onActivated: pane.composer.GetImageFromCamera() }
             ActionButton { icon: Icons.gallery; caption: Texts.tr("Z galerii"); onActivated: pane.composer.GetImageFromGallery() }
             ActionButton { icon: Icons.symbol; caption: Texts.tr("Piktogram"); onActivated: pane.composer.GetImageFromPictograms() }
+            ActionButton { icon: Icons.draw; caption: Texts.tr("Rysunek"); onActivated: pane.composer.GetImageFromPainter() }
+            ActionButton {
+                visible: pane.composer.merged
+                icon: Icons.brush
+                caption: Texts.tr("Maluj na obrazku")
+                onActivated: pane.composer.EditImageInPainter()
+            }
             Tool { icon: Icons.rotateLeft; caption: Texts.tr("Obróć w lewo"); onActivated: pane.composer.Rotate(false) }
             Tool { icon: Icons.rotateRight; caption: Texts.tr("Obróć w prawo"); onActivated: pane.composer.Rotate(true) }
             Tool { icon: Icons.flip; caption: Texts.tr("Odbij w poziomie"); onActivated: pane.composer.Flip(true) }

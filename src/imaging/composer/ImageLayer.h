@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
+#include "imaging/sheet/LayerSteps.h"
+
 namespace ovra {
 
 class ImageLayerListElement;
@@ -27,8 +29,8 @@ class ImageLayer : public QObject {
     Q_MOC_INCLUDE("imaging/composer/ImageLayerListElement.h")
 
 public:
-    static constexpr double kMinScale = 0.1;
-    static constexpr double kMaxScale = 5;
+    static constexpr double kMinScale = LayerSteps::kMinScale;
+    static constexpr double kMaxScale = LayerSteps::kMaxScale;
 
     /// Made with its row. A new layer lies in the middle of the picture, fitted into `share` of it.
     ImageLayer(QImage texture, QSize base, QObject* parent);

@@ -9,6 +9,7 @@
 #include "framework/system/Native.h"
 #include "imaging/composer/LayerPixels.h"
 #include "imaging/crop/PictogramCrop.h"
+#include "imaging/painter/Painter.h"
 #include "settings/language/Lang.h"
 #include "ui/colours/ColorsController.h"
 #include "ui/dialogs/LoadBar.h"
@@ -54,6 +55,7 @@ void PictogramComposer::CloseComposerOnly() {
     Clear();
     self->Shut();
     PictogramCrop::Close();
+    Painter::Close();
 }
 
 void PictogramComposer::Clear() {
@@ -171,6 +173,32 @@ void PictogramComposer::GetImageFromPictograms() {
                   .catalogMode = true,
                   .pictogramMode = true,
                   .addCatalogs = true});
+}
+
+void PictogramComposer::GetImageFromPainter() {
+    // The size of a new drawing wherever the painter starts on a blank sheet.
+    constexpr int kBlank = 1024;
+    Painter::Open(kBlank, kBlank, WhileAlive(this, [this](const QImage& texture) {
+                      TakeBackSlot();
+                      if (!texture.isNull()) {
+                          CropTool(texture);
+                      }
+                  }));
+}
+
+void PictogramComposer::EditImageInPainter() {
+    if (!Texture().isNull() && IsMerged()) {
+        Painter::Open(Texture(), WhileAlive(this, [this](const QImage& texture) { CallbackOpen(texture); }));
+    }
+}
+
+void PictogramComposer::CallbackOpen(const QImage& texture) {
+    // A visit counts as a change, whatever came of it.
+    used_ = true;
+    TakeBackSlot();
+    if (!texture.isNull()) {
+        SetTexture(texture);
+    }
 }
 
 void PictogramComposer::TouchLayer(ImageLayer* layer) {

@@ -7,6 +7,7 @@
 #include "framework/scene/Callbacks.h"
 #include "imaging/composer/ImageLayer.h"
 #include "imaging/composer/ImageLayerListElement.h"
+#include "imaging/sheet/LayerSteps.h"
 #include "imaging/sheet/Sheet.h"
 #include "platform/Published.h"
 
@@ -37,9 +38,9 @@ public:
     /// Where the layers' pictures may grow to before they are merged: the top level of the image store.
     static constexpr int kTopLevel = 1000;
     /// What one press of a layer button does.
-    static constexpr double kMoveStep = 0.05;
-    static constexpr double kScaleStep = 1.1;
-    static constexpr double kTurnStep = 15;
+    static constexpr double kMoveStep = LayerSteps::kMove;
+    static constexpr double kScaleStep = LayerSteps::kScale;
+    static constexpr double kTurnStep = LayerSteps::kTurn;
 
     PictogramComposer();
 
@@ -72,6 +73,10 @@ public:
     Q_INVOKABLE void GetImageFromCamera();
     Q_INVOKABLE void GetImageFromGallery();
     Q_INVOKABLE void GetImageFromPictograms();
+    /// A new drawing, which becomes a layer.
+    Q_INVOKABLE void GetImageFromPainter();
+    /// Paints on the base picture itself, while no layer is pending.
+    Q_INVOKABLE void EditImageInPainter();
 
     /// A finger, the mouse or a held pointer came down on a layer. While a gesture runs it only gets chosen.
     Q_INVOKABLE void TouchLayer(ovra::ImageLayer* layer);
@@ -116,6 +121,7 @@ private:
     void RenderCallback(const QImage& texture);
     void DeviceCallback(const QImage& texture);
     void GetImageFromPicCallback(const std::optional<QList<int>>& ids);
+    void CallbackOpen(const QImage& texture);
     void CropTool(const QImage& texture);
     void CreateLayer(const QImage& texture);
     void ClearLayers();

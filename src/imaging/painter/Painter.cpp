@@ -4,8 +4,16 @@
 
 #include "framework/scene/CommonManager.h"
 #include "framework/scene/Notices.h"
+#include "framework/system/Native.h"
+#include "imaging/colour/ColorPicker.h"
 #include "imaging/painter/FloodFill.h"
+#include "imaging/sheet/LayerSteps.h"
 #include "platform/SourceText.h"
+#include "settings/TextTranslationModule.h"
+#include "settings/language/Lang.h"
+#include "ui/dialogs/ListController.h"
+#include "ui/dialogs/PopUpYesNo.h"
+#include "ui/shell/View_LeftMenu.h"
 
 namespace ovra {
 namespace {
@@ -36,7 +44,11 @@ std::optional<PainterLayer::Shape> ShapeOf(Painter::Tool tool) {
 
 }  // namespace
 
-Painter::Painter() = default;
+Painter::Painter() : item_(this, Layer::Panel, "Ovra/Imaging/painter/PainterScreen.qml") {
+    if (View_LeftMenu* bar = View_LeftMenu::Instance()) {
+        connect(bar, &View_LeftMenu::wentHome, this, [] { Close(); });
+    }
+}
 
 void Painter::Open(const QImage& texture, Texture2DMethod callback) {
     Instance()->OpenSelf(texture, true);
@@ -49,17 +61,34 @@ void Painter::Open(int width, int height, Texture2DMethod callback) {
 }
 
 void Painter::Close() {
-    Instance()->CloseNow();
+    if (Painter* self = Instance()) {
+        self->CloseNow();
+    }
 }
 
 void Painter::Clear() {
-    Instance()->ClearNow();
+    if (Painter* self = Instance()) {
+        self->ClearNow();
+    }
 }
 
 void Painter::CloseNow() {
     ViewReset();
+    if (item_.IsShown()) {
+        item_.Hide();
+        View_LeftMenu::Instance()->ReleaseReturnMethod(this);
+        if (const QPointer<View> host = std::exchange(host_, nullptr)) {
+            View_LeftMenu::Instance()->SetActiveMenu(host);
+        }
+    }
     Hide();
     ClearNow();
+}
+
+void Painter::TakeBackSlot() {
+    if (item_.IsShown()) {
+        View_LeftMenu::Instance()->SetReturnMethod(WhileAlive(this, [this] { Cancel(); }), this);
+    }
 }
 
 void Painter::ClearNow() {
@@ -89,6 +118,13 @@ void Painter::OnRun() {
     emit historyChanged();
     emit viewChanged();
     SetRunning(false);
+    if (!item_.IsShown()) {
+        // The tools of the screen below would work on it unseen.
+        host_ = View_LeftMenu::Instance()->GetCurrentView();
+        View_LeftMenu::Instance()->SetActiveMenu(nullptr);
+    }
+    item_.Show();
+    TakeBackSlot();
     // The opening tap must not paint.
     const quint64 opening = revision_;
     CommonManager::Schedule(
@@ -186,6 +222,69 @@ void Painter::Canceled() {
     }
 }
 
+void Painter::Cancel() {
+    if (!HasChanges()) {
+        Canceled();
+        return;
+    }
+    PopUpYesNo::Create(Lang::Get("dismiss"), WhileAlive(this, [this] { TakeBackSlot(); }),
+                       WhileAlive(this, [this] { Canceled(); }));
+}
+
+void Painter::ClearWorkspace() {
+    if (Blocked()) {
+        return;
+    }
+    PopUpYesNo::Create("Wyczyścić cały obrazek?"_pl, WhileAlive(this, [this] { TakeBackSlot(); }),
+                       WhileAlive(this, [this] {
+                           ClearWorkspaceAccepted();
+                           TakeBackSlot();
+                       }));
+}
+
+void Painter::ColorChange() {
+    if (!history_) {
+        return;
+    }
+    CancelCurrentMove();
+    item_.Hide();
+    ColorPicker::Run(color_, WhileAlive(this, [this](const QColor& chosen) {
+                         SetColor(chosen);
+                         if (history_) {
+                             item_.Show();
+                             TakeBackSlot();
+                         }
+                     }));
+}
+
+void Painter::ChooseSize() {
+    QList<ListRow> rows;
+    for (const Brush::Choice& choice : Brush::kChoices) {
+        const int size = choice.size;
+        rows.append({.title = TextTranslationModule::GetWord(choice.name) + " " + Brush(size).SizeText(),
+                     .onClick = WhileAlive(this,
+                                           [this, size](ListController& list) {
+                                               ChangeSize(size);
+                                               list.Clear();
+                                               TakeBackSlot();
+                                           }),
+                     .selected = size == brush_.Size()});
+    }
+    ListController::Create("Grubość pędzla"_pl, rows, {.additional = WhileAlive(this, [this] { TakeBackSlot(); })});
+}
+
+void Painter::GetImageFromCamera() {
+    if (!Blocked()) {
+        Native::LoadImage::FromCamera(this, [this](const QImage& picture) { DeviceCallback(picture); });
+    }
+}
+
+void Painter::GetImageFromGallery() {
+    if (!Blocked()) {
+        Native::LoadImage::FromGallery(this, [this](const QImage& picture) { DeviceCallback(picture); });
+    }
+}
+
 bool Painter::DeviceCallback(const QImage& picture) {
     if (picture.isNull()) {
         Notices::Instance()->Inform("Informacja"_pl, "Nie udało się wczytać obrazka."_pl);
@@ -238,6 +337,18 @@ void Painter::SetView(QPointF pan, double zoom) {
     pan_ = pan;
     zoom_ = zoom > 0 ? zoom : 1;
     emit viewChanged();
+}
+
+void Painter::ZoomBy(double factor) {
+    ZoomAbout(QRectF(QPointF(), area_.size()).center() + area_.topLeft(), factor);
+}
+
+void Painter::ZoomAbout(QPointF point, double factor) {
+    const double zoom = std::clamp(zoom_ * factor, kMinZoom, kMaxZoom);
+    // The picture's middle moves away from the point as much as the picture grows.
+    const QPointF middle = area_.center() + pan_;
+    const QPointF kept = point - (point - middle) * (zoom / zoom_);
+    SetView(kept - area_.center(), zoom);
 }
 
 QRectF Painter::PictureRect() const {
@@ -488,6 +599,19 @@ void Painter::RotateLayer(double degrees) {
         layer_->RotateBy(degrees);
         emit layerChanged();
     }
+}
+
+void Painter::MoveLayerStep(int dx, int dy) {
+    const double step = LayerSteps::kMove * std::max(Texture().width(), Texture().height());
+    MoveLayer(QPointF(dx, dy) * step);
+}
+
+void Painter::ScaleLayerStep(int steps) {
+    ScaleLayer(std::pow(LayerSteps::kScale, steps));
+}
+
+void Painter::TurnLayerStep(int steps) {
+    RotateLayer(steps * LayerSteps::kTurn);
 }
 
 }  // namespace ovra

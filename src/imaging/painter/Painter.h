@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 
 #include "framework/scene/Callbacks.h"
@@ -13,6 +14,8 @@
 #include "imaging/painter/PainterLayer.h"
 #include "imaging/sheet/Sheet.h"
 #include "platform/Published.h"
+#include "ui/shell/LazyItem.h"
+#include "ui/shell/View.h"
 
 namespace ovra {
 
@@ -43,6 +46,10 @@ public:
 
     /// The height that imported photos are brought down to.
     static constexpr int kImportHeight = 1000;
+    /// How far the sheet zooms, and one press of a zoom button.
+    static constexpr double kMinZoom = 0.5;
+    static constexpr double kMaxZoom = 5;
+    static constexpr double kZoomStep = 1.25;
 
     Painter();
 
@@ -66,6 +73,16 @@ public:
     Q_INVOKABLE void Accept();
     /// The answer is none.
     Q_INVOKABLE void Canceled();
+    /// Asks first when something was changed.
+    Q_INVOKABLE void Cancel();
+    /// Asks first.
+    Q_INVOKABLE void ClearWorkspace();
+    /// The colour picker takes the painter's place until it has a colour.
+    Q_INVOKABLE void ColorChange();
+    /// The list of brush sizes.
+    Q_INVOKABLE void ChooseSize();
+    Q_INVOKABLE void GetImageFromCamera();
+    Q_INVOKABLE void GetImageFromGallery();
     Q_INVOKABLE void LayerAccept();
     Q_INVOKABLE void LayerCancel();
 
@@ -87,7 +104,15 @@ public:
     Q_INVOKABLE void SetAreaRect(const QRectF& area);
     /// The sheet moved by `pan` from the middle of its room and zoomed by `zoom`.
     void SetView(QPointF pan, double zoom);
-    void ViewReset() { SetView({}, 1); }
+    Q_INVOKABLE void ViewReset() { SetView({}, 1); }
+    /// About the middle of the room, within the zoom's bounds.
+    void ZoomBy(double factor);
+    Q_INVOKABLE void ZoomIn() { ZoomBy(kZoomStep); }
+    Q_INVOKABLE void ZoomOut() { ZoomBy(1 / kZoomStep); }
+    /// About a point of the room: what lies under it stays there.
+    void ZoomAbout(QPointF point, double factor);
+    [[nodiscard]] QPointF Pan() const { return pan_; }
+    [[nodiscard]] double Zoom() const { return zoom_; }
 
     [[nodiscard]] QRectF PictureRect() const;
     /// The pointer in the picture's pixels, through its size and place of this moment.
@@ -110,10 +135,14 @@ public:
     /// Counts every change of the picture, so that work started on an older one can tell.
     [[nodiscard]] quint64 Revision() const { return revision_; }
 
-    /// The pending layer follows a finger, a pinch or the layer's buttons.
+    /// The pending layer follows a finger, a pinch or the layer's buttons; the offset is in the picture's pixels.
     void MoveLayer(QPointF offset);
     void ScaleLayer(double factor);
     void RotateLayer(double degrees);
+    /// The layer's buttons. Directions are -1, 0 or 1.
+    Q_INVOKABLE void MoveLayerStep(int dx, int dy);
+    Q_INVOKABLE void ScaleLayerStep(int steps);
+    Q_INVOKABLE void TurnLayerStep(int steps);
 
 signals:
     void toolChanged();
@@ -131,6 +160,8 @@ protected:
 
 private:
     void CloseNow();
+    /// The back key cancels while it is open.
+    void TakeBackSlot();
     void ClearNow();
     void SetRunning(bool running);
     /// The picture changed where it lies.
@@ -152,6 +183,9 @@ private:
     /// The shape's thickness, as the brush's in the picture, plus a shown pixel.
     [[nodiscard]] double ShapeThickness() const;
 
+    LazyItem item_;
+    /// The screen under the painter, whose tools the bar leaves out meanwhile.
+    QPointer<View> host_;
     Texture2DMethod callback_;
     Tool tool_ = Tool::Pen;
     QColor color_ = Qt::black;

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include "framework/pictures/Blending.h"
+#include "imaging/sheet/LayerSteps.h"
 
 namespace ovra {
 
@@ -27,7 +28,7 @@ void PainterLayer::MoveBy(QPointF offset) {
 
 void PainterLayer::ScaleBy(double factor) {
     if (factor > 0) {
-        scale_ *= factor;
+        scale_ = std::clamp(scale_ * factor, LayerSteps::kMinScale, LayerSteps::kMaxScale);
     }
 }
 
@@ -43,12 +44,36 @@ QImage PainterLayer::Render(QSize size) const {
     QImage overlay(size, QImage::Format_ARGB32);
     overlay.fill(Qt::transparent);
     QPainter painter(&overlay);
-    painter.setRenderHint(QPainter::Antialiasing);
+    Draw(painter);
+    return overlay;
+}
+
+QTransform PainterLayer::Placement() const {
     const QPointF centre = Centre();
-    painter.translate(centre + offset_);
-    painter.rotate(rotation_);
-    painter.scale(scale_, scale_);
-    painter.translate(-centre);
+    QTransform placement;
+    placement.translate(centre.x() + offset_.x(), centre.y() + offset_.y());
+    placement.rotate(rotation_);
+    placement.scale(scale_, scale_);
+    placement.translate(-centre.x(), -centre.y());
+    return placement;
+}
+
+QPolygonF PainterLayer::Outline() const {
+    const double half = thickness_ / 2;
+    QRectF bounds = QRectF(start_, end_).normalized();
+    if (shape_ == Shape::Circle) {
+        const QPointF d = end_ - start_;
+        const double r = std::hypot(d.x(), d.y());
+        bounds = QRectF(start_ - QPointF(r, r), start_ + QPointF(r, r));
+    }
+    return Placement().map(QPolygonF(bounds.adjusted(-half, -half, half, half)));
+}
+
+void PainterLayer::Draw(QPainter& painter) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(Placement(), true);
+    const QPointF centre = Centre();
 
     const double t = thickness_;
     QPainterPath path;
@@ -57,7 +82,8 @@ QImage PainterLayer::Render(QSize size) const {
         case Shape::Line:
             painter.setPen(QPen(colour_, t, Qt::SolidLine, Qt::RoundCap));
             painter.drawLine(start_, end_);
-            return overlay;
+            painter.restore();
+            return;
         case Shape::Rect:
         case Shape::Quad: {
             // The frame's bars lie inside its outline; a frame thinner than them is at least as wide as one.
@@ -83,7 +109,7 @@ QImage PainterLayer::Render(QSize size) const {
         }
     }
     painter.fillPath(path, colour_);
-    return overlay;
+    painter.restore();
 }
 
 QImage PainterLayer::MergedInto(const QImage& picture) const {

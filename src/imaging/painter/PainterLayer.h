@@ -3,6 +3,10 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QPolygonF>
+#include <QTransform>
+
+class QPainter;
 
 namespace ovra {
 
@@ -23,8 +27,12 @@ public:
     void ScaleBy(double factor);
     void RotateBy(double degrees);
 
+    /// Onto `painter`, whose coordinates are the picture's pixels.
+    void Draw(QPainter& painter) const;
     /// On a transparent picture of `size`, as it is shown over the picture.
     [[nodiscard]] QImage Render(QSize size) const;
+    /// The frame around the shape where it is shown, moved, scaled and turned, in the picture's pixels.
+    [[nodiscard]] QPolygonF Outline() const;
     /// `picture` with the layer laid over it, blended as the shown layer looks; the picture keeps its alpha.
     [[nodiscard]] QImage MergedInto(const QImage& picture) const;
 
@@ -34,6 +42,8 @@ public:
 
 private:
     [[nodiscard]] QPointF Centre() const;
+    /// From the shape as drawn to where it is shown.
+    [[nodiscard]] QTransform Placement() const;
 
     Shape shape_;
     QColor colour_;

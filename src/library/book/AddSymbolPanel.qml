@@ -38,6 +38,7 @@ Surface {
                 Layout.preferredHeight: Theme.target
             }
 
+            Choice { icon: Icons.draw; caption: Texts.tr("Narysuj"); onActivated: panel.view.AddDrawing() }
             Choice { icon: Icons.gallery; caption: Texts.tr("Z galerii"); onActivated: panel.view.AddFromGallery() }
             Choice { icon: Icons.camera; caption: Texts.tr("Zrób zdjęcie"); onActivated: panel.view.AddFromCamera() }
             Choice { icon: Icons.edit; caption: Texts.tr("Nowy symbol w edytorze"); onActivated: panel.view.AddMyPictogram() }

@@ -2,6 +2,7 @@
 
 #include "data/Data.h"
 #include "imaging/editor/ImageEditor.h"
+#include "library/book/DrawnSymbol.h"
 #include "library/editor/View_EditElement.h"
 #include "ui/colours/ColorsController.h"
 #include "ui/dialogs/PopUpText.h"
@@ -28,6 +29,10 @@ void View_NewPictogramType::EnableFromContainer(VoidMethod disableEvent, int con
     disableEvent_ = std::move(disableEvent);
     containerID_ = containerID;
     Enable();
+    TakeBackSlot();
+}
+
+void View_NewPictogramType::TakeBackSlot() {
     View_LeftMenu::Instance()->SetReturnMethod([this] { InvokeAndDisable(); }, this);
 }
 
@@ -73,6 +78,21 @@ void View_NewPictogramType::AddMyPictogram() {
             containerID_);
         emit pictogramAdded(name);
     });
+}
+
+void View_NewPictogramType::AddDrawing() {
+    // The painter takes the panel's place; without a drawing the panel comes back as it was.
+    SubView::Disable();
+    DrawNewSymbol(
+        this, containerID_,
+        [this](int /*symbolID*/, const QString& name) {
+            emit pictogramAdded(name);
+            InvokeAndDisable();
+        },
+        [this] {
+            Enable();
+            TakeBackSlot();
+        });
 }
 
 void View_NewPictogramType::AddFromGallery() {

@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE void InvokeAndDisable();
 
     Q_INVOKABLE void AddMyPictogram();
+    /// Draws the new symbol in the painter, and names it afterwards.
+    Q_INVOKABLE void AddDrawing();
     Q_INVOKABLE void AddFromGallery();
     Q_INVOKABLE void AddFromCamera();
     Q_INVOKABLE void Duplicate();
@@ -38,6 +40,7 @@ private:
     void AddPictogramCallback(bool success, int symbolID, int visit);
     void CopySymbol(int symbolID, bool withChildren);
     void InvokeDisableMethod();
+    void TakeBackSlot();
 
     int containerID_ = 0;
     VoidMethod disableEvent_;

@@ -22,6 +22,13 @@ ScreenPage {
 
             ActionButton {
                 visible: page.view.ofSymbols
+                icon: Icons.draw
+                caption: Texts.tr("Narysuj")
+                showCaption: false
+                onActivated: page.view.AddFromDrawing()
+            }
+            ActionButton {
+                visible: page.view.ofSymbols
                 icon: Icons.camera
                 caption: Texts.tr("Zrób zdjęcie")
                 showCaption: false

@@ -2,6 +2,7 @@
 
 #include "data/Data.h"
 #include "imaging/editor/ImageEditor.h"
+#include "library/book/DrawnSymbol.h"
 #include "ui/colours/ColorsController.h"
 #include "ui/dialogs/PopUpText.h"
 #include "ui/offscreen/RenderCanvas.h"
@@ -124,6 +125,11 @@ void View_PickElements::AddFromGallery() {
 
 void View_PickElements::AddFromCamera() {
     AddOwn(true);
+}
+
+void View_PickElements::AddFromDrawing() {
+    DrawNewSymbol(this, Container().GetCurrentID(),
+                  [this](int symbolID, const QString& name) { AddOwnCallback(symbolID, name, true); }, {});
 }
 
 void View_PickElements::AddOwn(bool fromCamera) {

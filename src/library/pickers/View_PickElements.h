@@ -36,6 +36,8 @@ public:
     /// the strip once its picture is written.
     Q_INVOKABLE void AddFromGallery();
     Q_INVOKABLE void AddFromCamera();
+    /// A new own symbol drawn in the painter, into the chosen strip.
+    Q_INVOKABLE void AddFromDrawing();
 
 signals:
     void categoryChanged();

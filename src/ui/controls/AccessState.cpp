@@ -16,6 +16,12 @@ void AccessState::SetAppKeyboard(bool appKeyboard) {
     }
 }
 
+void AccessState::SetOwnPointer(bool ownPointer) {
+    if (std::exchange(ownPointer_, ownPointer) != ownPointer) {
+        emit ownPointerChanged();
+    }
+}
+
 void AccessState::EditField(QObject* field, const QString& text, bool isPassword) {
     const auto commit = [field](const QString& entered) {
         QMetaObject::invokeMethod(field, "commit", Q_ARG(QString, entered));

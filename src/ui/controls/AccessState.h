@@ -16,6 +16,9 @@ class AccessState : public QObject, public Published<AccessState> {
     Q_PROPERTY(bool paginationOnly READ IsPaginationOnly NOTIFY paginationOnlyChanged)
     /// Whether text fields open the app's own keyboard.
     Q_PROPERTY(bool appKeyboard READ UsesAppKeyboard NOTIFY appKeyboardChanged)
+    /// Whether a pointer of the app's own (keys, a joystick or the eyes) is in force. It clicks by choosing a control,
+    /// so whatever follows a held finger also needs a control that it can choose.
+    Q_PROPERTY(bool ownPointer READ HasOwnPointer NOTIFY ownPointerChanged)
 
 public:
     [[nodiscard]] bool IsPaginationOnly() const { return paginationOnly_; }
@@ -23,6 +26,13 @@ public:
 
     [[nodiscard]] bool UsesAppKeyboard() const { return appKeyboard_; }
     void SetAppKeyboard(bool appKeyboard);
+
+    [[nodiscard]] bool HasOwnPointer() const { return ownPointer_; }
+    void SetOwnPointer(bool ownPointer);
+    /// Where the user points in the window at this moment: the finger or the mouse while it is down, and otherwise
+    /// the app's own pointer, when there is one.
+    [[nodiscard]] Q_INVOKABLE QPointF PointerNow() const { return pointerSource_ ? pointerSource_() : QPointF(); }
+    void SetPointerSource(std::function<QPointF()> source) { pointerSource_ = std::move(source); }
 
     /// The virtual pointer's place in the window, and how long it must rest to choose. Set them before `pointerAtEdge`.
     [[nodiscard]] QPointF PointerPosition() const { return pointerPosition_; }
@@ -39,6 +49,7 @@ public:
 signals:
     void paginationOnlyChanged();
     void appKeyboardChanged();
+    void ownPointerChanged();
     void keyboardRequested(const QString& text, bool isPassword, const ovra::StringMethod& onEnter);
     /// In every frame in which the virtual pointer pushes against an edge of the window.
     void pointerAtEdge(Qt::Edge edge);
@@ -46,6 +57,8 @@ signals:
 private:
     bool paginationOnly_ = false;
     bool appKeyboard_ = false;
+    bool ownPointer_ = false;
+    std::function<QPointF()> pointerSource_;
     QPointF pointerPosition_;
     Seconds selectTime_{1};
 };

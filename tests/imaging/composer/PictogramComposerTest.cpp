@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "framework/system/Native.h"
+#include "imaging/colour/ColorPicker.h"
 #include "imaging/composer/PictogramComposer.h"
 #include "imaging/crop/PictogramCrop.h"
+#include "imaging/painter/FloodFill.h"
+#include "imaging/painter/Painter.h"
 #include "support/platform/FakeSystem.h"
 #include "support/ui/ShellBench.h"
 #include "ui/dialogs/LoadBar.h"
@@ -33,6 +36,9 @@ protected:
         ShellBench::Build(built);
         built.Add<Native>(Devices());
         crop = &built.Add<PictogramCrop>();
+        built.Add<FloodFill>();
+        built.Add<ColorPicker>();
+        painter = &built.Add<Painter>();
         composer = &built.Add<PictogramComposer>();
     }
 
@@ -73,7 +79,17 @@ protected:
         ASSERT_FALSE(crop->IsOpen());
     }
 
+    /// A stroke across the middle of the painter's picture.
+    void Stroke() {
+        StepFrames();
+        const QRectF shown = painter->PictureRect();
+        painter->Painting(shown.center() - QPointF(shown.width() / 4, 0));
+        painter->Painting(shown.center() + QPointF(shown.width() / 4, 0));
+        painter->StopPainting();
+    }
+
     PictogramCrop* crop = nullptr;
+    Painter* painter = nullptr;
     PictogramComposer* composer = nullptr;
     StageItem pane;
     QList<Answered> answers;
@@ -245,6 +261,33 @@ TEST_F(ComposerTest, TheCropGivesTheWholePictureUntouchedAndAThousandHighOnceTou
     ASSERT_EQ(cuts.size(), 2);
     EXPECT_EQ(cuts[1].height(), FrameCtrl::kCutHeight);
     EXPECT_TRUE(crop->Texture().isNull());
+}
+
+TEST_F(ComposerTest, ThePainterPaintsOnTheBaseOrMakesADrawingThatBecomesALayer) {
+    OpenOn({400, 200}, Qt::white);
+    screen.Tap("Maluj na obrazku");
+    ASSERT_TRUE(painter->IsShown());
+    EXPECT_EQ(painter->Texture().size(), QSize(400, 200));
+    Stroke();
+    screen.Tap("Gotowe");
+    EXPECT_FALSE(painter->IsShown());
+    EXPECT_EQ(composer->Texture().pixel(200, 100), qRgb(0, 0, 0));
+    EXPECT_TRUE(PictogramComposer::HasChanges());
+
+    // A drawing goes through the crop and lies over the base as a layer; a visit without one adds nothing.
+    screen.Tap("Rysunek");
+    ASSERT_TRUE(painter->IsShown());
+    EXPECT_EQ(painter->Texture().size(), QSize(1024, 1024));
+    screen.Tap("Anuluj");
+    EXPECT_FALSE(crop->IsOpen());
+    EXPECT_TRUE(composer->Layers().isEmpty());
+    screen.Tap("Rysunek");
+    Stroke();
+    screen.Tap("Gotowe");
+    ASSERT_TRUE(StepUntil([this] { return crop->IsOpen(); }));
+    screen.Tap("Gotowe");
+    ASSERT_EQ(composer->Layers().size(), 1);
+    EXPECT_FALSE(screen.Find("Maluj na obrazku"));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "imaging/colour/ColorPicker.h"
 #include "imaging/painter/FloodFill.h"
 #include "imaging/painter/Painter.h"
-#include "support/framework/FrameworkBench.h"
+#include "support/ui/ShellBench.h"
 
 namespace ovra::test {
 namespace {
@@ -13,18 +14,21 @@ constexpr QRgb kBlue = 0xFF0000FF;
 
 /// The painter in a room of 600 x 400 at (100, 50), on a white 1000 x 1000 picture: it is shown 400 x 400 from
 /// (200, 50), 0.4 of a pixel to a unit.
-class PainterTest : public FrameworkBench {
+class PainterTest : public ShellBench {
 protected:
     void Build(Scene& built) override {
+        ShellBench::Build(built);
         built.Add<FloodFill>();
+        built.Add<ColorPicker>();
         painter = &built.Add<Painter>();
     }
 
     void SetUp() override {
-        FrameworkBench::SetUp();
-        painter->SetAreaRect({100, 50, 600, 400});
+        ShellBench::SetUp();
         Painter::Open(1000, 1000, [this](const QImage& picture) { answers.append(picture); });
         StepFrames();
+        // After the screen has given it its own room, which no resize changes here.
+        painter->SetAreaRect({100, 50, 600, 400});
     }
 
     /// The screen's point over a pixel of the picture, through the geometry of this moment.
@@ -299,7 +303,8 @@ TEST_F(PainterTest, AcceptingAnswersTheChangedPictureOnlyAndClosesThePainter) {
 
 TEST_F(PainterTest, NothingFromTheCameraSaysSoAndLeavesThePicture) {
     EXPECT_FALSE(painter->DeviceCallback({}));
-    ASSERT_EQ(notices.dialogs.size(), 1);
+    screen.Settle();
+    EXPECT_TRUE(screen.Shows("Nie udało się wczytać obrazka."));
     EXPECT_EQ(painter->Texture().size(), QSize(1000, 1000));
     EXPECT_FALSE(painter->CanUndo());
 }

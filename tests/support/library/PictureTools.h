@@ -1,9 +1,12 @@
 #pragma once
 
 #include "framework/scene/Scene.h"
+#include "imaging/colour/ColorPicker.h"
 #include "imaging/composer/PictogramComposer.h"
 #include "imaging/crop/PictogramCrop.h"
 #include "imaging/editor/ImageEditor.h"
+#include "imaging/painter/FloodFill.h"
+#include "imaging/painter/Painter.h"
 
 namespace ovra::test {
 
@@ -11,6 +14,9 @@ namespace ovra::test {
 inline void AddPictureTools(Scene& scene) {
     scene.Add<ImageEditor>();
     scene.Add<PictogramCrop>();
+    scene.Add<FloodFill>();
+    scene.Add<ColorPicker>();
+    scene.Add<Painter>();
     scene.Add<PictogramComposer>();
 }
 
