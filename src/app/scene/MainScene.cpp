@@ -17,6 +17,7 @@ void BuildMainScene(const SceneContext& context) {
     AddPickers(context);
     AddLibrary(context);
     AddTables(context);
+    AddPassport(context);
     AddAccess(context);
     AddWeb(context);
 }

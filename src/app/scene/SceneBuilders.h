@@ -38,6 +38,8 @@ void AddCommunication(const SceneContext& context);
 void AddPickers(const SceneContext& context);
 void AddLibrary(const SceneContext& context);
 void AddTables(const SceneContext& context);
+/// The passport, the tutorials and the context help.
+void AddPassport(const SceneContext& context);
 void AddAccess(const SceneContext& context);
 void AddWeb(const SceneContext& context);
 void AddImaging(const SceneContext& context);
