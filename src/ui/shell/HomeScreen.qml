@@ -57,6 +57,13 @@ ScreenPage {
                 showCaption: page.width > Theme.px(720)
                 onActivated: page.view.ShowKeyboard()
             }
+            ActionButton {
+                visible: page.view.hasHelp
+                icon: Icons.help
+                caption: Texts.tr("Pomoc")
+                showCaption: page.width > Theme.px(720)
+                onActivated: page.view.Help()
+            }
             ActionButton { icon: Icons.exit; caption: Texts.tr("Wyjdź"); onActivated: page.view.Exit() }
         }
 
