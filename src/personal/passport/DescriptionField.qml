@@ -33,6 +33,7 @@ Selectable {
         text: field.placeholder
         color: Theme.inkSoft
         wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignTop
     }
 
     Flickable {
