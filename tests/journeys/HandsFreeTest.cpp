@@ -68,9 +68,9 @@ TEST_F(SwitchOrderTest, TheHomeMenuOffersItsModulesFirstAndTheBoardItsSymbolsWit
     LaunchAtHome();
     Choose("virtualMouse", "switchCtrl");
     Screen().Settle();
-    EXPECT_THAT(Round::Now().names,
-                testing::ElementsAre("Menu główne", "Wstecz", "Książka komunikacyjna", "Tablice komunikacyjne",
-                                     "Biblioteka symboli", "Ustawienia", "Więcej", "Klawiatura", "Wyjdź"));
+    EXPECT_THAT(Round::Now().names, testing::ElementsAre("Menu główne", "Wstecz", "Książka komunikacyjna",
+                                                         "Tablice komunikacyjne", "Biblioteka symboli", "Paszport",
+                                                         "Ustawienia", "Więcej", "Klawiatura", "Pomoc", "Wyjdź"));
 
     const auto enterBoard = [this] {
         SelectBySwitch(Screen(), "Menu główne");

@@ -52,6 +52,8 @@ void ClipPlayer::Stop() {
 void ClipPlayer::Fail(const QString& error) {
     Log::Warning("A tutorial clip failed: " + error);
     error_ = error.isEmpty() ? QStringLiteral("Unknown") : error;
+    // Its controls show that nothing plays.
+    player_.stop();
     emit stateChanged();
 }
 

@@ -98,7 +98,9 @@ Surface {
                     ImageItem {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        Layout.maximumHeight: panel.view.pictureBeside ? -1 : parent.height / 2
+                        // Half of the room, beside the text or above it.
+                        Layout.preferredWidth: panel.view.pictureBeside ? parent.width / 2 : -1
+                        Layout.preferredHeight: panel.view.pictureBeside ? -1 : parent.height / 2
                         visible: panel.view.hasPicture
                         scale: panel.view.pictureScale
                         // Qt 6.4's linter does not know QImage, which the item takes as it is.
