@@ -13,6 +13,8 @@ constexpr const char* kSchema = R"(
         id INTEGER PRIMARY KEY AUTOINCREMENT, login TEXT NOT NULL UNIQUE, name TEXT NOT NULL, friend_key TEXT NOT NULL UNIQUE);
     CREATE TABLE IF NOT EXISTS reports (
         id INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL, received TEXT DEFAULT CURRENT_TIMESTAMP, body TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS avatars (
+        account INTEGER PRIMARY KEY REFERENCES accounts (id) ON DELETE CASCADE, photo TEXT NOT NULL);
 )";
 
 constexpr int kBusyTimeoutMs = 5000;

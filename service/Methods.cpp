@@ -13,10 +13,12 @@ using Json = nlohmann::ordered_json;
 
 constexpr int kDone = 100;
 constexpr int kFound = 200;
+constexpr int kNotFound = 404;
 constexpr int kUnavailable = 503;
 
 constexpr qsizetype kLongestLogin = 50;
 constexpr qsizetype kFriendKeyLength = 8;
+constexpr QByteArrayView kPngSignature = "\x89PNG\r\n\x1a\n";
 /// Of each kind of report; older ones give way.
 constexpr int kStoredBytes = 8 * 1024 * 1024;
 
@@ -77,6 +79,41 @@ QByteArray Statistics(const Call& call) {
     return Answer(kDone, "OK");
 }
 
+/// The account that the field "id" names; refused when there is none.
+QString Account(const Call& call) {
+    bool isNumber = false;
+    const qlonglong id = call.Field("id").toLongLong(&isNumber);
+    if (!isNumber || call.database.Run("SELECT id FROM accounts WHERE id = ?", {QString::number(id)}).isEmpty()) {
+        throw Refusal{kNotFound, "There is no such account"};
+    }
+    return QString::number(id);
+}
+
+QByteArray ChangeName(const Call& call) {
+    const QString id = Account(call);
+    const QString name = call.Field("name");
+    if (name.size() > kLongestLogin) {
+        throw Refusal{.message = "A name has at most 50 characters"};
+    }
+    call.database.Run("UPDATE accounts SET name = ? WHERE id = ?", {name, id});
+    return Answer(kDone, "OK");
+}
+
+/// The photo comes as a PNG in base64, the way a URL-encoded form carries bytes.
+QByteArray AddAvatar(const Call& call) {
+    const QString id = Account(call);
+    const QByteArray::FromBase64Result photo =
+        QByteArray::fromBase64Encoding(call.Field("photo").toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!photo || !photo.decoded.startsWith(kPngSignature)) {
+        throw Refusal{.message = "The photo must be a PNG in base64"};
+    }
+    call.database.Run(
+        "INSERT INTO avatars (account, photo) VALUES (?1, ?2) "
+        "ON CONFLICT (account) DO UPDATE SET photo = ?2",
+        {id, QString::fromLatin1(photo.decoded.toBase64())});
+    return Answer(kDone, "OK");
+}
+
 /// Its whole answer is shown to the user as the error's code.
 QByteArray AddErrorInfo(const Call& call) {
     QString id;
@@ -103,8 +140,9 @@ QStringList Call::Fields(const QString& name) const {
 
 Method FindMethod(const QString& name) {
     static const QHash<QString, Method> methods{
-        {"AddErrorInfo", AddErrorInfo}, {"CheckVersion", CheckVersion}, {"GetData", GetData},
-        {"GetMyInfo", GetMyInfo},       {"Statistics", Statistics},
+        {"AddAvatar", AddAvatar},       {"AddErrorInfo", AddErrorInfo}, {"ChangeName", ChangeName},
+        {"CheckVersion", CheckVersion}, {"GetData", GetData},           {"GetMyInfo", GetMyInfo},
+        {"Statistics", Statistics},
     };
     return methods.value(name);
 }

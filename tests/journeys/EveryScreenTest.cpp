@@ -3,6 +3,8 @@
 #include "framework/scene/Notices.h"
 #include "imaging/composer/PictogramComposer.h"
 #include "imaging/crop/PictogramCrop.h"
+#include "personal/tutorials/Tutorial.h"
+#include "personal/tutorials/Tutorial_PopUp.h"
 #include "settings/Settings.h"
 #include "settings/TextTranslationModule.h"
 #include "settings/records/TaskLists.h"
@@ -181,6 +183,15 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
              [] { GalleryDialog::Create(Gallery::Choice::Several, {}, [](const QStringList&) {}, {}); },
              [] { ConsoleManager::Instance()->CloseOpen(); }, [] { SymbolEnlarger::Instance()->Enlarge(26); },
              [] { PictogramCrop::Open(QImage(300, 200, QImage::Format_ARGB32), {}); },
+             [] {
+                 Tutorial_PopUp::Instance()->Enable(
+                     {{.title = "Pomoc", .text = "Tekst", .subMenu = {{.title = "Krok"}}}});
+             },
+             // The screen that lies under the list of clips, once the list is gone some other way.
+             [] {
+                 Tutorial::Instance()->Enable();
+                 Tutorial::Instance()->HelpList()->Clear();
+             },
              [&] {
                  select({"Książka komunikacyjna", "Tryb edycji", "Zaznacz: ja", "Wygląd"});
              },

@@ -43,6 +43,48 @@ TEST_F(ServiceTest, ALoginKeepsItsAccountWhateverItsLetters) {
     EXPECT_NE(Ask("GetMyInfo", {{"login", "Ola"}}).data["id"], first.data["id"]);
 }
 
+TEST_F(ServiceTest, TheNameAndThePhotoAreKeptUnderTheAccount) {
+    const QString id = AsText(Ask("GetMyInfo", {{"login", "ola"}}).data["id"]).value_or("");
+    const QString other = AsText(Ask("GetMyInfo", {{"login", "ala"}}).data["id"]).value_or("");
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + "+/=\0rest";
+    EXPECT_EQ(Ask("ChangeName", {{"id", id}, {"name", "Ola & <b>Zosia</b>"}}).code, 100);
+    EXPECT_EQ(Ask("AddAvatar", {{"id", id}, {"photo", QString::fromLatin1(png.toBase64())}}).code, 100);
+    EXPECT_EQ(Ask("AddAvatar", {{"id", id}, {"photo", QString::fromLatin1((png + "newer").toBase64())}}).code, 100);
+    running.emplace(options);
+
+    EXPECT_EQ(AsText(Ask("GetMyInfo", {{"login", "ola"}}).data["name"]), "Ola & <b>Zosia</b>");
+    EXPECT_EQ(AsText(Ask("GetMyInfo", {{"login", "ala"}}).data["name"]), "ala");
+    const auto photos =
+        service::Database(options.stateFolder + "/service.sqlite").Run("SELECT account, photo FROM avatars");
+    ASSERT_EQ(photos.size(), 1);
+    EXPECT_EQ(photos[0][0], id);
+    EXPECT_EQ(QByteArray::fromBase64(photos[0][1].toLatin1()), png + "newer");
+    EXPECT_NE(id, other);
+}
+
+TEST_F(ServiceTest, ANameOrPhotoForNoAccountOrOfTheWrongFormIsRefused) {
+    const QString id = AsText(Ask("GetMyInfo", {{"login", "ola"}}).data["id"]).value_or("");
+    const QString png = QString::fromLatin1(QByteArray("\x89PNG\r\n\x1a\n", 8).toBase64());
+    struct Case {
+        QString method;
+        Form form;
+        int code;
+    };
+    for (const auto& [method, form, code] : {
+             Case{"ChangeName", {{"id", "999"}, {"name", "Ewa"}}, 404},
+             Case{"ChangeName", {{"id", id + " OR 1=1"}, {"name", "Ewa"}}, 404},
+             Case{"ChangeName", {{"id", id}}, 400},
+             Case{"ChangeName", {{"id", id}, {"name", QString(51, u'x')}}, 400},
+             Case{"AddAvatar", {{"id", "999"}, {"photo", png}}, 404},
+             Case{"AddAvatar", {{"id", id}, {"photo", QString::fromLatin1(QByteArray("GIF89a").toBase64())}}, 400},
+             Case{"AddAvatar", {{"id", id}, {"photo", "not base64!"}}, 400},
+         }) {
+        EXPECT_EQ(Ask(method, form).code, code) << method.toStdString() << " " << form.constLast().second.toStdString();
+    }
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM avatars"), 0);
+    EXPECT_EQ(AsText(Ask("GetMyInfo", {{"login", "ola"}}).data["name"]), "ola");
+}
+
 TEST_F(ServiceTest, TheDatabaseIsSentOnlyForAnotherHash) {
     WriteFile(options.vocabularyFolder + "/database.json", R"({"Hash":"abc","Data":{}})");
     for (const auto& [hash, code] : {std::pair{"", 200}, {"ab", 200}, {"abc", 100}}) {

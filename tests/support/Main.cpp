@@ -10,8 +10,9 @@
 
 // Libraries that keep memory until the process ends and that we cannot ask to free it.
 extern "C" const char* __lsan_default_suppressions() {
-    // libspeechd drops a text of its own that it formats when it cannot connect.
-    return "leak:libfontconfig\nleak:__vasprintf_internal\n";
+    // libspeechd drops a text of its own that it formats when it cannot connect. Qt Multimedia keeps its PulseAudio
+    // context for the life of the process.
+    return "leak:libfontconfig\nleak:__vasprintf_internal\nleak:libpulse\n";
 }
 
 // Checking each strstr makes libspeechd take minutes over its list of voices. And GCC 12 guesses the bounds of

@@ -18,6 +18,7 @@ void BuildMainScene(const SceneContext& context) {
     AddLibrary(context);
     AddTables(context);
     AddTasks(context);
+    AddPassport(context);
     AddAccess(context);
     AddWeb(context);
 }

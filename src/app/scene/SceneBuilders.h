@@ -39,6 +39,8 @@ void AddPickers(const SceneContext& context);
 void AddLibrary(const SceneContext& context);
 void AddTables(const SceneContext& context);
 void AddTasks(const SceneContext& context);
+/// The passport, the tutorials and the context help.
+void AddPassport(const SceneContext& context);
 void AddAccess(const SceneContext& context);
 void AddWeb(const SceneContext& context);
 void AddImaging(const SceneContext& context);

@@ -57,6 +57,14 @@ ScreenPage {
                 showCaption: page.width > Theme.px(720)
                 onActivated: page.view.ShowKeyboard()
             }
+            ActionButton {
+                visible: page.view.hasHelp
+                icon: Icons.help
+                caption: Texts.tr("Pomoc")
+                // The question mark says what it is, and leaves the room to the user's name.
+                showCaption: false
+                onActivated: page.view.Help()
+            }
             ActionButton { icon: Icons.exit; caption: Texts.tr("Wyjdź"); onActivated: page.view.Exit() }
         }
 

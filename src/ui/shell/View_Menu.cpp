@@ -44,6 +44,11 @@ void View_Menu::RegisterKeyboard(VoidMethod toggle) {
     emit changed();
 }
 
+void View_Menu::RegisterHelp(VoidMethod open) {
+    openHelp_ = std::move(open);
+    emit changed();
+}
+
 bool View_Menu::HasModuleShownBy(const QString& setting) const {
     return std::ranges::find(modules_, setting, &HomeModule::visibilitySetting) != modules_.end();
 }
@@ -66,6 +71,13 @@ void View_Menu::Disable() {
 void View_Menu::Open(int module) {
     Disable();
     modules_.at(module).open();
+}
+
+void View_Menu::Help() {
+    if (openHelp_) {
+        Disable();
+        openHelp_();
+    }
 }
 
 void View_Menu::ShowPage(bool second) {

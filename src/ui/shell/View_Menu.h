@@ -36,6 +36,7 @@ class View_Menu : public ovra::View, public Published<View_Menu> {
     Q_PROPERTY(bool secondPage MEMBER secondPage_ NOTIFY changed)
     Q_PROPERTY(bool hasSecondPage READ HasSecondPage NOTIFY changed)
     Q_PROPERTY(bool hasKeyboard READ HasKeyboard NOTIFY changed)
+    Q_PROPERTY(bool hasHelp READ HasHelp NOTIFY changed)
     Q_PROPERTY(QImage avatar MEMBER avatar_ NOTIFY avatarChanged)
 
 public:
@@ -46,6 +47,8 @@ public:
     void Register(View& view, HomeModule module = {});
     /// Shows the keyboard button. `toggle` opens a free keyboard, or cancels the open one.
     void RegisterKeyboard(VoidMethod toggle);
+    /// Shows the help button, which runs `open` after the home menu was disabled.
+    void RegisterHelp(VoidMethod open);
     /// Whether some module names this as its `visibilitySetting`.
     [[nodiscard]] bool HasModuleShownBy(const QString& setting) const;
 
@@ -57,6 +60,7 @@ public:
     /// A finished drag, as its end minus its start.
     Q_INVOKABLE void Swipe(QPointF distance);
     Q_INVOKABLE void ShowKeyboard();
+    Q_INVOKABLE void Help();
     Q_INVOKABLE void Exit();
 
 signals:
@@ -68,11 +72,13 @@ private:
     [[nodiscard]] QVariantList Tiles() const;
     [[nodiscard]] bool HasSecondPage() const { return !OfferedOn(HomeModule::Page::Second).isEmpty(); }
     [[nodiscard]] bool HasKeyboard() const { return toggleKeyboard_ != nullptr; }
+    [[nodiscard]] bool HasHelp() const { return openHelp_ != nullptr; }
     void LoadAvatar();
     void SetAvatar(const QImage& avatar);
 
     QList<HomeModule> modules_;
     VoidMethod toggleKeyboard_;
+    VoidMethod openHelp_;
     QString userName_;
     QImage avatar_;
     bool secondPage_ = false;

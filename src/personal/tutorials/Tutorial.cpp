@@ -1,0 +1,83 @@
+#include "personal/tutorials/Tutorial.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "settings/TextTranslationModule.h"
+#include "settings/language/Lang.h"
+#include "ui/shell/View_LeftMenu.h"
+#include "ui/shell/View_Menu.h"
+
+namespace ovra {
+
+Tutorial::Tutorial(QString folder)
+    : View({.qml = "Ovra/Personal/tutorials/TutorialScreen.qml", .title = "Poradniki"_pl, .icon = "video"}),
+      folder_(std::move(folder)),
+      player_(WhileAlive(this, [this] { GiveBackSlotToList(); })) {
+    connect(&player_, &TutorialPlayer::stepRequested, this, [this](int step) {
+        step > 0 ? Right() : Left();
+        PlayClip();
+    });
+}
+
+QString Tutorial::ShippedFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/ovra/tutorials");
+}
+
+void Tutorial::Enable() {
+    View::Enable();
+    tutorials_ = tutorials::Load(folder_, Lang::GetCurrentLanguage());
+    actualClipID_ = std::clamp(actualClipID_, 0, std::max(0, Count() - 1));
+    emit tutorialsChanged();
+    OnClick();
+}
+
+void Tutorial::Disable() {
+    View::Disable();
+    player_.Disable();
+    if (helpList_) {
+        helpList_->Clear();
+    }
+}
+
+void Tutorial::OnClick() {
+    player_.Disable();
+    if (helpList_) {
+        helpList_->Clear();
+    }
+    QList<ListRow> rows;
+    for (int row = 0; row < Count(); ++row) {
+        rows.append({.title = TextTranslationModule::GetWord(tutorials_[row].name),
+                     .onClick = WhileAlive(this, [this, row](ListController& /*list*/) { Callback(row); })});
+    }
+    helpList_ = ListController::Create("Wybierz poradnik"_pl, rows,
+                                       {.additional = WhileAlive(this,
+                                                                 [this] {
+                                                                     Disable();
+                                                                     View_Menu::Instance()->Enable();
+                                                                 }),
+                                        .emptyHint = "Nie ma jeszcze żadnych poradników."_pl});
+}
+
+void Tutorial::Callback(int row) {
+    if (row < 0 || row >= Count()) {
+        return;
+    }
+    actualClipID_ = row;
+    PlayClip();
+}
+
+void Tutorial::PlayClip() {
+    if (actualClipID_ < Count()) {
+        const TutorialUnit& clip = tutorials_[actualClipID_];
+        player_.Play(clip.file, TextTranslationModule::GetWord(clip.name), Count() > 1);
+    }
+}
+
+void Tutorial::GiveBackSlotToList() const {
+    if (ListController* list = helpList_) {
+        View_LeftMenu::Instance()->SetReturnMethod(WhileAlive(list, [list] { list->Disable(); }), list);
+    }
+}
+
+}  // namespace ovra

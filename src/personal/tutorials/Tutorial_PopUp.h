@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
+#include <QVector3D>
+
+#include "ui/shell/SubView.h"
+
+namespace ovra {
+
+/// One chapter of a screen's help, perhaps with chapters of its own.
+struct TutorialStep {
+    enum class LayoutType { NORMAL, LEFT };
+
+    QString title;
+    QString text;
+    /// `LEFT` puts the picture beside the text, `NORMAL` above it.
+    LayoutType layout = LayoutType::NORMAL;
+    /// An element of the screen that the chapter is about, drawn as its picture.
+    QPointer<QQuickItem> toHighlight;
+    QVector3D imageScale{1, 1, 1};
+    QList<TutorialStep> subMenu;
+    /// A fixed picture, for a chapter without an element to draw.
+    QImage additionallSprite;
+};
+
+/// The context help: for the screen that is open, its chapters, and the title, text and picture of the chosen one.
+/// Going home closes it.
+class Tutorial_PopUp : public ovra::SubView, public Published<Tutorial_PopUp> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A component of the scene")
+    /// Styled text, with the screen's title escaped.
+    Q_PROPERTY(QString title READ Title NOTIFY chaptersChanged)
+    /// Each {title, submenu}, a step followed by its sub-steps.
+    Q_PROPERTY(QVariantList chapters READ Chapters NOTIFY chaptersChanged)
+    Q_PROPERTY(int current READ Current NOTIFY chapterChanged)
+    Q_PROPERTY(bool pictureBeside READ PictureBeside NOTIFY chapterChanged)
+    Q_PROPERTY(QString stepTitle READ StepTitle NOTIFY chapterChanged)
+    Q_PROPERTY(QString stepText READ StepText NOTIFY chapterChanged)
+    Q_PROPERTY(QImage picture READ Picture NOTIFY chapterChanged)
+    Q_PROPERTY(bool hasPicture READ HasPicture NOTIFY chapterChanged)
+    Q_PROPERTY(double pictureScale READ PictureScale NOTIFY chapterChanged)
+
+public:
+    /// The height of a rendered element.
+    static constexpr int kRenderHeight = 400;
+
+    Tutorial_PopUp();
+
+    /// Opens on these steps, at least one, and shows the first.
+    void Enable(const QList<TutorialStep>& steps);
+    /// Opens again on the steps it was last given; none, and it stays closed.
+    void Enable() override { Enable(lastSteps_); }
+    Q_INVOKABLE void EnableChapter(int index);
+    Q_INVOKABLE void Read() const;
+    /// Lets go of the chapters and the pictures.
+    Q_INVOKABLE void Disable() override;
+
+    /// The steps as the rows show them, in order.
+    [[nodiscard]] const QList<TutorialStep>& Rows() const { return rows_; }
+
+signals:
+    void chaptersChanged();
+    void chapterChanged();
+
+private:
+    [[nodiscard]] const QString& Title() const { return title_; }
+    [[nodiscard]] QVariantList Chapters() const;
+    [[nodiscard]] int Current() const { return current_; }
+    [[nodiscard]] bool PictureBeside() const;
+    [[nodiscard]] QString StepTitle() const;
+    [[nodiscard]] QString StepText() const;
+    [[nodiscard]] const QImage& Picture() const { return picture_; }
+    [[nodiscard]] bool HasPicture() const { return !picture_.isNull(); }
+    [[nodiscard]] double PictureScale() const;
+    void ClearSlot();
+
+    QString title_;
+    QList<TutorialStep> lastSteps_;
+    QList<TutorialStep> rows_;
+    QList<bool> submenu_;
+    int current_ = -1;
+    QImage picture_;
+    /// Grows with every chapter shown, so that a render for an earlier one is dropped.
+    int generation_ = 0;
+};
+
+}  // namespace ovra

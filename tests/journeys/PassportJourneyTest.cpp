@@ -1,0 +1,132 @@
+#include <QImage>
+
+#include "data/Data.h"
+#include "framework/text/TextFormat.h"
+#include "personal/passport/View_Passport.h"
+#include "personal/tutorials/Tutorial.h"
+#include "settings/TextTranslationModule.h"
+#include "settings/UserConfig.h"
+#include "settings/language/Lang.h"
+#include "support/journeys/Journey.h"
+#include "ui/shell/View_Menu.h"
+
+namespace ovra::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// A new user's passport, and a tutorial played from the help button, by touch.
+class PassportJourney : public Journey {
+protected:
+    [[nodiscard]] static View_Passport& Passport() { return *View_Passport::Instance(); }
+
+    void Look(const QString& name) {
+        for (const QSize size : {QSize(800, 480), QSize(1280, 800)}) {
+            Screen().Resize(size);
+            Screen().Screenshot(QString("passport-%1-%2-%3").arg(Lang::GetCurrentLanguage(), name).arg(size.width()));
+        }
+    }
+
+    [[nodiscard]] QString Photo() const {
+        const QString path = folder.filePath("photo.png");
+        QImage photo(640, 480, QImage::Format_RGB32);
+        photo.fill(QColor(240, 180, 120));
+        EXPECT_TRUE(photo.save(path));
+        return path;
+    }
+
+    /// The names of the symbols at the root that the test picks.
+    [[nodiscard]] static QStringList Names(const QList<int>& ids) {
+        QStringList names;
+        for (const int id : ids) {
+            names.append(Data::GetPictogramName(id));
+        }
+        return names;
+    }
+};
+
+TEST_F(PassportJourney, TheNameThePhotoAndTheStripsAreThereAfterARestart) {
+    for (const QString language : {"Polish", "English"}) {
+        SCOPED_TRACE(language.toStdString());
+        LaunchAtHome();
+        Lang::SetLanguage(language);
+        const QStringList root = Names(Data::GetPictogram(0)->Children.mid(0, 3));
+
+        Tap("Paszport");
+        ASSERT_TRUE(Passport().IsActive());
+        Tap("Zmień nazwę");
+        Screen().Press(Qt::Key_A, Qt::ControlModifier);
+        Screen().Type("Zosia <3");
+        Screen().Press(Qt::Key_Return);
+        system.chosen = {Photo()};
+        Tap("Dodaj zdjęcie");
+        Tap("Galeria");
+        ASSERT_TRUE(StepUntil([] { return Passport().property("hasAvatar").toBool(); }));
+
+        Tap("Napisz coś o sobie");
+        Screen().Type("Mówię obrazkami.");
+        Tap("Wybierz, co lubię");
+        Screen().Tap(root[0]);
+        Screen().Tap(root[1]);
+        Tap("Gotowe");
+        Tap("Wybierz, czego nie lubię");
+        Screen().Tap(root[2]);
+        Tap("Gotowe");
+        Look("filled");
+
+        Tap("Czytaj powitanie");
+        Screen().Tap(Fill(TextTranslationModule::GetWord("Czytaj: {0}"), {TextTranslationModule::GetWord("Lubię")}));
+        EXPECT_THAT(speech->spoken,
+                    ElementsAre(TextTranslationModule::GetWord("Witaj, nazywam się") + " Zosia <3",
+                                TextTranslationModule::GetWord("Lubię") + " " + root.mid(0, 2).join(' ')));
+        Screen().Press(Qt::Key_Escape);
+        EXPECT_TRUE(View_Menu::Instance()->IsActive());
+        ASSERT_TRUE(StepUntil([] { return View_Menu::Instance()->property("avatar").value<QImage>().width() == 200; }));
+
+        Launch();
+        ASSERT_TRUE(WaitForHome());
+        EXPECT_EQ(UserConfig::Instance()->USER_NAME, "Zosia <3");
+        Tap("Paszport");
+        EXPECT_EQ(Passport().Content().description, "Mówię obrazkami.");
+        EXPECT_EQ(Names(Passport().Content().likes), root.mid(0, 2));
+        EXPECT_EQ(Names(Passport().Content().dislikes), root.mid(2, 1));
+        EXPECT_TRUE(StepUntil([] { return Passport().property("hasAvatar").toBool(); }));
+        EXPECT_TRUE(Screen().Shows("Zosia &lt;3"));
+        Quit();
+        QDir(folder.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder.path()));
+    }
+}
+
+TEST_F(PassportJourney, ATutorialPlaysPausesSeeksAndGoesBack) {
+    LaunchAtHome();
+    Tap("Pomoc");
+    Tutorial& tutorials = *Tutorial::Instance();
+    ASSERT_FALSE(tutorials.Tutorials().isEmpty()) << "the app comes with its clips";
+    Screen().Tap(TextTranslationModule::GetWord(tutorials.Tutorials().constFirst().name));
+    ClipPlayer& player = *tutorials.Player().Player();
+    // The clip plays or the system says that it cannot, and the test takes whichever came; CI has the codecs.
+    ASSERT_TRUE(StepUntil([&] { return player.HasFrame() || !player.Error().isEmpty(); }, Seconds{20}));
+    if (!player.Error().isEmpty()) {
+        EXPECT_TRUE(
+            Screen().Shows(TextTranslationModule::GetWord("Nie można odtworzyć tego filmu na tym urządzeniu.")));
+        ADD_FAILURE() << "The clip did not play here: " << player.Error().toStdString();
+    } else {
+        ASSERT_TRUE(StepUntil([&] { return player.Position() > 0 && player.Duration() > 0; }, Seconds{20}));
+        Screen().Screenshot("tutorial-playing");
+        Tap("Pauza");
+        ASSERT_TRUE(StepUntil([&] { return !player.IsPlaying(); }));
+        Screen().Tap(Fill(TextTranslationModule::GetWord("Przewiń do {0}%"), {"50"}));
+        EXPECT_TRUE(StepUntil([&] { return std::abs(player.Progress() - 0.5) < 0.1; }));
+        Tap("Odtwórz");
+        EXPECT_TRUE(StepUntil([&] { return player.IsPlaying(); }));
+    }
+    Screen().Press(Qt::Key_Escape);
+    EXPECT_FALSE(tutorials.Player().IsActive());
+    EXPECT_TRUE(tutorials.HelpList());
+    Screen().Press(Qt::Key_Escape);
+    EXPECT_TRUE(View_Menu::Instance()->IsActive());
+}
+
+}  // namespace
+}  // namespace ovra::test

@@ -1,0 +1,143 @@
+#include <QDir>
+
+#include "personal/tutorials/Tutorial.h"
+#include "personal/tutorials/Tutorial_PopUp.h"
+#include "settings/language/Lang.h"
+#include "support/communication/SentenceBench.h"
+#include "support/platform/ProjectFiles.h"
+
+namespace ovra::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(TutorialRules, TheListTakesTheClipsOfTheLanguageAndNoneOutsideItsFolder) {
+    QTemporaryDir folder;
+    const auto load = [&](const QByteArray& list, const QString& language) {
+        if (!list.isNull()) {
+            WriteFile(folder.filePath(tutorials::kListFile), list);
+        }
+        return tutorials::Load(folder.path(), language);
+    };
+    const QString clip = folder.filePath("a.webm");
+    EXPECT_THAT(load({}, "Polish"), IsEmpty());
+    EXPECT_THAT(load("", "Polish"), IsEmpty());
+    EXPECT_THAT(load(" \n", "Polish"), IsEmpty());
+    EXPECT_THAT(load("[]", "Polish"), IsEmpty());
+    EXPECT_THAT(load("null", "Polish"), IsEmpty());
+    EXPECT_THAT(load(R"([{"name": "A", "file": "a.webm"}])", "German"), ElementsAre(TutorialUnit{"A", clip, ""}));
+    EXPECT_THAT(load(R"([{"name": "A", "file": "a.webm", "language": "Polish"},
+                         {"name": "B", "file": "b.webm", "language": "English"},
+                         {"name": "C", "file": "./sub/../a.webm", "language": ""}])",
+                     "English"),
+                ElementsAre(TutorialUnit{"B", folder.filePath("b.webm"), "English"}, TutorialUnit{"C", clip, ""}));
+    EXPECT_THAT(load(R"([{"name": "A", "file": "../a.webm"}, {"name": "B", "file": "/etc/passwd"},
+                         {"name": "C"}, {"file": "c.webm"}, 5])",
+                     "Polish"),
+                IsEmpty());
+    EXPECT_THAT(load(R"({"name": "A")", "Polish"), IsEmpty());
+}
+
+TEST(TutorialRules, TheClockAndTheWayRoundTheClips) {
+    for (const auto& [milliseconds, text] :
+         {std::pair{qint64{0}, "00:00"}, {999, "00:00"}, {61'500, "01:01"}, {6'000'000, "100:00"}, {-5, "00:00"}}) {
+        EXPECT_EQ(tutorials::ClockText(milliseconds), text) << milliseconds;
+    }
+    for (const auto& [current, step, count, next] :
+         {std::tuple{0, -1, 4, 3}, {3, 1, 4, 0}, {1, 1, 4, 2}, {0, 1, 1, 0}, {0, -1, 0, 0}}) {
+        EXPECT_EQ(tutorials::Step(current, step, count), next) << current << " " << step << " " << count;
+    }
+}
+
+class TutorialsTest : public SentenceBench {
+protected:
+    void Build(Scene& built) override {
+        SentenceBench::Build(built);
+        tutorials = &built.Add<Tutorial>(clips.path());
+        help = &built.Add<Tutorial_PopUp>();
+    }
+
+    void SetUp() override {
+        SentenceBench::SetUp();
+        Home().Enable();
+    }
+
+    QTemporaryDir clips;
+    Tutorial* tutorials = nullptr;
+    Tutorial_PopUp* help = nullptr;
+};
+
+TEST_F(TutorialsTest, AMissingOrEmptyListSaysSoAndClosingItGoesHome) {
+    for (const QByteArray& list : {QByteArray(), QByteArray("[]")}) {
+        if (!list.isNull()) {
+            WriteFile(clips.filePath(tutorials::kListFile), list);
+        }
+        tutorials->Enable();
+        screen.Settle();
+        EXPECT_TRUE(screen.Shows("Nie ma jeszcze żadnych poradników.")) << list.toStdString();
+        screen.Press(Qt::Key_Escape);
+        EXPECT_TRUE(Home().IsActive());
+        EXPECT_FALSE(tutorials->IsActive());
+    }
+}
+
+TEST_F(TutorialsTest, TheNamesAreTranslatedAndTheBackKeyLeavesThePlayerThenTheList) {
+    WriteFile(clips.filePath(tutorials::kListFile), R"([{"name": "Jak ułożyć zdanie", "file": "missing.webm"},
+                                                         {"name": "Tablice komunikacyjne", "file": "b.webm"}])");
+    Lang::SetLanguage("English");
+    tutorials->Enable();
+    screen.Settle();
+    EXPECT_TRUE(screen.Shows("Making a sentence"));
+    screen.Tap("Communication tables");
+    ASSERT_TRUE(tutorials->Player().IsActive());
+    EXPECT_EQ(tutorials->ActualClipID(), 1);
+    // The file is not there, which the player must say rather than wait for ever.
+    EXPECT_TRUE(StepUntil([&] { return !tutorials->Player().Player()->Error().isEmpty(); }));
+    EXPECT_TRUE(screen.Shows("This video cannot be played on this device."));
+    screen.Screenshot("tutorial-player-failed");
+
+    screen.Tap("Next tutorial");
+    EXPECT_EQ(tutorials->ActualClipID(), 0);
+    screen.Press(Qt::Key_Escape);
+    EXPECT_FALSE(tutorials->Player().IsActive());
+    EXPECT_TRUE(tutorials->HelpList());
+    screen.Press(Qt::Key_Escape);
+    EXPECT_TRUE(Home().IsActive());
+    EXPECT_FALSE(tutorials->HelpList());
+}
+
+TEST_F(TutorialsTest, HelpShowsItsStepsAndSubStepsAndDrawsTheElementOfAChapter) {
+    QQuickItem* menu = Home().Item();
+    QImage sprite(10, 20, QImage::Format_RGB32);
+    sprite.fill(Qt::blue);
+    TutorialStep first{.title = "Pierwszy", .text = "Tekst pierwszy", .toHighlight = menu};
+    first.subMenu = {{.title = "Pod", .text = "Tekst pod", .layout = TutorialStep::LayoutType::LEFT}};
+    help->Enable({first, {.title = "Drugi", .text = "Tekst drugi", .additionallSprite = sprite}});
+    screen.Settle();
+
+    QStringList titles;
+    for (const QVariant& chapter : help->property("chapters").toList()) {
+        titles.append(chapter.toMap()["title"].toString());
+    }
+    EXPECT_THAT(titles, ElementsAre("Pierwszy", "- Pod", "Drugi"));
+    EXPECT_EQ(help->property("title").toString(), "Pomoc dla: <i>Menu główne</i>");
+    ASSERT_TRUE(StepUntil([&] { return help->property("hasPicture").toBool(); }));
+    EXPECT_EQ(help->property("picture").value<QImage>().height(), Tutorial_PopUp::kRenderHeight);
+    screen.Screenshot("context-help");
+
+    screen.Tap("- Pod");
+    EXPECT_FALSE(help->property("hasPicture").toBool());
+    EXPECT_TRUE(help->property("pictureBeside").toBool());
+    screen.Tap("Przeczytaj na głos");
+    screen.Tap("Drugi");
+    EXPECT_EQ(help->property("picture").value<QImage>(), sprite);
+    EXPECT_THAT(Spoken(), ElementsAre("Tekst pod"));
+
+    Bar().GoHome();
+    EXPECT_FALSE(help->IsActive());
+    EXPECT_THAT(help->Rows(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace ovra::test
