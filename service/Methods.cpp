@@ -1,5 +1,7 @@
 #include "service/Methods.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QHash>
 #include <QUuid>
@@ -11,8 +13,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kDone = 100;
-constexpr int kFound = 200;
 constexpr int kUnavailable = 503;
 
 constexpr qsizetype kLongestLogin = 50;
@@ -36,16 +36,7 @@ QString Store(Database& database, const QString& kind, const QString& body) {
 }
 
 QByteArray GetMyInfo(const Call& call) {
-    const QString login = call.Field("login").trimmed();
-    if (login.isEmpty() || login.size() > kLongestLogin) {
-        throw Refusal{.message = "A login has 1 to 50 characters"};
-    }
-    const QString friendKey = QUuid::createUuid().toString(QUuid::Id128).first(kFriendKeyLength).toUpper();
-    call.database.Run(
-        "INSERT INTO accounts (login, name, friend_key) VALUES (?1, ?1, ?2) ON CONFLICT (login) DO NOTHING",
-        {login, friendKey});
-    const QStringList account =
-        call.database.Run("SELECT id, name, friend_key FROM accounts WHERE login = ?", {login})[0];
+    const QStringList account = EnsureAccount(call.database, call.Field("login"));
     return Answer(kFound, "OK",
                   Dump({{"id", account[0].toStdString()},
                         {"name", account[1].toStdString()},
@@ -88,6 +79,17 @@ QByteArray AddErrorInfo(const Call& call) {
 
 }  // namespace
 
+QStringList EnsureAccount(Database& database, const QString& name) {
+    const QString login = name.trimmed();
+    if (login.isEmpty() || login.size() > kLongestLogin) {
+        throw Refusal{.message = "A login has 1 to 50 characters"};
+    }
+    const QString friendKey = QUuid::createUuid().toString(QUuid::Id128).first(kFriendKeyLength).toUpper();
+    database.Run("INSERT INTO accounts (login, name, friend_key) VALUES (?1, ?1, ?2) ON CONFLICT (login) DO NOTHING",
+                 {login, friendKey});
+    return database.Run("SELECT id, name, friend_key FROM accounts WHERE login = ?", {login})[0];
+}
+
 QStringList Call::Fields(const QString& name) const {
     QStringList values;
     for (const auto& [key, value] : fields) {
@@ -101,11 +103,49 @@ QStringList Call::Fields(const QString& name) const {
     return values;
 }
 
+qint64 Call::Number(const QString& name) const {
+    const QString text = Field(name);
+    bool isNumber = false;
+    const qint64 number = text.toLongLong(&isNumber);
+    // Digits only: no sign, space or other base.
+    if (!isNumber || number < 0 || text.isEmpty() || !std::ranges::all_of(text, [](QChar c) { return c.isDigit(); })) {
+        throw Refusal{.message = "The field " + name + " must be a whole number"};
+    }
+    return number;
+}
+
+QString Call::Account(const QString& name) const {
+    const QString id = QString::number(Number(name));
+    if (database.Run("SELECT COUNT(*) FROM accounts WHERE id = ?", {id})[0][0] == "0") {
+        throw Refusal{404, "There is no account " + id};
+    }
+    return id;
+}
+
+bool Call::Has(const QString& name) const {
+    return std::ranges::any_of(fields, [&](const auto& field) { return field.first == name; }) ||
+           std::ranges::any_of(uploads, [&](const auto& upload) { return upload.first == name; });
+}
+
+QByteArray Call::Upload(const QString& name) const {
+    for (const auto& [key, bytes] : uploads) {
+        if (key == name) {
+            return bytes;
+        }
+    }
+    return Field(name).toUtf8();
+}
+
 Method FindMethod(const QString& name) {
-    static const QHash<QString, Method> methods{
-        {"AddErrorInfo", AddErrorInfo}, {"CheckVersion", CheckVersion}, {"GetData", GetData},
-        {"GetMyInfo", GetMyInfo},       {"Statistics", Statistics},
-    };
+    static const MethodTable methods = [] {
+        MethodTable table{
+            {"AddErrorInfo", AddErrorInfo}, {"CheckVersion", CheckVersion}, {"GetData", GetData},
+            {"GetMyInfo", GetMyInfo},       {"Statistics", Statistics},
+        };
+        AddResourceMethods(table);
+        AddPeopleMethods(table);
+        return table;
+    }();
     return methods.value(name);
 }
 
