@@ -318,5 +318,222 @@ TEST_F(CommunityTest, AnOfferThatDoesNotFitIsNotAccepted) {
     EXPECT_EQ(Only("GetMyResources", ala), QString::fromUtf8(id));
 }
 
+/// A catalogue of one table in Polish and English, and a board in Polish.
+class CatalogueTest : public CommunityTest {
+protected:
+    static QByteArray Catalogue(const char* hash, const char* polishName) {
+        const Json table{
+            {"name", polishName},          {"description", "tak, nie"}, {"type", 1},
+            {"icon", "images/150/P1.png"}, {"fileName", "Tablica"},     {"json", R"({"name":"x","commands":null})"}};
+        Json english = table;
+        english["name"] = "Yes and no";
+        Json board = table;
+        board.update({{"type", 2}, {"fileName", "Struktura"}, {"icon", "images/150/absent.png"}});
+        const Json languages{{"pl",
+                              {{{"name", "Tablice komunikacyjne"}, {"resources", {table}}},
+                               {{"name", "Struktury"}, {"resources", {board}}}}},
+                             {"en", {{{"name", "Communication tables"}, {"resources", {english}}}}}};
+        return "{\"Hash\":\"" + QByteArray(hash).repeated(64) +
+               "\",\"Languages\":" + QByteArray::fromStdString(languages.dump()) + '}';
+    }
+
+    void SetUp() override {
+        WriteFile(options.vocabularyFolder + "/images/150/P1.png", "\x89PNG icon");
+        WriteFile(options.vocabularyFolder + "/catalogue.json", Catalogue("a", "Tak i nie"));
+    }
+
+    Json Categories(const QByteArray& language) { return Ask("GetResources", {{"language", language}}).Data(); }
+};
+
+TEST_F(CatalogueTest, IsPublishedInTheLanguageAskedForOrElseInEnglish) {
+    for (const auto& [language, first, count] : {std::tuple{"pl", "Tak i nie", 2},
+                                                 {"pl-PL", "Tak i nie", 2},
+                                                 {"EN", "Yes and no", 1},
+                                                 {"", "Yes and no", 1},
+                                                 {"xx", "Yes and no", 1}}) {
+        const Json categories = Categories(language);
+        ASSERT_EQ(categories.size(), count) << language;
+        EXPECT_EQ(categories[0]["resources"][0]["name"], first) << language;
+    }
+    const Json polish = Categories("pl");
+    EXPECT_EQ(polish[1]["name"], "Struktury");
+    const Json& table = polish[0]["resources"][0];
+    EXPECT_EQ(Get(table["icon"]), "\x89PNG icon");
+    EXPECT_EQ(polish[1]["resources"][0]["icon"], "");
+    // A structure file: the JSON as one string of the binary format.
+    const QByteArray file = Get(table["files"][0]["url"]);
+    EXPECT_TRUE(file.startsWith(QByteArray("\0\1\0\0\0\xff\xff\xff\xff\1\0\0\0\0\0\0\0\6\1\0\0\0", 22)));
+    EXPECT_TRUE(file.endsWith(R"({"name":"x","commands":null})"
+                              "\x0b"));
+    EXPECT_EQ(table["files"][0]["type"], 2);
+}
+
+TEST_F(CatalogueTest, GradesAreOnePerAccountAndSummedInTheRecord) {
+    const QByteArray id = QByteArray::fromStdString(Categories("pl")[0]["resources"][0]["id"]);
+    EXPECT_EQ(Ask("GetMyGrade", {{"user", ala.toUtf8()}, {"resource", id}}).Data(), "0");
+    for (const auto& [account, grade] : {std::pair{ala, "2"}, {ala, "3"}, {bob, "5"}}) {
+        EXPECT_EQ(Ask("SetMyGrade", {{"user", account.toUtf8()}, {"resource", id}, {"grade", grade}}).Code(), 100);
+    }
+    for (const char* grade : {"0", "6", "x"}) {
+        EXPECT_EQ(Ask("SetMyGrade", {{"user", ala.toUtf8()}, {"resource", id}, {"grade", grade}}).status, 400) << grade;
+    }
+    EXPECT_EQ(Ask("GetMyGrade", {{"user", ala.toUtf8()}, {"resource", id}}).Data(), "3");
+    EXPECT_EQ(Categories("pl")[0]["resources"][0]["grade"], (Json{{"count", "2"}, {"sum", "8"}}));
+}
+
+TEST_F(CatalogueTest, ATakenResourceStaysInTheCloudWhenTheCatalogueChanges) {
+    const Json published = Categories("pl")[0]["resources"][0];
+    const QByteArray id = QByteArray::fromStdString(published["id"]);
+    EXPECT_EQ(Ask("AcceptAsMine", {{"resourceID", id}, {"userID", ala.toUtf8()}}).Code(), 100);
+    EXPECT_EQ(Ask("AcceptAsMine", {{"resourceID", id}, {"userID", ala.toUtf8()}}).Code(), 100);
+    EXPECT_EQ(Only("GetMyResources", ala), QString::fromUtf8(id));
+    EXPECT_EQ(Ask("GetCloudStatus", {{"id", ala.toUtf8()}}).Data()["space"], published["size"]);
+
+    WriteFile(options.vocabularyFolder + "/catalogue.json", Catalogue("b", "Tak albo nie"));
+    EXPECT_EQ(Categories("pl")[0]["resources"][0]["name"], "Tak albo nie");
+    EXPECT_EQ(Categories("pl")[0]["resources"].size(), 1u);
+    EXPECT_EQ(Ask("AcceptAsMine", {{"resourceID", id}, {"userID", bob.toUtf8()}}).status, 404);
+    const Json kept = Listed("GetMyResources", ala);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Get(kept[0]["files"][0]["url"]).size(), std::stoi(published["size"].get<std::string>()));
+    EXPECT_EQ(Get(kept[0]["icon"]), "\x89PNG icon");
+}
+
+TEST_F(CatalogueTest, TheShippedCatalogueHasTablesAndBoardsInEveryLanguage) {
+    QFile file(Service::ShippedVocabulary() + "/catalogue.json");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Json catalogue = Json::parse(file.readAll().toStdString());
+    ASSERT_EQ(catalogue["Languages"].size(), 8u);
+    for (const auto& [language, categories] : catalogue["Languages"].items()) {
+        ASSERT_EQ(categories.size(), 2u) << language;
+        for (const Json& category : categories) {
+            EXPECT_GE(category["resources"].size(), 10u) << language;
+            for (const Json& resource : category["resources"]) {
+                const Json content = Json::parse(resource["json"].get<std::string>());
+                EXPECT_TRUE(content.contains(resource["type"] == 1 ? "commands" : "References"));
+                EXPECT_TRUE(
+                    QFile::exists(Service::ShippedVocabulary() + '/' + QString::fromStdString(resource["icon"])));
+            }
+        }
+    }
+}
+
+class MessageTest : public CommunityTest {
+protected:
+    Answer Write(const QString& from, const QString& to, const QByteArray& content, QList<Field> more = {}) {
+        more.prepend(Field{"to_user[]", to.toUtf8()});
+        more.prepend(Field{"from_user", from.toUtf8()});
+        more.prepend(Field{"content", content});
+        more.prepend(Field{"title", ""});
+        return Ask("AddMessage", more);
+    }
+
+    Json Page(const QString& from, const QString& to, int range, int counter) {
+        return Ask("GetMessagesFromConversation", {{"from", from.toUtf8()},
+                                                   {"to", to.toUtf8()},
+                                                   {"range", QByteArray::number(range)},
+                                                   {"counter", QByteArray::number(counter)}})
+            .Data();
+    }
+};
+
+TEST_F(MessageTest, AConversationIsThereForFriendsAndPagesFromTheNewest) {
+    const Json before = Listed("GetMyConversations", ala);
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(before[0],
+              (Json{{"id", bob.toStdString()}, {"client", "Bob"}, {"counter", "0"}, {"avatar", ""}, {"pushid", ""}}));
+
+    for (int i = 0; i < 25; ++i) {
+        ASSERT_EQ(Write(i % 2 == 0 ? bob : ala, i % 2 == 0 ? ala : bob, QByteArray::number(i)).Code(), 200);
+    }
+    EXPECT_EQ(Listed("GetMyConversations", bob)[0]["counter"], "25");
+    struct Case {
+        int counter;
+        std::vector<std::string> contents;
+    };
+    for (const auto& [counter, contents] :
+         {Case{0, {"24", "23", "22"}}, Case{22, {"2", "1", "0"}}, Case{24, {"0"}}, Case{25, {}}}) {
+        std::vector<std::string> got;
+        for (const Json& message : Page(ala, bob, 3, counter)) {
+            got.push_back(message["content"]);
+        }
+        EXPECT_EQ(got, contents) << counter;
+    }
+    const Json newest = Page(bob, ala, 1, 0)[0];
+    EXPECT_EQ(newest["from_user"], "Bob");
+    EXPECT_EQ(newest["from_user_id"], bob.toStdString());
+    EXPECT_TRUE(QDateTime::fromString(QString::fromStdString(newest["date"]), "yyyy-MM-dd HH:mm:ss").isValid());
+    EXPECT_TRUE(newest["resources"].is_array());
+
+    const Json fresh =
+        Ask("CheckForNewMessage", {{"user", ala.toUtf8()}, {"last_message", newest["id"].get<std::string>().c_str()}})
+            .Data();
+    EXPECT_TRUE(fresh.empty());
+    const Json all = Ask("CheckForNewMessage", {{"user", ala.toUtf8()}, {"last_message", "0"}}).Data();
+    ASSERT_EQ(all.size(), 13u);
+    EXPECT_EQ(all[0]["from_user"], bob.toStdString());
+    EXPECT_LT(std::stoll(all[0]["id"].get<std::string>()), std::stoll(all[1]["id"].get<std::string>()));
+}
+
+TEST_F(MessageTest, MessagesCountInTheSendersSpaceAndAFullSpaceAnswersMinusOne) {
+    ASSERT_EQ(Upload(bob, "x", kSpace - 10).Code(), 100);
+    EXPECT_EQ(Write(bob, ala, "12345").Code(), 200);
+    EXPECT_EQ(Ask("GetCloudStatus", {{"id", bob.toUtf8()}}).Data(),
+              (Json{{"maxSpace", "10000"}, {"space", "9995"}, {"messages_space", "5"}}));
+    const Answer full = Write(bob, ala, "123456");
+    EXPECT_EQ(full.status, 200);
+    EXPECT_EQ(full.Code(), -1);
+    EXPECT_EQ(Write(ala, bob, "the receiver's space is its own").Code(), 200);
+    EXPECT_EQ(Listed("GetMyConversations", ala)[0]["counter"], "2");
+}
+
+TEST_F(MessageTest, OnlyFriendsAreWrittenToWithAJpegAndTheirOwnResources) {
+    ASSERT_EQ(Upload(ala, "table", 10).Code(), 100);
+    ASSERT_EQ(Upload(ewa, "table", 10).Code(), 100);
+    const QByteArray own = Only("GetMyResources", ala).toUtf8();
+    const QByteArray others = Only("GetMyResources", ewa).toUtf8();
+    const QByteArray jpeg("\xff\xd8\xff\xe0 picture", 12);
+    struct Case {
+        const char* name;
+        QString to;
+        QList<Field> more;
+        int status;
+    };
+    for (const auto& [name, to, more, status] : {
+             Case{"to a stranger", ewa, {}, 403},
+             Case{"to oneself", ala, {}, 400},
+             Case{"with a picture that is no JPEG", bob, {{"file", "\x89PNG", true}}, 413},
+             Case{"with another's resource", bob, {{"resources[]", others}}, 404},
+             Case{"with a picture and an own resource", bob, {{"resources[]", own}, {"file", jpeg, true}}, 200},
+         }) {
+        EXPECT_EQ(Write(ala, to, "hej", more).status, status) << name;
+    }
+    const Json message = Page(bob, ala, 10, 0)[0];
+    EXPECT_EQ(message["resources"][0]["id"], own.toStdString());
+    const std::string picture = message["sentenceFile"];
+    EXPECT_EQ(Get(picture), jpeg);
+    EXPECT_EQ(Page(bob, ala, 10, 0).size(), 1u);
+
+    EXPECT_EQ(Ask("ForceDeleteMessage", {{"id", QByteArray::fromStdString(message["id"])}}, "/").Code(), 200);
+    EXPECT_EQ(Ask("ForceDeleteMessage", {{"id", QByteArray::fromStdString(message["id"])}}, "/").status, 404);
+    EXPECT_TRUE(Page(bob, ala, 10, 0).empty());
+    EXPECT_EQ(Get(picture), "");
+}
+
+TEST_F(MessageTest, TheSimpleFormReachesTheSameConversation) {
+    EXPECT_EQ(Ask("AddMessage",
+                  {{"id", bob.toUtf8()},
+                   {"to_user", ala.toUtf8()},
+                   {"title", "Hej"},
+                   {"content", "Co słychać?"},
+                   {"type", "1"}},
+                  "/")
+                  .Code(),
+              200);
+    const Json message = Page(ala, bob, 10, 0)[0];
+    EXPECT_EQ(message["title"], "Hej");
+    EXPECT_EQ(message["content"], "Co słychać?");
+}
+
 }  // namespace
 }  // namespace ovra::test
