@@ -144,6 +144,30 @@ TEST_F(CommunityTest, AnUploadIsListedCountedAndDownloadedByAnAddressOfItsOwn) {
     EXPECT_TRUE(Listed("GetMyResources", bob).empty());
 }
 
+TEST_F(CommunityTest, OnlyTheAddressesOfStoredFilesAreServed) {
+    ASSERT_EQ(Upload(ala, "bytes", 5).Code(), 100);
+    const QByteArray address = QByteArray::fromStdString(Listed("GetMyResources", ala)[0]["files"][0]["url"]);
+    const QByteArray name = address.sliced(address.lastIndexOf('/') + 1).chopped(4);
+    WriteFile(folder.filePath("service/files/other/" + name + ".dat"), "other");
+    WriteFile(folder.filePath("service/files/resources/" + name + ".txt"), "other");
+    const auto get = [&](const QByteArray& target) { return Exchange("GET " + target + " HTTP/1.1\r\n\r\n"); };
+
+    for (const QByteArray& target : {"/ruvo/" + address, "/" + address}) {
+        EXPECT_TRUE(get(target).endsWith("\r\nContent-Type: application/octet-stream\r\n\r\nbytes"))
+            << target.toStdString();
+    }
+    EXPECT_TRUE(Exchange("HEAD /" + address + " HTTP/1.1\r\n\r\n")
+                    .endsWith("Content-Length: 5\r\nContent-Type: application/octet-stream\r\n\r\n"));
+    for (const QByteArray& target :
+         QByteArrayList{"/ruvo/files/other/" + name + ".dat", "/ruvo/files/resources/" + name + ".txt",
+                        "/ruvo/files/resources/" + name.toUpper() + ".dat", "/ruvo/files/resources/../service.sqlite",
+                        "/ruvo/files/resources/%2e%2e/service.sqlite", "/ruvo/" + address + "/", "/x/" + address,
+                        "/ruvo//" + address, "/ruvo/files/resources/" + name.chopped(1) + ".dat"}) {
+        EXPECT_TRUE(get(target).startsWith("HTTP/1.1 404")) << target.toStdString();
+    }
+    EXPECT_TRUE(Exchange("POST /" + address + " HTTP/1.1\r\nContent-Length: 0\r\n\r\n").startsWith("HTTP/1.1 404"));
+}
+
 TEST_F(CommunityTest, AnUploadThatDoesNotFitIsRefusedAndLeavesNothingBehind) {
     ASSERT_EQ(Upload(ala, "abc", kSpace - 100).Code(), 100);
     const QByteArray large(10 * 1024 * 1024, 'x');
