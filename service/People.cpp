@@ -176,9 +176,7 @@ QByteArray Send(const Call& call, const Letter& letter) {
     try {
         call.database.Transaction([&] {
             for (const QString& recipient : letter.recipients) {
-                const QStringList pair = Pair(letter.sender, recipient);
-                if (call.database.Run("SELECT 1 FROM conversations WHERE low = ? AND high = ?", pair).isEmpty() &&
-                    call.database
+                if (call.database
                         .Run("SELECT 1 FROM friends WHERE account = ? AND friend = ?", {letter.sender, recipient})
                         .isEmpty()) {
                     throw Refusal{kForbidden, "Account " + recipient + " is no friend of the sender"};

@@ -295,9 +295,24 @@ TEST_F(CommunityTest, FriendsAreFoundByKeyAndListedOnBothSides) {
     EXPECT_EQ(Ask("GetAllClients", {{"id", ewa.toUtf8()}}, "/").Data(),
               (Json::array({{{"id", ala.toStdString()}, {"name", "Ala"}}})));
 
+    // A new friend has a conversation to write in, and keeps it after the friendship ends.
+    const auto partners = [&] {
+        std::vector<std::string> names;
+        for (const Json& conversation : Listed("GetMyConversations", ewa)) {
+            names.push_back(conversation["client"]);
+        }
+        return names;
+    };
+    EXPECT_THAT(partners(), testing::ElementsAre("Ala"));
+
     EXPECT_EQ(Ask("DeleteFriend", {{"cid1", ewa.toUtf8()}, {"cid2", ala.toUtf8()}}, "/").Code(), 200);
     EXPECT_THAT(friends(ala), testing::ElementsAre("Bob"));
     EXPECT_TRUE(friends(ewa).empty());
+    EXPECT_THAT(partners(), testing::ElementsAre("Ala"));
+    EXPECT_EQ(
+        Ask("AddMessage", {{"title", ""}, {"content", "hej"}, {"from_user", ewa.toUtf8()}, {"to_user[]", ala.toUtf8()}})
+            .status,
+        403);
 }
 
 TEST_F(CommunityTest, ASharedResourceIsOfferedAcceptedAndOutlivesItsOwnersCopy) {
