@@ -1,3 +1,6 @@
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpSocket>
 
 #include "framework/net/ServerAnswer.h"
@@ -141,6 +144,42 @@ TEST_F(ServiceTest, EachRouteTakesOnlyItsOwnMethodsAndShape) {
         EXPECT_EQ(reply.endsWith("\r\n\r\npicture"), status == "200" && !request.startsWith("HEAD"))
             << request.toStdString();
     }
+}
+
+TEST_F(ServiceTest, TakesTheMultipartFormsThatQtMakes) {
+    const QString id = running->CreateAccount("Ola").id;
+    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    const auto add = [&](const QString& name, const QByteArray& value, bool isFile = false) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       "form-data; name=\"" + name + '"' + (isFile ? "; filename=\"" + name + ".dat\"" : ""));
+        if (isFile) {
+            part.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+        }
+        part.setBody(value);
+        form->append(part);
+    };
+    const QByteArray bytes("\x1f\x8b\r\n--\0package", 14);
+    for (const auto& [name, value] :
+         {std::pair{"id", id.toUtf8()}, {"name", "Dom"}, {"description", "a + b"}, {"type", "1"}}) {
+        add(name, value);
+    }
+    add("resource", bytes, true);
+    for (const auto& [name, value] :
+         {std::pair{"fileName", "Tablica"}, {"fileType", "4"}, {"resourceSize", "14"}, {"apikey", "key"}}) {
+        add(name, value);
+    }
+    QNetworkAccessManager network;
+    QNetworkReply* reply =
+        network.post(QNetworkRequest(QUrl(running->Url() + "/ruvo/api/get?method=AddSingleResource")), form);
+    form->setParent(reply);
+    ASSERT_TRUE(StepUntil([&] { return reply->isFinished(); }));
+    EXPECT_EQ(ServerAnswer::Parse(reply->readAll()).value_or(ServerAnswer()).code, 100);
+    reply->deleteLater();
+
+    const ServerAnswer listed = Ask("GetMyResources", {{"id", id}});
+    EXPECT_EQ(AsText(listed.data[0]["description"]), "a + b");
+    EXPECT_EQ(AsText(listed.data[0]["size"]), "14");
 }
 
 }  // namespace
