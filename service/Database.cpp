@@ -13,8 +13,38 @@ constexpr const char* kSchema = R"(
         id INTEGER PRIMARY KEY AUTOINCREMENT, login TEXT NOT NULL UNIQUE, name TEXT NOT NULL, friend_key TEXT NOT NULL UNIQUE);
     CREATE TABLE IF NOT EXISTS reports (
         id INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL, received TEXT DEFAULT CURRENT_TIMESTAMP, body TEXT NOT NULL);
-    CREATE TABLE IF NOT EXISTS avatars (
-        account INTEGER PRIMARY KEY REFERENCES accounts (id) ON DELETE CASCADE, photo TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS avatars (account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE, file TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS resources (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, description TEXT NOT NULL, type INTEGER NOT NULL,
+        size INTEGER NOT NULL, hash TEXT NOT NULL, icon TEXT NOT NULL DEFAULT '',
+        language TEXT, category TEXT, seed TEXT);
+    CREATE TABLE IF NOT EXISTS files (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, resource INTEGER NOT NULL REFERENCES resources ON DELETE CASCADE,
+        type INTEGER NOT NULL, name TEXT NOT NULL, stored TEXT NOT NULL UNIQUE);
+    CREATE TABLE IF NOT EXISTS holdings (
+        account INTEGER NOT NULL REFERENCES accounts, resource INTEGER NOT NULL REFERENCES resources ON DELETE CASCADE,
+        kind TEXT NOT NULL CHECK (kind IN ('mine', 'offered', 'accepted')), since INTEGER NOT NULL,
+        PRIMARY KEY (account, resource));
+    CREATE TABLE IF NOT EXISTS grades (
+        account INTEGER NOT NULL REFERENCES accounts, resource INTEGER NOT NULL REFERENCES resources ON DELETE CASCADE,
+        grade INTEGER NOT NULL, PRIMARY KEY (account, resource));
+    CREATE TABLE IF NOT EXISTS friends (
+        account INTEGER NOT NULL REFERENCES accounts, friend INTEGER NOT NULL REFERENCES accounts,
+        PRIMARY KEY (account, friend));
+    CREATE TABLE IF NOT EXISTS conversations (
+        low INTEGER NOT NULL REFERENCES accounts, high INTEGER NOT NULL REFERENCES accounts, PRIMARY KEY (low, high));
+    CREATE TABLE IF NOT EXISTS messages (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, sender INTEGER NOT NULL REFERENCES accounts,
+        receiver INTEGER NOT NULL REFERENCES accounts, title TEXT NOT NULL, content TEXT NOT NULL,
+        sent TEXT NOT NULL, picture TEXT NOT NULL DEFAULT '', size INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS messages_by_pair ON messages (sender, receiver);
+    CREATE INDEX IF NOT EXISTS messages_by_receiver ON messages (receiver, id);
+    CREATE TABLE IF NOT EXISTS attachments (
+        message INTEGER NOT NULL REFERENCES messages ON DELETE CASCADE,
+        resource INTEGER NOT NULL REFERENCES resources ON DELETE CASCADE, position INTEGER NOT NULL,
+        PRIMARY KEY (message, position));
+    CREATE TABLE IF NOT EXISTS state (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+    PRAGMA foreign_keys = ON;
 )";
 
 constexpr int kBusyTimeoutMs = 5000;
@@ -45,6 +75,18 @@ QList<QStringList> Database::Run(const char* sql, const QStringList& values) {
         throw std::runtime_error(sqlite3_errmsg(connection_.get()));
     }
     return rows;
+}
+
+void Database::Transaction(const std::function<void()>& work) {
+    const std::scoped_lock lock(mutex_);
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+    } catch (...) {
+        Run("ROLLBACK");
+        throw;
+    }
+    Run("COMMIT");
 }
 
 void Database::Open() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -18,13 +19,16 @@ public:
 
     /// Runs one statement with `values` in place of its "?" marks. Throws `std::runtime_error`. Safe on any thread.
     QList<QStringList> Run(const char* sql, const QStringList& values = {});
+    /// Runs `work` as one transaction, which no other thread's statement interrupts: all of it is stored, or none
+    /// when it throws.
+    void Transaction(const std::function<void()>& work);
 
 private:
     void Open();
     int Prepare();
 
     QString path_;
-    std::mutex mutex_;
+    std::recursive_mutex mutex_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_{nullptr, nullptr};
 };
 

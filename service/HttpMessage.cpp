@@ -43,7 +43,7 @@ bool IsNamed(QByteArrayView name, QByteArrayView expected) {
 }
 
 QByteArrayView Reason(int status) {
-    static constexpr std::array<std::pair<int, const char*>, 12> kReasons{{
+    static constexpr std::array<std::pair<int, const char*>, 13> kReasons{{
         {100, "Continue"},
         {200, "OK"},
         {400, "Bad Request"},
@@ -56,6 +56,7 @@ QByteArrayView Reason(int status) {
         {500, "Internal Server Error"},
         {501, "Not Implemented"},
         {503, "Service Unavailable"},
+        {507, "Insufficient Storage"},
     }};
     const auto known = std::ranges::find(kReasons, status, &std::pair<int, const char*>::first);
     return known != kReasons.end() ? known->second : status < 400 ? "OK" : "Error";

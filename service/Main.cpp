@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "service/Methods.h"
 #include "service/Service.h"
 
 int main(int argc, char** argv) {
@@ -11,16 +12,25 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
 
     const QCommandLineOption port("port", "Listen on this port of 127.0.0.1; 0 takes a free one.", "N", "0");
-    const QCommandLineOption folder("dir", "Keep the database in <DIR>.", "DIR");
+    const QCommandLineOption folder("dir", "Keep the database and the uploaded files in <DIR>.", "DIR");
+    const QCommandLineOption space("max-space", "Give every account a cloud space of <BYTES> (10 MiB by default).",
+                                   "BYTES", QString::number(ovra::service::ServiceOptions::kDefaultSpace));
+    const QCommandLineOption account(
+        "account", "Make sure the account of <LOGIN> exists; all accounts named so become friends. Repeatable.",
+        "LOGIN");
+    const QCommandLineOption avatar("avatar", "Give the account of <LOGIN> the picture in the PNG file. Repeatable.",
+                                    "LOGIN=PNG");
     QCommandLineParser parser;
     parser.setApplicationDescription("Ovra's web service. It takes its key from OVRA_API_KEY.");
     parser.addHelpOption();
-    parser.addOptions({port, folder});
+    parser.addOptions({port, folder, space, account, avatar});
     parser.process(application);
 
     bool isPort = false;
     const int number = parser.value(port).toUShort(&isPort);
-    if (!isPort || parser.value(folder).isEmpty()) {
+    bool isSpace = false;
+    const qint64 maxSpace = parser.value(space).toLongLong(&isSpace);
+    if (!isPort || !isSpace || maxSpace < 0 || parser.value(folder).isEmpty()) {
         parser.showHelp(2);
     }
 
@@ -32,8 +42,23 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     try {
-        const Service service(
-            {parser.value(folder), Service::ShippedVocabulary(), qEnvironmentVariable("OVRA_API_KEY"), number});
+        Service service({parser.value(folder), Service::ShippedVocabulary(), qEnvironmentVariable("OVRA_API_KEY"),
+                         number, maxSpace});
+        QStringList friends;
+        for (const QString& login : parser.values(account)) {
+            const ovra::service::Account made = service.CreateAccount(login);
+            friends.append(made.id);
+            std::printf("Account %s: id %s, friend key %s\n", qUtf8Printable(made.name), qUtf8Printable(made.id),
+                        qUtf8Printable(made.friendKey));
+        }
+        service.MakeFriends(friends);
+        for (const QString& pair : parser.values(avatar)) {
+            const qsizetype equals = pair.indexOf(u'=');
+            if (equals <= 0) {
+                parser.showHelp(2);
+            }
+            service.SetAvatar(service.CreateAccount(pair.first(equals)).id, pair.sliced(equals + 1));
+        }
         std::printf("Listening on %s\n", qUtf8Printable(service.Url()));
         std::fflush(stdout);
         int ending = 0;
@@ -41,6 +66,9 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "%s. See ovra-service --help.\n", error.what());
+        return 1;
+    } catch (const ovra::service::Refusal& refusal) {
+        std::fprintf(stderr, "%s. See ovra-service --help.\n", qUtf8Printable(refusal.message));
         return 1;
     }
 }

@@ -1,5 +1,7 @@
 #include "service/Methods.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QHash>
 #include <QUuid>
@@ -11,14 +13,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kDone = 100;
-constexpr int kFound = 200;
-constexpr int kNotFound = 404;
 constexpr int kUnavailable = 503;
 
 constexpr qsizetype kLongestLogin = 50;
 constexpr qsizetype kFriendKeyLength = 8;
-constexpr QByteArrayView kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr QByteArrayView kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 /// Of each kind of report; older ones give way.
 constexpr int kStoredBytes = 8 * 1024 * 1024;
 
@@ -38,16 +37,7 @@ QString Store(Database& database, const QString& kind, const QString& body) {
 }
 
 QByteArray GetMyInfo(const Call& call) {
-    const QString login = call.Field("login").trimmed();
-    if (login.isEmpty() || login.size() > kLongestLogin) {
-        throw Refusal{.message = "A login has 1 to 50 characters"};
-    }
-    const QString friendKey = QUuid::createUuid().toString(QUuid::Id128).first(kFriendKeyLength).toUpper();
-    call.database.Run(
-        "INSERT INTO accounts (login, name, friend_key) VALUES (?1, ?1, ?2) ON CONFLICT (login) DO NOTHING",
-        {login, friendKey});
-    const QStringList account =
-        call.database.Run("SELECT id, name, friend_key FROM accounts WHERE login = ?", {login})[0];
+    const QStringList account = EnsureAccount(call.database, call.Field("login"));
     return Answer(kFound, "OK",
                   Dump({{"id", account[0].toStdString()},
                         {"name", account[1].toStdString()},
@@ -79,18 +69,8 @@ QByteArray Statistics(const Call& call) {
     return Answer(kDone, "OK");
 }
 
-/// The account that the field "id" names; refused when there is none.
-QString Account(const Call& call) {
-    bool isNumber = false;
-    const qlonglong id = call.Field("id").toLongLong(&isNumber);
-    if (!isNumber || call.database.Run("SELECT id FROM accounts WHERE id = ?", {QString::number(id)}).isEmpty()) {
-        throw Refusal{kNotFound, "There is no such account"};
-    }
-    return QString::number(id);
-}
-
 QByteArray ChangeName(const Call& call) {
-    const QString id = Account(call);
+    const QString id = call.Account("id");
     const QString name = call.Field("name");
     if (name.size() > kLongestLogin) {
         throw Refusal{.message = "A name has at most 50 characters"};
@@ -99,18 +79,22 @@ QByteArray ChangeName(const Call& call) {
     return Answer(kDone, "OK");
 }
 
-/// The photo comes as a PNG in base64, the way a URL-encoded form carries bytes.
+/// The photo comes as a PNG in base64, the way a URL-encoded form carries bytes. It is kept as the account's avatar,
+/// which friends fetch by its address; the one before goes.
 QByteArray AddAvatar(const Call& call) {
-    const QString id = Account(call);
+    const QString id = call.Account("id");
     const QByteArray::FromBase64Result photo =
         QByteArray::fromBase64Encoding(call.Field("photo").toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!photo || !photo.decoded.startsWith(kPngSignature)) {
         throw Refusal{.message = "The photo must be a PNG in base64"};
     }
-    call.database.Run(
-        "INSERT INTO avatars (account, photo) VALUES (?1, ?2) "
-        "ON CONFLICT (account) DO UPDATE SET photo = ?2",
-        {id, QString::fromLatin1(photo.decoded.toBase64())});
+    const QString address = call.files.Store(Files::Kind::Contact, photo.decoded, "png");
+    const QList<QStringList> old = call.database.Run("SELECT file FROM avatars WHERE account = ?", {id});
+    call.database.Run("INSERT INTO avatars (account, file) VALUES (?1, ?2) ON CONFLICT DO UPDATE SET file = ?2",
+                      {id, address});
+    if (!old.isEmpty()) {
+        call.files.Remove(old[0][0]);
+    }
     return Answer(kDone, "OK");
 }
 
@@ -125,6 +109,17 @@ QByteArray AddErrorInfo(const Call& call) {
 
 }  // namespace
 
+QStringList EnsureAccount(Database& database, const QString& name) {
+    const QString login = name.trimmed();
+    if (login.isEmpty() || login.size() > kLongestLogin) {
+        throw Refusal{.message = "A login has 1 to 50 characters"};
+    }
+    const QString friendKey = QUuid::createUuid().toString(QUuid::Id128).first(kFriendKeyLength).toUpper();
+    database.Run("INSERT INTO accounts (login, name, friend_key) VALUES (?1, ?1, ?2) ON CONFLICT (login) DO NOTHING",
+                 {login, friendKey});
+    return database.Run("SELECT id, name, friend_key FROM accounts WHERE login = ?", {login})[0];
+}
+
 QStringList Call::Fields(const QString& name) const {
     QStringList values;
     for (const auto& [key, value] : fields) {
@@ -138,12 +133,50 @@ QStringList Call::Fields(const QString& name) const {
     return values;
 }
 
+qint64 Call::Number(const QString& name) const {
+    const QString text = Field(name);
+    bool isNumber = false;
+    const qint64 number = text.toLongLong(&isNumber);
+    // Digits only: no sign, space or other base.
+    if (!isNumber || number < 0 || text.isEmpty() || !std::ranges::all_of(text, [](QChar c) { return c.isDigit(); })) {
+        throw Refusal{.message = "The field " + name + " must be a whole number"};
+    }
+    return number;
+}
+
+QString Call::Account(const QString& name) const {
+    const QString id = QString::number(Number(name));
+    if (database.Run("SELECT COUNT(*) FROM accounts WHERE id = ?", {id})[0][0] == "0") {
+        throw Refusal{404, "There is no account " + id};
+    }
+    return id;
+}
+
+bool Call::Has(const QString& name) const {
+    return std::ranges::any_of(fields, [&](const auto& field) { return field.first == name; }) ||
+           std::ranges::any_of(uploads, [&](const auto& upload) { return upload.first == name; });
+}
+
+QByteArray Call::Upload(const QString& name) const {
+    for (const auto& [key, bytes] : uploads) {
+        if (key == name) {
+            return bytes;
+        }
+    }
+    return Field(name).toUtf8();
+}
+
 Method FindMethod(const QString& name) {
-    static const QHash<QString, Method> methods{
-        {"AddAvatar", AddAvatar},       {"AddErrorInfo", AddErrorInfo}, {"ChangeName", ChangeName},
-        {"CheckVersion", CheckVersion}, {"GetData", GetData},           {"GetMyInfo", GetMyInfo},
-        {"Statistics", Statistics},
-    };
+    static const MethodTable methods = [] {
+        MethodTable table{
+            {"AddAvatar", AddAvatar},       {"AddErrorInfo", AddErrorInfo}, {"ChangeName", ChangeName},
+            {"CheckVersion", CheckVersion}, {"GetData", GetData},           {"GetMyInfo", GetMyInfo},
+            {"Statistics", Statistics},
+        };
+        AddResourceMethods(table);
+        AddPeopleMethods(table);
+        return table;
+    }();
     return methods.value(name);
 }
 

@@ -8,6 +8,7 @@
 
 #include "service/HttpServer.h"
 #include "service/Methods.h"
+#include "service/Multipart.h"
 
 namespace ovra::service {
 namespace {
@@ -54,7 +55,7 @@ bool IsPicturePath(const QByteArray& path) {
 }  // namespace
 
 Service::Service(ServiceOptions options)
-    : options_(std::move(options)), database_(options_.stateFolder + "/service.sqlite") {
+    : options_(std::move(options)), database_(options_.stateFolder + "/service.sqlite"), files_(options_.stateFolder) {
     if (options_.apiKey.isEmpty()) {
         throw std::runtime_error("The service does not start without a key");
     }
@@ -68,6 +69,41 @@ Service::Service(ServiceOptions options)
 
 Service::~Service() = default;
 
+Account Service::CreateAccount(const QString& login) {
+    const QStringList row = EnsureAccount(database_, login);
+    return {row[0], row[1], row[2]};
+}
+
+void Service::MakeFriends(const QStringList& accounts) {
+    database_.Transaction([&] {
+        for (const QString& one : accounts) {
+            for (const QString& other : accounts) {
+                if (one.toLongLong() < other.toLongLong()) {
+                    database_.Run(
+                        "INSERT INTO friends (account, friend) VALUES (?1, ?2), (?2, ?1) ON CONFLICT DO NOTHING",
+                        {one, other});
+                    database_.Run("INSERT INTO conversations (low, high) VALUES (?, ?) ON CONFLICT DO NOTHING",
+                                  {one, other});
+                }
+            }
+        }
+    });
+}
+
+void Service::SetAvatar(const QString& account, const QString& pngFile) {
+    QFile file(pngFile);
+    if (!file.open(QIODevice::ReadOnly) || !file.peek(8).startsWith("\x89PNG\r\n\x1a\n")) {
+        throw std::runtime_error("An avatar must be a PNG file");
+    }
+    const QString address = files_.Store(Files::Kind::Contact, file.readAll(), "png");
+    const QList<QStringList> old = database_.Run("SELECT file FROM avatars WHERE account = ?", {account});
+    database_.Run("INSERT INTO avatars (account, file) VALUES (?1, ?2) ON CONFLICT DO UPDATE SET file = ?2",
+                  {account, address});
+    if (!old.isEmpty()) {
+        files_.Remove(old[0][0]);
+    }
+}
+
 QString Service::ShippedVocabulary() {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/ovra/vocabulary");
 }
@@ -79,14 +115,16 @@ Reply Service::Route(const Request& request) {
     if ((request.method == "GET" || request.method == "HEAD") && IsPicturePath(request.path)) {
         return Picture(request);
     }
+    if (request.method == "GET" || request.method == "HEAD") {
+        if (const std::optional<QString> file = files_.Find(request.path)) {
+            return Stored(*file);
+        }
+    }
     return {.status = kNotFound};
 }
 
 Reply Service::Post(const Request& request) {
     try {
-        if (request.contentType.toLower().startsWith("multipart/form-data")) {
-            throw Refusal{.message = "The form must be URL-encoded"};
-        }
         if (request.bodyTooLarge) {
             throw Refusal{kTooLarge, "The request is too large or incomplete"};
         }
@@ -97,7 +135,7 @@ Reply Service::Post(const Request& request) {
                 break;
             }
         }
-        return {.contentType = kJsonType, .body = Serve(method, request.body)};
+        return {.contentType = kJsonType, .body = Serve(method, request)};
     } catch (const Refusal& refusal) {
         return Refuse(refusal);
     } catch (const std::runtime_error& error) {
@@ -113,8 +151,35 @@ Reply Service::Picture(const Request& request) const {
     return {.contentType = "image/png", .body = picture.readAll()};
 }
 
-QByteArray Service::Serve(const QString& method, const QByteArray& form) {
-    const Call call{ParseForm(form), database_, options_.vocabularyFolder};
+Reply Service::Stored(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return Refuse({kNotFound, "There is no such file"});
+    }
+    static const QHash<QString, QByteArray> kTypes{
+        {"png", "image/png"}, {"jpg", "image/jpeg"}, {"dat", "application/octet-stream"}};
+    return {.contentType = kTypes.value(QFileInfo(path).suffix()), .body = file.readAll()};
+}
+
+QByteArray Service::Serve(const QString& method, const Request& request) {
+    Call call{{}, {}, database_, files_, options_.vocabularyFolder, options_.maxSpace};
+    if (const std::optional<QByteArray> boundary = FormBoundary(request.contentType)) {
+        std::optional<QList<FormPart>> parts = ParseMultipart(request.body, *boundary);
+        if (!parts) {
+            throw Refusal{.message = "The multipart form is malformed or cut short"};
+        }
+        for (FormPart& part : *parts) {
+            if (part.fileName) {
+                call.uploads.append({part.name, std::move(part.data)});
+            } else {
+                call.fields.append({part.name, QString::fromUtf8(part.data)});
+            }
+        }
+    } else if (request.contentType.toLower().startsWith("multipart/")) {
+        throw Refusal{.message = "The multipart form has no usable boundary"};
+    } else {
+        call.fields = ParseForm(request.body);
+    }
     if (!IsSameKey(call.Field("apikey"), options_.apiKey)) {
         throw Refusal{kForbidden, "The key is wrong"};
     }

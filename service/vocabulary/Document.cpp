@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "service/vocabulary/Catalogue.h"
+
 namespace ovra::vocabulary {
 namespace {
 
@@ -114,10 +116,12 @@ void BuildVocabulary(const QString& sourceFolder, const QString& openmojiFolder,
         throw SourceError(words[failed].place, "the picture cannot be drawn or written");
     }
 
-    QSaveFile file(outputFolder + "/database.json");
-    if (!file.open(QIODevice::WriteOnly) || file.write(Document(words, pictures, images)) < 0 || !file.flush() ||
-        !file.commit()) {
-        throw SourceError(file.fileName(), file.errorString());
+    for (const auto& [name, content] : {std::pair{"/database.json", Document(words, pictures, images)},
+                                        {"/catalogue.json", CatalogueDocument(words, pictures)}}) {
+        QSaveFile file(outputFolder + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0 || !file.flush() || !file.commit()) {
+            throw SourceError(file.fileName(), file.errorString());
+        }
     }
     RemoveOldPictures(pictures, images);
 }

@@ -1,3 +1,9 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpSocket>
 
 #include "framework/net/ServerAnswer.h"
@@ -55,10 +61,14 @@ TEST_F(ServiceTest, TheNameAndThePhotoAreKeptUnderTheAccount) {
     EXPECT_EQ(AsText(Ask("GetMyInfo", {{"login", "ola"}}).data["name"]), "Ola & <b>Zosia</b>");
     EXPECT_EQ(AsText(Ask("GetMyInfo", {{"login", "ala"}}).data["name"]), "ala");
     const auto photos =
-        service::Database(options.stateFolder + "/service.sqlite").Run("SELECT account, photo FROM avatars");
+        service::Database(options.stateFolder + "/service.sqlite").Run("SELECT account, file FROM avatars");
     ASSERT_EQ(photos.size(), 1);
     EXPECT_EQ(photos[0][0], id);
-    EXPECT_EQ(QByteArray::fromBase64(photos[0][1].toLatin1()), png + "newer");
+    QFile photo(options.stateFolder + '/' + photos[0][1]);
+    ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(photo.readAll(), png + "newer");
+    // The first photo's file went with it.
+    EXPECT_EQ(QFileInfo(photo).dir().entryList(QDir::Files).size(), 1);
     EXPECT_NE(id, other);
 }
 
@@ -72,7 +82,7 @@ TEST_F(ServiceTest, ANameOrPhotoForNoAccountOrOfTheWrongFormIsRefused) {
     };
     for (const auto& [method, form, code] : {
              Case{"ChangeName", {{"id", "999"}, {"name", "Ewa"}}, 404},
-             Case{"ChangeName", {{"id", id + " OR 1=1"}, {"name", "Ewa"}}, 404},
+             Case{"ChangeName", {{"id", id + " OR 1=1"}, {"name", "Ewa"}}, 400},
              Case{"ChangeName", {{"id", id}}, 400},
              Case{"ChangeName", {{"id", id}, {"name", QString(51, u'x')}}, 400},
              Case{"AddAvatar", {{"id", "999"}, {"photo", png}}, 404},
@@ -183,6 +193,42 @@ TEST_F(ServiceTest, EachRouteTakesOnlyItsOwnMethodsAndShape) {
         EXPECT_EQ(reply.endsWith("\r\n\r\npicture"), status == "200" && !request.startsWith("HEAD"))
             << request.toStdString();
     }
+}
+
+TEST_F(ServiceTest, TakesTheMultipartFormsThatQtMakes) {
+    const QString id = running->CreateAccount("Ola").id;
+    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    const auto add = [&](const QString& name, const QByteArray& value, bool isFile = false) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       "form-data; name=\"" + name + '"' + (isFile ? "; filename=\"" + name + ".dat\"" : ""));
+        if (isFile) {
+            part.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+        }
+        part.setBody(value);
+        form->append(part);
+    };
+    const QByteArray bytes("\x1f\x8b\r\n--\0package", 14);
+    for (const auto& [name, value] :
+         {std::pair{"id", id.toUtf8()}, {"name", "Dom"}, {"description", "a + b"}, {"type", "1"}}) {
+        add(name, value);
+    }
+    add("resource", bytes, true);
+    for (const auto& [name, value] :
+         {std::pair{"fileName", "Tablica"}, {"fileType", "4"}, {"resourceSize", "14"}, {"apikey", "key"}}) {
+        add(name, value);
+    }
+    QNetworkAccessManager network;
+    QNetworkReply* reply =
+        network.post(QNetworkRequest(QUrl(running->Url() + "/ruvo/api/get?method=AddSingleResource")), form);
+    form->setParent(reply);
+    ASSERT_TRUE(StepUntil([&] { return reply->isFinished(); }));
+    EXPECT_EQ(ServerAnswer::Parse(reply->readAll()).value_or(ServerAnswer()).code, 100);
+    reply->deleteLater();
+
+    const ServerAnswer listed = Ask("GetMyResources", {{"id", id}});
+    EXPECT_EQ(AsText(listed.data[0]["description"]), "a + b");
+    EXPECT_EQ(AsText(listed.data[0]["size"]), "14");
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include "service/Files.h"
+
+#include <regex>
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QUuid>
+
+namespace ovra::service {
+namespace {
+
+QString KindFolder(Files::Kind kind) {
+    switch (kind) {
+        case Files::Kind::Resource:
+            return "resources";
+        case Files::Kind::Icon:
+            return "icons";
+        case Files::Kind::Message:
+            return "messages";
+        case Files::Kind::Contact:
+            return "contacts";
+    }
+    return {};
+}
+
+/// Only what `Store` makes: a folder of its own, 32 hexadecimal digits and a known extension.
+const std::regex kAddress(R"((?:/ruvo)?/(files/(?:resources|icons|messages|contacts)/[0-9a-f]{32}\.(?:dat|png|jpg)))");
+
+}  // namespace
+
+QString Files::Store(Kind kind, const QByteArray& bytes, const QString& extension) const {
+    const QString address =
+        "files/" + KindFolder(kind) + '/' + QUuid::createUuid().toString(QUuid::Id128) + '.' + extension;
+    QDir().mkpath(QFileInfo(folder_ + '/' + address).absolutePath());
+    QSaveFile file(folder_ + '/' + address);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+        throw std::runtime_error("The file cannot be stored: " + file.errorString().toStdString());
+    }
+    return address;
+}
+
+void Files::Remove(const QString& address) const {
+    const QByteArray path = '/' + address.toLatin1();
+    if (const std::optional<QString> file = Find(path)) {
+        QFile::remove(*file);
+    }
+}
+
+std::optional<QString> Files::Find(QByteArrayView path) const {
+    std::cmatch match;
+    if (!std::regex_match(path.begin(), path.end(), match, kAddress)) {
+        return std::nullopt;
+    }
+    return folder_ + '/' + QString::fromLatin1(match[1].str());
+}
+
+}  // namespace ovra::service

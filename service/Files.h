@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QString>
+
+namespace ovra::service {
+
+/// The bytes of uploads, pictures and avatars in the service's folder. Every name is made here, never taken from a
+/// request, and is never given to other bytes: a client may keep what it fetched from an address for good.
+class Files {
+public:
+    enum class Kind { Resource, Icon, Message, Contact };
+
+    explicit Files(QString folder) : folder_(std::move(folder)) {}
+
+    /// Stores the bytes and answers their address below the service's base, "files/<kind>/<name>". Throws
+    /// `std::runtime_error` when they cannot be written.
+    [[nodiscard]] QString Store(Kind kind, const QByteArray& bytes, const QString& extension) const;
+    /// Takes an address that `Store` gave; anything else is left alone.
+    void Remove(const QString& address) const;
+    /// The file of an address that `Store` gives, with or without a base folder in front; none for any other path.
+    [[nodiscard]] std::optional<QString> Find(QByteArrayView path) const;
+
+private:
+    QString folder_;
+};
+
+}  // namespace ovra::service
