@@ -8,21 +8,24 @@
 
 namespace ovra {
 
-ClipPlayer::ClipPlayer() {
-    player_.setVideoSink(&sink_);
-    connect(&sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+ClipPlayer::ClipPlayer() = default;
+
+void ClipPlayer::Connect(Media& media) {
+    media.player.setVideoSink(&media.sink);
+    QMediaPlayer* player = &media.player;
+    connect(&media.sink, &QVideoSink::videoFrameChanged, this, [this, player](const QVideoFrame& frame) {
         // The last picture stays when the clip ends or stops.
-        if (frame.isValid() && player_.source().isValid()) {
+        if (frame.isValid() && player->source().isValid()) {
             frame_ = frame.toImage();
             emit frameChanged();
         }
     });
-    connect(&player_, &QMediaPlayer::playbackStateChanged, this, &ClipPlayer::stateChanged);
-    connect(&player_, &QMediaPlayer::positionChanged, this, &ClipPlayer::positionChanged);
-    connect(&player_, &QMediaPlayer::durationChanged, this, &ClipPlayer::positionChanged);
-    connect(&player_, &QMediaPlayer::errorOccurred, this,
+    connect(player, &QMediaPlayer::playbackStateChanged, this, &ClipPlayer::stateChanged);
+    connect(player, &QMediaPlayer::positionChanged, this, &ClipPlayer::positionChanged);
+    connect(player, &QMediaPlayer::durationChanged, this, &ClipPlayer::positionChanged);
+    connect(player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error /*error*/, const QString& message) { Fail(message); });
-    connect(&player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::InvalidMedia && error_.isEmpty()) {
             Fail("The clip cannot be played");
         }
@@ -31,17 +34,24 @@ ClipPlayer::ClipPlayer() {
 
 void ClipPlayer::Open(const QString& file) {
     Stop();
-    if (!player_.isAvailable()) {
+    media_ = std::make_unique<Media>();
+    Connect(*media_);
+    if (!media_->player.isAvailable()) {
         Fail("There is no media player on this system");
         return;
     }
-    player_.setSource(QUrl::fromLocalFile(file));
-    player_.play();
+    media_->player.setSource(QUrl::fromLocalFile(file));
+    media_->player.play();
 }
 
 void ClipPlayer::Stop() {
-    player_.stop();
-    player_.setSource({});
+    if (media_) {
+        // Its signals are not wanted while it goes.
+        disconnect(&media_->player, nullptr, this, nullptr);
+        disconnect(&media_->sink, nullptr, this, nullptr);
+        media_->player.stop();
+        media_.reset();
+    }
     frame_ = {};
     error_.clear();
     emit frameChanged();
@@ -53,26 +63,33 @@ void ClipPlayer::Fail(const QString& error) {
     Log::Warning("A tutorial clip failed: " + error);
     error_ = error.isEmpty() ? QStringLiteral("Unknown") : error;
     // Its controls show that nothing plays.
-    player_.stop();
+    if (media_) {
+        media_->player.stop();
+    }
     emit stateChanged();
 }
 
+bool ClipPlayer::IsPlaying() const {
+    return media_ && media_->player.playbackState() == QMediaPlayer::PlayingState;
+}
+
 void ClipPlayer::PlayPause() {
-    if (!error_.isEmpty() || player_.source().isEmpty()) {
+    if (!error_.isEmpty() || !media_ || media_->player.source().isEmpty()) {
         return;
     }
-    IsPlaying() ? player_.pause() : player_.play();
+    IsPlaying() ? media_->player.pause() : media_->player.play();
 }
 
 void ClipPlayer::Seek(double fraction) {
     if (Duration() > 0) {
-        player_.setPosition(static_cast<qint64>(std::clamp(fraction, 0.0, 1.0) * static_cast<double>(Duration())));
+        media_->player.setPosition(
+            static_cast<qint64>(std::clamp(fraction, 0.0, 1.0) * static_cast<double>(Duration())));
     }
 }
 
 void ClipPlayer::Skip(bool forward) {
     if (Duration() > 0) {
-        player_.setPosition(std::clamp(Position() + (forward ? kSkipMs : -kSkipMs), qint64{0}, Duration()));
+        media_->player.setPosition(std::clamp(Position() + (forward ? kSkipMs : -kSkipMs), qint64{0}, Duration()));
     }
 }
 

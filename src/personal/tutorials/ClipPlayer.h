@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QImage>
 #include <QMediaPlayer>
 #include <QObject>
@@ -9,7 +11,8 @@
 namespace ovra {
 
 /// Plays one clip at a time into a picture, which the software renderer can draw as any other. It says so when the
-/// system cannot play it, and never pretends to.
+/// system cannot play it, and never pretends to. The system's media player is made for a clip and let go with it:
+/// made at the start, it would load the whole media framework into every session for a screen few open.
 class ClipPlayer : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -43,10 +46,10 @@ public:
 
     [[nodiscard]] const QImage& Frame() const { return frame_; }
     [[nodiscard]] bool HasFrame() const { return !frame_.isNull(); }
-    [[nodiscard]] bool IsPlaying() const { return player_.playbackState() == QMediaPlayer::PlayingState; }
+    [[nodiscard]] bool IsPlaying() const;
     [[nodiscard]] const QString& Error() const { return error_; }
-    [[nodiscard]] qint64 Position() const { return player_.position(); }
-    [[nodiscard]] qint64 Duration() const { return player_.duration(); }
+    [[nodiscard]] qint64 Position() const { return media_ ? media_->player.position() : 0; }
+    [[nodiscard]] qint64 Duration() const { return media_ ? media_->player.duration() : 0; }
     [[nodiscard]] double Progress() const;
     [[nodiscard]] QString Timer() const;
     [[nodiscard]] QString Length() const;
@@ -57,10 +60,15 @@ signals:
     void positionChanged();
 
 private:
-    void Fail(const QString& error);
+    struct Media {
+        QMediaPlayer player;
+        QVideoSink sink;
+    };
 
-    QMediaPlayer player_;
-    QVideoSink sink_;
+    void Fail(const QString& error);
+    void Connect(Media& media);
+
+    std::unique_ptr<Media> media_;
     QImage frame_;
     QString error_;
 };
