@@ -1,30 +1,16 @@
 #include <gmock/gmock.h>
 
-#include "imaging/colour/ColorPicker.h"
-#include "imaging/painter/FloodFill.h"
-#include "imaging/painter/Painter.h"
-#include "support/ui/ShellBench.h"
+#include "support/imaging/PainterBench.h"
 #include "ui/controls/AccessState.h"
 
 namespace ovra::test {
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kBlack = 0xFF000000;
-
 /// The painter's screen in a window of 1280 x 800, on a white picture of 1000 x 1000, driven by real input events.
-class PainterScreenTest : public ShellBench {
+class PainterScreenTest : public PainterBench {
 protected:
-    void Build(Scene& built) override {
-        ShellBench::Build(built);
-        built.Add<FloodFill>();
-        built.Add<ColorPicker>();
-        painter = &built.Add<Painter>();
-    }
-
     void SetUp() override {
-        ShellBench::SetUp();
-        Painter::Open(1000, 1000, [this](const QImage& picture) { answers.append(picture); });
+        PainterBench::SetUp();
         screen.Settle();
         for (QQuickItem* item : VisibleItems(Stage::Instance()->Root())) {
             canvas = item->objectName() == "painterCanvas" ? item : canvas;
@@ -61,9 +47,7 @@ protected:
         StepFrames();
     }
 
-    Painter* painter = nullptr;
     QQuickItem* canvas = nullptr;
-    QList<QImage> answers;
     std::unique_ptr<QPointingDevice> glass{QTest::createTouchDevice()};
     int down = 0;
 };

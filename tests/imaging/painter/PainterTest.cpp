@@ -1,31 +1,18 @@
 #include <gmock/gmock.h>
 
-#include "imaging/colour/ColorPicker.h"
-#include "imaging/painter/FloodFill.h"
-#include "imaging/painter/Painter.h"
-#include "support/ui/ShellBench.h"
+#include "support/imaging/PainterBench.h"
 
 namespace ovra::test {
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kBlue = 0xFF0000FF;
 
 /// The painter in a room of 600 x 400 at (100, 50), on a white 1000 x 1000 picture: it is shown 400 x 400 from
 /// (200, 50), 0.4 of a pixel to a unit.
-class PainterTest : public ShellBench {
+class PainterTest : public PainterBench {
 protected:
-    void Build(Scene& built) override {
-        ShellBench::Build(built);
-        built.Add<FloodFill>();
-        built.Add<ColorPicker>();
-        painter = &built.Add<Painter>();
-    }
-
     void SetUp() override {
-        ShellBench::SetUp();
-        Painter::Open(1000, 1000, [this](const QImage& picture) { answers.append(picture); });
+        PainterBench::SetUp();
         StepFrames();
         // After the screen has given it its own room, which no resize changes here.
         painter->SetAreaRect({100, 50, 600, 400});
@@ -47,9 +34,6 @@ protected:
     }
 
     [[nodiscard]] QRgb At(int x, int y) const { return painter->Texture().pixel(x, y); }
-
-    Painter* painter = nullptr;
-    QList<QImage> answers;
 };
 
 TEST_F(PainterTest, OpensWithThePenAndNoHistoryAndPaintsFromTheNextFrame) {
