@@ -7,6 +7,7 @@
 #include "app/scene/SceneBuilders.h"
 #include "platform/Allocator.h"
 #include "ui/system/PermissionsAN.h"
+#include "web/backups/Backups.h"
 
 namespace ovra {
 namespace {
@@ -22,6 +23,8 @@ Application::Application(const Options& options, Devices devices)
       preferences_(options.profile.preferences),
       devices_(std::move(devices)),
       service_(options) {
+    // A restore that a kill cut short after its swap has its preferences still to apply, before anything reads them.
+    Backups::ApplyRestoredHeader();
     QCoreApplication::setApplicationName("Ovra");
     QCoreApplication::setApplicationVersion(AppVersion());
     OpenWindow(options);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <iostream>
 
 #include <QCryptographicHash>
@@ -13,6 +14,7 @@
 #include "support/stress/OwnDisk.h"
 #include "support/stress/Victims.h"
 #include "web/backups/Backups.h"
+#include "web/backups/RestoreStaging.h"
 
 // A backup holds every file of the user's that the app writes, and neither a kill, a full disk nor a damaged file
 // while one is made or restored costs the user anything.
@@ -158,13 +160,20 @@ TEST_F(BackupTest, AKillDuringABackupLeavesTheDataAsItWasAndListsOnlyWholeBackup
     EXPECT_FALSE(last.isEmpty());
 }
 
+/// A preference that a backup's header carries and that nothing else writes while the app runs.
+constexpr auto kMarkKey = "USER_FK";
+
 TEST_F(BackupTest, AKillDuringARestoreLeavesTheOldOrTheRestoredDataWhole) {
+    // Each backup's header names a preference of its own, which must come with its data and with no other.
+    const QStringList marks{"the first backup's", "the second backup's"};
     LaunchAtHome();
     EditEverything(0);
     RecordAtLength(0);
+    Preferences::SetString(kMarkKey, marks[0]);
     const QString first = MakeBackup();
     EditEverything(1);
     RecordAtLength(1);
+    Preferences::SetString(kMarkKey, marks[1]);
     const QStringList backups{first, MakeBackup()};
     ASSERT_NE(backups[0], backups[1]);
     // What each restore leaves once the app has started on it.
@@ -172,6 +181,7 @@ TEST_F(BackupTest, AKillDuringARestoreLeavesTheOldOrTheRestoredDataWhole) {
     for (const QString& backup : backups) {
         ASSERT_EQ(Restore(backup), true);
         restored.append(WorkInData());
+        EXPECT_EQ(Preferences::GetString(kMarkKey), marks[restored.size() - 1]);
     }
     ASSERT_FALSE(restored[0] == restored[1]);
     Quit();
@@ -188,9 +198,28 @@ TEST_F(BackupTest, AKillDuringARestoreLeavesTheOldOrTheRestoredDataWhole) {
         EXPECT_TRUE(work == restored[0] || work == restored[1]);
         old += printed.count("restored in ") == 0;
         ASSERT_TRUE(StartsToHome());
+        EXPECT_EQ(Preferences::GetString(kMarkKey), marks[work == restored[0] ? 0 : 1]);
+        EXPECT_FALSE(QFileInfo::exists(Profile::DataPath(kRestoredHeaderFile)));
         Quit();
     }
     std::cout << old << " kills before the first restore was done" << std::endl;
+}
+
+// The moment between the swap and its preferences, which a kill finds only rarely: the data is in its place, and the
+// next start brings in the preferences that came with it.
+TEST_F(BackupTest, ARestoreSwappedInBeforeItsPreferencesWereAppliedGetsThemAtTheNextStart) {
+    LaunchAtHome();
+    Preferences::SetString(kMarkKey, "the old data's");
+    Quit();
+    const QString data = options.profile.data;
+    std::filesystem::copy(data.toStdString(), StagingFolderOf(data).toStdString(),
+                          std::filesystem::copy_options::recursive);
+    WriteFile(QDir(StagingFolderOf(data)).filePath(kRestoredHeaderFile),
+              WriteJson(Json{{kMarkKey, "the restored data's"}}));
+    ASSERT_TRUE(ReplaceFolder(data));
+    ASSERT_TRUE(StartsToHome());
+    EXPECT_EQ(Preferences::GetString(kMarkKey), "the restored data's");
+    EXPECT_FALSE(QFileInfo::exists(Profile::DataPath(kRestoredHeaderFile)));
 }
 
 /// Beside the data folder, the profile holds only what a backup carries in its header (the preferences), what the

@@ -203,15 +203,21 @@ void Backups::Load(const QString& path, BoolMethod done) {
                                            : "Plik kopii zapasowej jest uszkodzony albo niepełny."_pl);
                     return;
                 }
+                StagingPlan complete = plan;
+                complete.header = header->parameters;
+                // The access lock stays as it is on this device, with its password.
+                if (complete.header.is_object()) {
+                    complete.header.erase("authorization");
+                }
                 Async::OperationToDo(
-                    this, [plan] { return CompleteStaging(plan); },
-                    [this, header = std::move(*header), done](const WriteResult& result) {
+                    this, [complete = std::move(complete)] { return CompleteStaging(complete); },
+                    [this, done](const WriteResult& result) {
                         if (!result) {
                             Log::Info(result.error);
                             Failed(done, result.fault);
                             return;
                         }
-                        Commit(header.parameters, done);
+                        Commit(done);
                     });
             }),
         [account = AccountID(), anotherAccount](const Json& parameters) {
@@ -220,15 +226,9 @@ void Backups::Load(const QString& path, BoolMethod done) {
         });
 }
 
-void Backups::Commit(const Json& header, const BoolMethod& done) {
-    // The header's preferences go in just before the swap, and are put back when it fails.
-    const Json before = Config_OVRA::WriteHeader();
-    // The access lock stays as it is on this device, with its password.
-    Json restored = header;
-    if (restored.is_object()) {
-        restored.erase("authorization");
-    }
-    Config_OVRA::ReadHeader(restored);
+void Backups::Commit(const BoolMethod& done) {
+    // The header's preferences come in with the data: they lie in the staging folder, and are applied only once it has
+    // been swapped in, here or, after a kill, at the next start.
     const WriteResult swapped = ReplaceFolder(Profile::Paths().data, [](std::function<void()> remove) {
         Async::OperationToDo(nullptr, [remove = std::move(remove)] {
             remove();
@@ -237,10 +237,10 @@ void Backups::Commit(const Json& header, const BoolMethod& done) {
     });
     if (!swapped) {
         Log::Info(swapped.error);
-        Config_OVRA::ReadHeader(before);
         Failed(done, swapped.fault);
         return;
     }
+    ApplyRestoredHeader();
     // Nothing of the old data may be written over the restored one before the restart.
     PendingSaves::Instance()->DropAll();
     busy_ = false;
@@ -248,6 +248,21 @@ void Backups::Commit(const Json& header, const BoolMethod& done) {
     if (done) {
         done(true);
     }
+}
+
+void Backups::ApplyRestoredHeader() {
+    const QString path = Profile::DataPath(kRestoredHeaderFile);
+    const auto bytes = IO::BytesFromFile(path);
+    if (!bytes) {
+        return;
+    }
+    // Applying it twice does no harm: a kill before the file is gone only applies it again.
+    if (const std::optional<Json> header = ParseJson(*bytes)) {
+        Config_OVRA::ReadHeader(*header);
+    } else {
+        Log::Info("The preferences of the restored backup cannot be read: " + path);
+    }
+    QFile::remove(path);
 }
 
 void Backups::Failed(const BoolMethod& done, FileFault fault, const QString& found) {

@@ -55,6 +55,10 @@ public:
     /// Answers whether the file is gone. A failure is only logged.
     static bool Delete(const QString& path);
 
+    /// Applies the preferences of a restore that was swapped in, when a kill came before they were; run at the start,
+    /// once the preferences are read and before anything uses them.
+    static void ApplyRestoredHeader();
+
     /// Whether the account named in a backup's header is another than the one signed in now. A header that names none
     /// is taken.
     [[nodiscard]] static bool IsAnotherAccount(const Json& parameters, const QString& accountID);
@@ -66,7 +70,7 @@ private:
     /// A restore that did not replace the data. `fault` is the disk's, when a file could not be written; otherwise
     /// `found`, a Polish source, says what was wrong with the backup.
     void Failed(const BoolMethod& done, FileFault fault = FileFault::None, const QString& found = {});
-    void Commit(const Json& header, const BoolMethod& done);
+    void Commit(const BoolMethod& done);
 
     [[nodiscard]] QString AccountID() const;
 

@@ -102,6 +102,10 @@ WriteResult CompleteStaging(const StagingPlan& plan) {
         !kept) {
         return kept;
     }
+    if (const WriteResult header = WriteAtomically(staging.filePath(kRestoredHeaderFile), WriteJson(plan.header));
+        !header) {
+        return header;
+    }
     return SyncFolder(plan.staging);
 }
 
