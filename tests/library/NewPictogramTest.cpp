@@ -120,11 +120,11 @@ TEST_F(NewPictogramTest, APickThatBringsNoPictureSaysSoAndLeavesThePanelOpen) {
         screen.Tap(each.button);
         Answer("talerz");
         ASSERT_TRUE(StepUntil([&] { return screen.Shows(each.told); })) << each.button;
-        // The image service adds that it brought no picture.
-        while (screen.Find("OK")) {
-            screen.Tap("OK");
-        }
+        // One message for one event: nothing adds to it.
+        screen.Tap("OK");
         ASSERT_TRUE(WaitForThePick());
+        screen.Settle();
+        EXPECT_EQ(screen.Find("OK"), nullptr) << each.button;
         EXPECT_TRUE(panel->IsActive()) << each.button;
     }
     EXPECT_EQ(returns, 0);
