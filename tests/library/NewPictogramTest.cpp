@@ -182,13 +182,22 @@ TEST_F(NewPictogramTest, ACopyOfAFolderTakesItsMembersOnlyWhenAskedTo) {
     EXPECT_THAT(added, IsEmpty());
 }
 
-TEST_F(NewPictogramTest, ACancelledPickerLeadsBackToThePanel) {
+TEST_F(NewPictogramTest, ACancelledPickerOrNamingLeadsBackToThePanelAndItsBackKey) {
     screen.Tap("Kopia innego symbolu");
     EXPECT_FALSE(panel->IsActive());
     screen.Tap("Anuluj");
     EXPECT_TRUE(panel->IsActive());
     EXPECT_EQ(returns, 0);
     EXPECT_THAT(OwnThings(), IsEmpty());
+    // So does a dismissed naming dialog, and the back key then closes the panel and brings the library back.
+    screen.Tap("Nowy symbol w edytorze");
+    ASSERT_TRUE(screen.Shows("Dodaj nowy piktogram"));
+    screen.Press(Qt::Key_Escape);
+    EXPECT_FALSE(screen.Shows("Dodaj nowy piktogram"));
+    EXPECT_TRUE(panel->IsActive());
+    screen.Press(Qt::Key_Escape);
+    EXPECT_FALSE(panel->IsActive());
+    EXPECT_EQ(returns, 1);
 }
 
 TEST_F(NewPictogramTest, GoingHomeClosesThePanelWithoutBringingTheLibraryBack) {
