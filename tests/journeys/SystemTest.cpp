@@ -71,7 +71,7 @@ TEST_F(PermissionGateTest, AFailingSystemStillLetsTheUserInAndARestartDoesNotAsk
 
 using CameraTest = Journey;
 
-TEST_F(CameraTest, EveryRequestIsAnsweredOnceAndTheCameraStopsAfterIt) {
+TEST_F(CameraTest, APhotoOrACancelIsAnsweredOnceAFailureOnlyToldAndTheCameraStopsAfterIt) {
     LaunchAtHome();
     QList<QSize> answers;
     const auto ask = [&] {
@@ -104,7 +104,7 @@ TEST_F(CameraTest, EveryRequestIsAnsweredOnceAndTheCameraStopsAfterIt) {
     Screen().Settle();
     EXPECT_TRUE(Screen().Shows("Nie można uruchomić aparatu"));
     EXPECT_FALSE(system.camera);
-    EXPECT_THAT(answers, ElementsAre(QSize(0, 0), frame.size(), QSize(0, 0), QSize(0, 0)));
+    EXPECT_THAT(answers, ElementsAre(frame.size(), QSize(0, 0)));
 }
 
 }  // namespace

@@ -120,11 +120,11 @@ TEST_F(NewPictogramTest, APickThatBringsNoPictureSaysSoAndLeavesThePanelOpen) {
         screen.Tap(each.button);
         Answer("talerz");
         ASSERT_TRUE(StepUntil([&] { return screen.Shows(each.told); })) << each.button;
-        // The image service adds that it brought no picture.
-        while (screen.Find("OK")) {
-            screen.Tap("OK");
-        }
+        // One message for one event: nothing adds to it.
+        screen.Tap("OK");
         ASSERT_TRUE(WaitForThePick());
+        screen.Settle();
+        EXPECT_EQ(screen.Find("OK"), nullptr) << each.button;
         EXPECT_TRUE(panel->IsActive()) << each.button;
     }
     EXPECT_EQ(returns, 0);
@@ -182,13 +182,22 @@ TEST_F(NewPictogramTest, ACopyOfAFolderTakesItsMembersOnlyWhenAskedTo) {
     EXPECT_THAT(added, IsEmpty());
 }
 
-TEST_F(NewPictogramTest, ACancelledPickerLeadsBackToThePanel) {
+TEST_F(NewPictogramTest, ACancelledPickerOrNamingLeadsBackToThePanelAndItsBackKey) {
     screen.Tap("Kopia innego symbolu");
     EXPECT_FALSE(panel->IsActive());
     screen.Tap("Anuluj");
     EXPECT_TRUE(panel->IsActive());
     EXPECT_EQ(returns, 0);
     EXPECT_THAT(OwnThings(), IsEmpty());
+    // So does a dismissed naming dialog, and the back key then closes the panel and brings the library back.
+    screen.Tap("Nowy symbol w edytorze");
+    ASSERT_TRUE(screen.Shows("Dodaj nowy piktogram"));
+    screen.Press(Qt::Key_Escape);
+    EXPECT_FALSE(screen.Shows("Dodaj nowy piktogram"));
+    EXPECT_TRUE(panel->IsActive());
+    screen.Press(Qt::Key_Escape);
+    EXPECT_FALSE(panel->IsActive());
+    EXPECT_EQ(returns, 1);
 }
 
 TEST_F(NewPictogramTest, GoingHomeClosesThePanelWithoutBringingTheLibraryBack) {

@@ -61,7 +61,16 @@ void View_NewPictogramType::Name(const std::function<void(int symbolID, const QS
             then(id, name);
         }
     });
-    PopUpText::Create({.title = "Dodaj nowy piktogram"_pl, .placeholder = "Podaj nazwę..."_pl, .onAccept = accept});
+    // The dialog lets the back slot go when it closes: a dismissed one gives it back to the panel.
+    const VoidMethod dismissed = WhileAlive(this, [this] {
+        if (IsActive()) {
+            TakeBackSlot();
+        }
+    });
+    PopUpText::Create({.title = "Dodaj nowy piktogram"_pl,
+                       .placeholder = "Podaj nazwę..."_pl,
+                       .onBack = dismissed,
+                       .onAccept = accept});
 }
 
 void View_NewPictogramType::AddMyPictogram() {
@@ -133,7 +142,9 @@ void View_NewPictogramType::Duplicate() {
     }
     const auto chosen = WhileAlive(this, [this](const std::optional<QList<int>>& ids) {
         if (!ids) {
+            // The picker held the back slot while it was open, and let it go on closing.
             Enable();
+            TakeBackSlot();
             return;
         }
         const PictogramPtr symbol = ids->isEmpty() ? nullptr : Data::GetPictogram(ids->first());

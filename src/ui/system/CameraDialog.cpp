@@ -11,8 +11,8 @@ void CameraDialog::Create(Camera& camera, Texture2DMethod answer) {
     dialog->stream_ = camera.Start([dialog](const QImage& frame) { dialog->Show(frame); },
                                    [dialog](const QString& error) { dialog->Fail(error); });
     if (!dialog->stream_) {
+        // The message is the whole answer: the caller gets none, so it does not add that nothing came.
         dialog->Close();
-        answer({});
         Information::Create("Aparat"_pl, "Nie znaleziono aparatu. Podłącz kamerę albo wybierz zdjęcie z galerii."_pl);
         return;
     }
@@ -31,7 +31,8 @@ void CameraDialog::Fail(const QString& error) {
         return;
     }
     Log::Warning("Camera: " + error);
-    Cancel();
+    // As with no camera: the warning says what happened, and the caller gets no answer.
+    Finish({}, Closing::Quietly);
     Information::Create("Aparat"_pl, "Nie można uruchomić aparatu. Być może używa go inny program."_pl, {},
                         InfoType::Warning);
 }

@@ -13,7 +13,8 @@ class CameraDialog : public ovra::Dialog {
     Q_PROPERTY(QImage frame MEMBER frame_ NOTIFY frameChanged)
 
 public:
-    /// Answers once: with the photo, or with a null image. Says so when there is no camera or it fails.
+    /// Answers once with the photo, or with a null image when the user closes the viewfinder. When there is no
+    /// camera or it fails, it says so and does not answer, so that the caller adds no second message.
     static void Create(Camera& camera, Texture2DMethod answer);
 
     using Dialog::Dialog;
