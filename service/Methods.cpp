@@ -79,16 +79,20 @@ QByteArray ChangeName(const Call& call) {
     return Answer(kDone, "OK");
 }
 
-/// The photo comes as a PNG in base64, the way a URL-encoded form carries bytes. It is kept as the account's avatar,
-/// which friends fetch by its address; the one before goes.
+/// The photo comes as a PNG, either as the file part of a multipart form or in base64, the way a URL-encoded form
+/// carries bytes. It is kept as the account's avatar, which friends fetch by its address; the one before goes.
 QByteArray AddAvatar(const Call& call) {
     const QString id = call.Account("id");
-    const QByteArray::FromBase64Result photo =
-        QByteArray::fromBase64Encoding(call.Field("photo").toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!photo || !photo.decoded.startsWith(kPngSignature)) {
-        throw Refusal{.message = "The photo must be a PNG in base64"};
+    QByteArray photo = call.Upload("photo");
+    if (!photo.startsWith(kPngSignature)) {
+        const QByteArray::FromBase64Result decoded =
+            QByteArray::fromBase64Encoding(photo, QByteArray::AbortOnBase64DecodingErrors);
+        photo = decoded ? decoded.decoded : QByteArray();
     }
-    const QString address = call.files.Store(Files::Kind::Contact, photo.decoded, "png");
+    if (!photo.startsWith(kPngSignature)) {
+        throw Refusal{.message = "The photo must be a PNG"};
+    }
+    const QString address = call.files.Store(Files::Kind::Contact, photo, "png");
     const QList<QStringList> old = call.database.Run("SELECT file FROM avatars WHERE account = ?", {id});
     call.database.Run("INSERT INTO avatars (account, file) VALUES (?1, ?2) ON CONFLICT DO UPDATE SET file = ?2",
                       {id, address});

@@ -128,5 +128,25 @@ TEST_F(PassportJourney, ATutorialPlaysPausesSeeksAndGoesBack) {
     EXPECT_TRUE(View_Menu::Instance()->IsActive());
 }
 
+TEST_F(PassportJourney, ALongNameLeavesTheHomeMenusButtonsTheirCaptions) {
+    LaunchAtHome();
+    Tap("Paszport");
+    Tap("Zmień nazwę");
+    Screen().Press(Qt::Key_A, Qt::ControlModifier);
+    Screen().Type(QString(40, u'W'));
+    Screen().Press(Qt::Key_Return);
+    Screen().Press(Qt::Key_Escape);
+    ASSERT_TRUE(View_Menu::Instance()->IsActive());
+    for (const QSize size : {QSize(800, 480), QSize(1280, 800), QSize(480, 800)}) {
+        Screen().Resize(size);
+        for (const QString caption : {"Pomoc", "Wyjdź"}) {
+            const Selectable* button = Screen().Find(caption);
+            ASSERT_NE(button, nullptr) << caption.toStdString();
+            EXPECT_GE(button->width(), button->implicitWidth()) << caption.toStdString() << " at " << size.width();
+        }
+    }
+    Screen().Screenshot("home-long-name");
+}
+
 }  // namespace
 }  // namespace ovra::test

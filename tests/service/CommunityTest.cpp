@@ -574,5 +574,15 @@ TEST_F(MessageTest, TheSimpleFormReachesTheSameConversation) {
     EXPECT_EQ(message["content"], "Co słychać?");
 }
 
+TEST_F(CommunityTest, APhotoSentAsAFilePartIsTheAvatarThatFriendsFetch) {
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + "pixels";
+    EXPECT_EQ(Ask("AddAvatar", {{"id", ala.toUtf8()}, {"photo", png, true}}).Code(), 100);
+    EXPECT_GE(Ask("AddAvatar", {{"id", ala.toUtf8()}, {"photo", "GIF89a", true}}).status, 400);
+
+    const Json contacts = Ask("GetMyFriends", {{"cid", bob.toUtf8()}}, "/").Data();
+    ASSERT_EQ(contacts.size(), 1u);
+    EXPECT_EQ(Get("files/contacts/" + contacts[0]["avatar"].get<std::string>()), png);
+}
+
 }  // namespace
 }  // namespace ovra::test

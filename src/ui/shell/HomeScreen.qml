@@ -61,8 +61,6 @@ ScreenPage {
                 visible: page.view.hasHelp
                 icon: Icons.help
                 caption: Texts.tr("Pomoc")
-                // The question mark says what it is, and leaves the room to the user's name.
-                showCaption: false
                 onActivated: page.view.Help()
             }
             ActionButton { icon: Icons.exit; caption: Texts.tr("Wyjdź"); onActivated: page.view.Exit() }
