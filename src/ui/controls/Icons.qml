@@ -66,6 +66,7 @@ QtObject {
     readonly property string lineWeight: "line_weight"
     readonly property string like: "thumb_up"
     readonly property string lock: "lock"
+    readonly property string mail: "mail"
     readonly property string menu: "menu"
     readonly property string merge: "merge_type"
     readonly property string microphone: "mic"
