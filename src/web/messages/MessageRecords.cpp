@@ -76,6 +76,11 @@ QList<ConversationRecord> ConversationRecord::ListFromJson(const Json& json) {
     return records;
 }
 
+Json ConversationRecord::ToJson() const {
+    return {
+        {"id", id}, {"client", client}, {"counter", QString::number(counter)}, {"avatar", avatar}, {"pushid", pushid}};
+}
+
 QString WithStoredExtension(const QString& path) {
     const QString last = path.section(u'/', -1);
     return last.contains(u'.') ? path : path + ".dat";

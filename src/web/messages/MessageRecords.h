@@ -50,6 +50,8 @@ struct ConversationRecord {
     [[nodiscard]] static std::optional<ConversationRecord> FromJson(const Json& json);
     /// The records of an array, without those that cannot be read; empty for anything else.
     [[nodiscard]] static QList<ConversationRecord> ListFromJson(const Json& json);
+    /// In the service's shape, with ids and counts as decimal texts.
+    [[nodiscard]] Json ToJson() const;
 };
 
 /// A path whose last segment has no extension, with ".dat" added, as the service stores such files.

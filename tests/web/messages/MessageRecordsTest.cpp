@@ -62,6 +62,8 @@ TEST(ConversationRecord, TakesPlainAvatarNamesOnlyAndPassesOverRecordsItCannotRe
     EXPECT_EQ(records[1].avatar, "");
     EXPECT_EQ(records[1].pushid, "");
     EXPECT_EQ(records[2].avatar, "");
+    EXPECT_EQ(ConversationRecord::FromJson(records[0].ToJson())->ToJson(), records[0].ToJson());
+    EXPECT_EQ(records[1].ToJson().dump(), R"({"id":"10","client":"Bartek","counter":"1","avatar":"","pushid":""})");
     EXPECT_TRUE(ConversationRecord::ListFromJson(Json::object()).isEmpty());
 }
 
