@@ -1,6 +1,9 @@
+#include "access/scanning/ScanList.h"
 #include "platform/HttpClient.h"
 #include "service/Service.h"
+#include "settings/TextTranslationModule.h"
 #include "support/journeys/Journey.h"
+#include "ui/controls/Stage.h"
 #include "web/messages/MessangerService.h"
 
 namespace ovra::test {
@@ -35,6 +38,11 @@ TEST_F(MessagesJourney, AFriendsMessageShowsTheButtonWithinAPollAndItOpensTheirC
     StepFor(MessangerService::kAskInterval);
     ASSERT_TRUE(StepUntil([&] { return Screen().Find("Nowa wiadomość") != nullptr; }));
     Screen().Screenshot("messages-new-message");
+    // A switch reaches it too, with the screen's own controls.
+    const QList<Selectable*> scanned = ScanList::Of(Stage::Instance()->Root()).controls;
+    EXPECT_TRUE(std::ranges::any_of(scanned, [](const Selectable* control) {
+        return control->Name() == TextTranslationModule::GetWord("Nowa wiadomość");
+    }));
     Tap("Nowa wiadomość");
     ASSERT_TRUE(StepUntil([&] { return Screen().Shows("B [1]"); }));
     EXPECT_TRUE(Screen().Shows("Rozmowa z: B"));
