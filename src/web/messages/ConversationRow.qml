@@ -41,10 +41,14 @@ Selectable {
                 name: Icons.person
                 size: Theme.icon
                 color: Theme.inkSoft
-                visible: !row.modelData.hasAvatar
+                visible: !row.modelData.hasPicture
             }
-            // Qt 6.4's linter knows no QImage.
-            ImageItem { anchors.fill: parent; image: row.modelData.avatar; visible: row.modelData.hasAvatar } // qmllint disable type
+            TilePicture {
+                anchors.fill: parent
+                visible: row.modelData.hasPicture
+                // Qt 6.4's linter does not know QImage, which the item takes as it is.
+                image: row.modelData.picture // qmllint disable type
+            }
         }
         Label {
             Layout.fillWidth: true

@@ -21,7 +21,9 @@ QObject& DownloadOwner() {
 }  // namespace
 
 MessangerClientTile::MessangerClientTile(ConversationRecord record, VoidMethod onClick, QObject* parent)
-    : QObject(parent), record_(std::move(record)), title_(TitleOf(record_)), onClick_(std::move(onClick)) {}
+    : UniversalBreak(parent), record_(std::move(record)) {
+    Init(TitleOf(record_), std::move(onClick), record_.id);
+}
 
 QString MessangerClientTile::TitleOf(const ConversationRecord& record) {
     return QString("%1 [%2]").arg(record.client).arg(record.counter);
@@ -60,10 +62,10 @@ void MessangerClientTile::LoadFile(const QString& avatar) {
         const QImage image = bytes ? QImage::fromData(*bytes) : QImage();
         if (!image.isNull()) {
             // A row shows it small; a photo's full size would only take memory.
-            avatar_ = image.width() > kAvatarSide || image.height() > kAvatarSide
-                          ? image.scaled(kAvatarSide, kAvatarSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                          : image;
-            emit avatarChanged();
+            SetSprite(TileSprite::Picture(
+                image.width() > kAvatarSide || image.height() > kAvatarSide
+                    ? image.scaled(kAvatarSide, kAvatarSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                    : image));
         }
     });
 }
@@ -83,12 +85,6 @@ void MessangerClientTile::UnSign() {
 void MessangerClientTile::SetCurrent(bool current) {
     if (std::exchange(current_, current) != current) {
         emit currentChanged();
-    }
-}
-
-void MessangerClientTile::OnClick() {
-    if (onClick_) {
-        onClick_();
     }
 }
 

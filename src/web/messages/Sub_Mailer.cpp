@@ -43,7 +43,7 @@ void Sub_Mailer::Clear() {
 void Sub_Mailer::DropRows() {
     answered_ = false;
     for (MessangerClientTile* row : std::exchange(currentConversations_, {})) {
-        row->deleteLater();
+        row->Clear();
     }
     emit rowsChanged();
 }
@@ -76,7 +76,8 @@ void Sub_Mailer::Answered(bool success, const QString& reply, bool enableFirst, 
             Open(record);
         }
         auto* row = new MessangerClientTile(record, {}, this);
-        row->SetClick([this, row] { Click(row); });
+        row->Init(
+            row->Title(), [this, row] { Click(row); }, record.id);
         if (service_.NewMessages().Has(record.id)) {
             row->Sign();
             markedNewConversations_.append(record.id);

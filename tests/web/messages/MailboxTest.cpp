@@ -74,8 +74,15 @@ TEST_F(Mailbox, ListsTheConversationsNewestFirstAndOpensTheFirst) {
     Write(bartek, ala, "Cześć");
     Write(celina, ala, "Hej");
     Write(ala, celina, "Hej, Celina");
+    QImage face(8, 8, QImage::Format_RGBA8888);
+    face.fill(Qt::darkCyan);
+    ASSERT_TRUE(face.save(state.filePath("face.png")));
+    service->SetAvatar(celina.id, state.filePath("face.png"));
     Open();
     EXPECT_THAT(Titles(), ElementsAre("Celina [2]", "Bartek [1]"));
+    ASSERT_TRUE(StepUntil([&] { return mailbox->Rows()[0]->HasPicture(); }));
+    EXPECT_FALSE(mailbox->Rows()[1]->HasPicture());
+    EXPECT_EQ(mailbox->Rows()[0]->Picture().pixelColor(0, 0), QColor(Qt::darkCyan));
     EXPECT_THAT(opened, ElementsAre(celina.id));
     EXPECT_EQ(mailbox->Partner(), "Celina");
     EXPECT_TRUE(mailbox->Rows()[0]->IsCurrent());

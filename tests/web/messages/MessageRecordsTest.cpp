@@ -100,16 +100,17 @@ protected:
 TEST_F(ConversationRow, AnAvatarInTheFolderIsShownWithoutARequestAndAMissingOneIsFetchedIntoIt) {
     WriteFile(MessangerClientTile::AvatarPath("here.png"), Png());
     server.replies["/files/contacts/there.png"] = {Png()};
+    bool clicked = false;
     MessangerClientTile here({.id = "9", .client = "Anna", .counter = 1}, {});
-    MessangerClientTile there({.id = "10", .client = "Bartek", .counter = 1}, {});
+    MessangerClientTile there({.id = "10", .client = "Bartek", .counter = 1}, [&] { clicked = true; });
+    EXPECT_FALSE(there.HasPicture());
+    EXPECT_EQ(there.Data(), "10");
     here.LoadAvatar("here.png");
     there.LoadAvatar("there.png");
-    ASSERT_TRUE(StepUntil([&] { return here.HasAvatar() && there.HasAvatar(); }));
+    ASSERT_TRUE(StepUntil([&] { return here.HasPicture() && there.HasPicture(); }));
     EXPECT_EQ(server.requests.size(), 1);
     EXPECT_EQ(ReadFile(MessangerClientTile::AvatarPath("there.png")), Png());
 
-    bool clicked = false;
-    there.SetClick([&] { clicked = true; });
     there.Sign();
     EXPECT_TRUE(there.IsMarked());
     there.UnSign();
