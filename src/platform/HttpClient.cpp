@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QNetworkInformation>
 #include <QNetworkProxyFactory>
+#include <QUuid>
 
 namespace ovra {
 namespace {
@@ -77,6 +78,25 @@ RequestHandle HttpClient::Post(const QString& url, const Form& form) {
     return Start(url, fields.join('&'));
 }
 
+RequestHandle HttpClient::Post(const QString& url, const MultipartForm& form) {
+    // Random, so that no field's bytes can contain it by chance.
+    const QByteArray boundary = "ovra" + QUuid::createUuid().toString(QUuid::Id128).toLatin1();
+    QByteArray body;
+    for (const FormPart& part : form) {
+        // Quotes and line breaks would end the header early, so they are escaped as browsers escape them.
+        const QByteArray name = part.name.toUtf8().replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + '"';
+        if (part.isFile) {
+            const bool png = part.value.startsWith("\x89PNG\r\n\x1a\n");
+            body += "; filename=\"" + name + (png ? ".png" : ".dat") +
+                    "\"\r\nContent-Type: " + (png ? "image/png" : "application/octet-stream");
+        }
+        body += "\r\n\r\n" + part.value + "\r\n";
+    }
+    body += "--" + boundary + "--\r\n";
+    return Start(url, body, "multipart/form-data; boundary=" + boundary);
+}
+
 bool HttpClient::IsLoopback(const QUrl& url) {
     return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
 }
@@ -93,7 +113,8 @@ bool HttpClient::IsReachable(const QString& url) {
     return !known || QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
-RequestHandle HttpClient::Start(const QString& url, const std::optional<QByteArray>& body) {
+RequestHandle HttpClient::Start(const QString& url, const std::optional<QByteArray>& body,
+                                const QByteArray& contentType) {
     QNetworkRequest request{QUrl(url)};
     if (!IsAllowed(request.url())) {
         return std::make_shared<HttpRequest>(url, nullptr, "The address must use https");
@@ -104,7 +125,7 @@ RequestHandle HttpClient::Start(const QString& url, const std::optional<QByteArr
         manager_->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
     }
     if (body) {
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     }
     return std::make_shared<HttpRequest>(url, body ? manager_->post(request, *body) : manager_->get(request));
 }

@@ -12,6 +12,16 @@ namespace ovra {
 /// Named fields, in order.
 using Form = QList<std::pair<QString, QString>>;
 
+/// One field of a form that is sent as multipart form data: text, or the bytes of a file.
+struct FormPart {
+    QString name;
+    QByteArray value;
+    bool isFile = false;
+};
+
+/// Fields in order, repeated ones included.
+using MultipartForm = QList<FormPart>;
+
 /// One HTTP request, running from the moment it is made. Letting go of the last handle aborts it.
 class HttpRequest {
 public:
@@ -55,6 +65,8 @@ class HttpClient {
 public:
     [[nodiscard]] RequestHandle Get(const QString& url);
     [[nodiscard]] RequestHandle Post(const QString& url, const Form& form);
+    /// A file part is named after its field, with ".png" for the bytes of a PNG picture and ".dat" for any others.
+    [[nodiscard]] RequestHandle Post(const QString& url, const MultipartForm& form);
 
     [[nodiscard]] static bool IsLoopback(const QUrl& url);
     [[nodiscard]] static bool IsAllowed(const QUrl& url);
@@ -62,7 +74,8 @@ public:
     [[nodiscard]] static bool IsReachable(const QString& url);
 
 private:
-    RequestHandle Start(const QString& url, const std::optional<QByteArray>& body);
+    RequestHandle Start(const QString& url, const std::optional<QByteArray>& body,
+                        const QByteArray& contentType = "application/x-www-form-urlencoded");
 
     /// Made on first use, as it loads the TLS back end.
     std::unique_ptr<QNetworkAccessManager> manager_;

@@ -21,6 +21,7 @@ void BuildMainScene(const SceneContext& context) {
     AddPassport(context);
     AddAccess(context);
     AddWeb(context);
+    AddCommunity(context);
 }
 
 }  // namespace ovra

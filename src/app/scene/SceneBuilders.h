@@ -43,6 +43,8 @@ void AddTasks(const SceneContext& context);
 void AddPassport(const SceneContext& context);
 void AddAccess(const SceneContext& context);
 void AddWeb(const SceneContext& context);
+/// The community screen and its transfers, before the panels that lie on it.
+void AddCommunity(const SceneContext& context);
 void AddImaging(const SceneContext& context);
 
 }  // namespace ovra

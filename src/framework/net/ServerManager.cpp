@@ -30,6 +30,12 @@ RequestHandle ServerManager::SendForm(const QObject* owner, Form form, const QSt
     return Instance()->Post(owner, PreparedForm(std::move(form)), destination, std::move(callback), options);
 }
 
+RequestHandle ServerManager::SendMultipartForm(const QObject* owner, MultipartForm form, const QString& destination,
+                                               ResponseMethod callback, const PostOptions& options) {
+    form.append({"apikey", Instance()->service_.apiKey.toUtf8()});
+    return Instance()->Post(owner, form, destination, std::move(callback), options);
+}
+
 RequestHandle ServerManager::SendField(const QObject* owner, const QString& name, const QString& message,
                                        const QString& destination, ResponseMethod callback,
                                        const PostOptions& options) {
@@ -41,7 +47,8 @@ Form ServerManager::PreparedForm(Form form) {
     return form;
 }
 
-RequestHandle ServerManager::Post(const QObject* owner, const Form& form, const QString& url, ResponseMethod callback,
+template <typename Fields>
+RequestHandle ServerManager::Post(const QObject* owner, const Fields& form, const QString& url, ResponseMethod callback,
                                   PostOptions options) {
     const RequestHandle request =
         http_.Post(std::exchange(options.useDefSource, false) ? JoinPath(defaultSource, url) : url, form);

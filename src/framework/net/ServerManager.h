@@ -54,6 +54,9 @@ public:
     /// "apikey" goes last.
     static RequestHandle SendForm(const QObject* owner, Form form, const QString& destination, ResponseMethod callback,
                                   const PostOptions& options = {});
+    /// Sent as multipart form data, "apikey" last.
+    static RequestHandle SendMultipartForm(const QObject* owner, MultipartForm form, const QString& destination,
+                                           ResponseMethod callback, const PostOptions& options = {});
     /// "apikey" goes first.
     static RequestHandle SendField(const QObject* owner, const QString& name, const QString& message,
                                    const QString& destination, ResponseMethod callback,
@@ -81,7 +84,8 @@ public:
     std::function<bool(const QString& url)> isReachable = HttpClient::IsReachable;
 
 private:
-    RequestHandle Post(const QObject* owner, const Form& form, const QString& url, ResponseMethod callback,
+    template <typename Fields>
+    RequestHandle Post(const QObject* owner, const Fields& form, const QString& url, ResponseMethod callback,
                        PostOptions options);
     void CollectWWW(const QString& collectionName, const RequestHandle& request);
 

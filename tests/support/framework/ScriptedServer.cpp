@@ -24,6 +24,8 @@ QList<ScriptedServer::Request> ScriptedServer::RequestsTo(const QString& targetP
 void ScriptedServer::Serve(QTcpSocket& socket) {
     static const QRegularExpression contentLength(R"(content-length: (\d+))",
                                                   QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression contentType(R"(content-type: ([^\r\n]+))",
+                                                QRegularExpression::CaseInsensitiveOption);
     const QByteArray arrived = socket.peek(socket.bytesAvailable());
     const qsizetype headEnd = arrived.indexOf("\r\n\r\n");
     const QString head = QString::fromUtf8(arrived.left(headEnd));
@@ -33,8 +35,10 @@ void ScriptedServer::Serve(QTcpSocket& socket) {
     }
     socket.readAll();
 
-    Request request{.target = head.section(u' ', 1, 1)};
-    for (const QByteArray& field : body.isEmpty() ? QByteArrayList() : body.split('&')) {
+    Request request{
+        .target = head.section(u' ', 1, 1), .contentType = contentType.match(head).captured(1), .body = body};
+    const bool encoded = !request.contentType.startsWith("multipart/");
+    for (const QByteArray& field : body.isEmpty() || !encoded ? QByteArrayList() : body.split('&')) {
         const QByteArrayList parts = QByteArray(field).replace('+', ' ').split('=');
         request.form.append({QUrl::fromPercentEncoding(parts.value(0)), QUrl::fromPercentEncoding(parts.value(1))});
     }

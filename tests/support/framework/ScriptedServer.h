@@ -21,7 +21,10 @@ public:
 
     struct Request {
         QString target;
+        /// Of a URL-encoded body.
         Form form;
+        QString contentType;
+        QByteArray body;
     };
 
     ScriptedServer();
