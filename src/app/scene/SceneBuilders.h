@@ -45,6 +45,8 @@ void AddAccess(const SceneContext& context);
 void AddWeb(const SceneContext& context);
 /// The community screen and its transfers, before the panels that lie on it.
 void AddCommunity(const SceneContext& context);
+/// The message poller and the mailbox, which is a panel of the community screen.
+void AddMessages(const SceneContext& context);
 /// The chat, the mail composer and the simple message screen, after the mailbox that opens them.
 void AddChat(const SceneContext& context);
 void AddImaging(const SceneContext& context);

@@ -130,26 +130,27 @@ void MessangerService::Answered(bool success, const QString& reply) {
 }
 
 bool MessangerService::TakeNews(const QString& reply) {
+    const int own = UserConfig::Instance() ? UserConfig::Instance()->USER_ID : 0;
+    return ReadNewMessages(reply, own, receivedMessages_, newMessages_);
+}
+
+bool ReadNewMessages(const QString& reply, int ownID, const MessageMarks& received, MessageMarks& news) {
     // Only the list is read: whatever the code says, its messages are there.
     const Json data = Member(ParseJson(reply.toUtf8()).value_or(Json()), "Data");
     if (!data.is_array()) {
         Log::Info("The check for new messages had no list: " + reply.left(200));
         return false;
     }
-    const int own = UserConfig::Instance() ? UserConfig::Instance()->USER_ID : 0;
     bool found = false;
     for (const Json& element : data) {
         const auto sender = IdText(Member(element, "from_user"));
         const auto id = IdText(Member(element, "id"));
-        if (!sender || !id) {
+        if (!sender || !id || IdOf(*sender) == ownID) {
             continue;
         }
-        if (IdOf(*sender) == own) {
-            continue;
-        }
-        const auto stored = receivedMessages_.Get(*sender);
+        const auto stored = received.Get(*sender);
         if (!stored || IdOf(*stored).value_or(0) < *IdOf(*id)) {
-            newMessages_.Set(*sender, *id);
+            news.Set(*sender, *id);
             found = true;
         }
     }

@@ -76,4 +76,9 @@ private:
     int poll_ = 0;
 };
 
+/// Reads an answer of the check for new messages into `news`: for each sender but the user, the id of the last message
+/// in answer order that is newer than the sender's mark in `received` (any, when there is no mark). Elements that are
+/// not a pair of decimal ids are passed over. Answers whether anything was new.
+bool ReadNewMessages(const QString& reply, int ownID, const MessageMarks& received, MessageMarks& news);
+
 }  // namespace ovra

@@ -2,7 +2,7 @@
 
 namespace ovra {
 
-NewMessageButton::NewMessageButton(MessangerService& service) : service_(service) {
+NewMessageButton::NewMessageButton(MessangerService& service, QQuickItem* place) : service_(service), place_(place) {
     connect(&service, &MessangerService::newMessageChanged, this, &NewMessageButton::Follow);
     Follow();
 }
@@ -10,9 +10,9 @@ NewMessageButton::NewMessageButton(MessangerService& service) : service_(service
 void NewMessageButton::Follow() {
     if (!service_.HasNewMessage()) {
         item_.Reset();
-    } else if (!item_) {
-        item_ = Stage::Show(Layer::Notice, "Ovra/Web/messages/NewMessageButton.qml",
-                            {{"service", QVariant::fromValue(&service_)}});
+    } else if (!item_ && place_) {
+        item_ = Stage::Create(place_, "Ovra/Web/messages/NewMessageButton.qml",
+                              {{"service", QVariant::fromValue(&service_)}});
     }
 }
 

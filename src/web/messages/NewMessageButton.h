@@ -5,12 +5,13 @@
 
 namespace ovra {
 
-/// Puts the poller's new-message button in front of every screen while it is to be seen, and takes it off after.
+/// Puts the poller's new-message button into the navigation bar while it is to be seen.
 class NewMessageButton : public QObject {
     Q_OBJECT
 
 public:
-    explicit NewMessageButton(MessangerService& service);
+    /// `place` is the bar's status area.
+    NewMessageButton(MessangerService& service, QQuickItem* place);
 
     [[nodiscard]] QQuickItem* Item() const { return item_.Item(); }
 
@@ -18,6 +19,7 @@ private:
     void Follow();
 
     MessangerService& service_;
+    QPointer<QQuickItem> place_;
     StageItem item_;
 };
 

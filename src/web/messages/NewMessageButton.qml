@@ -2,15 +2,13 @@ import QtQuick
 import Ovra.Ui
 import Ovra.Web
 
-// In the corner away from the navigation bar and the banners, over whatever screen is on show.
+// In the navigation bar, so that it covers nothing of any screen; filled, so that it is seen.
 ActionButton {
     required property MessangerService service
 
-    x: parent.width - width - Theme.gapLarge
-    y: parent.height - height - Theme.gapLarge
     kind: ActionButton.Primary
     icon: Icons.mail
     caption: Texts.tr("Nowa wiadomość")
-    Accessible.role: Accessible.Button
+    showCaption: false
     onActivated: service.NewMessageAction()
 }
