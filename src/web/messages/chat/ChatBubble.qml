@@ -82,12 +82,13 @@ Item {
             }
         }
 
-        ColumnLayout {
+        // Beside the bubble rather than under one another, so that a page shows as many messages as it can.
+        RowLayout {
             id: tools
 
-            Layout.alignment: Qt.AlignTop
+            Layout.alignment: Qt.AlignVCenter
             Layout.fillWidth: false
-            spacing: Theme.gapSmall
+            spacing: 0
 
             ActionButton {
                 kind: ActionButton.Flat
