@@ -95,7 +95,7 @@ TEST_P(ChatJourney, AAnswersBWithTypedTextAndThreeSymbolsAndOlderMessagesPageInB
     EXPECT_EQ(AsText(Member(seen[0], "content")), "Dzień dobry\n\n woda mama kot");
     EXPECT_FALSE(AsText(Member(seen[0], "sentenceFile")).value_or("").isEmpty());
 
-    Tap("Nowa wiadomość");
+    Tap("Pełna wiadomość");
     Look("composer");
     Tap("Anuluj");
     Lang::SetLanguage("English");

@@ -110,7 +110,7 @@ void ChatBench::StopService() {
 QList<int> ChatBench::Shown() {
     QList<int> ids;
     for (const ChatMessage& message : Chat().Messages()->All()) {
-        ids.append(message.id);
+        ids.append(message.record.id);
     }
     return ids;
 }

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 QStringList Contents() {
     QStringList contents;
     for (const ChatMessage& message : ChatController::Instance()->Messages()->All()) {
-        contents.append(message.content);
+        contents.append(message.record.content);
     }
     return contents;
 }

@@ -2,6 +2,7 @@
 
 #include "support/data/SampleDatabase.h"
 #include "support/web/ChatBench.h"
+#include "web/community/CommunityMethods.h"
 
 namespace ovra::test {
 namespace {
@@ -24,7 +25,7 @@ protected:
         web->MakeFriends({a.id, c.id});
         WriteFromB(1);
         OpenChat();
-        screen.Tap("Nowa wiadomość");
+        screen.Tap("Pełna wiadomość");
         screen.Settle();
     }
 
@@ -70,7 +71,7 @@ TEST_F(MailComposerTest, AFriendChosenTwiceIsOneRecipientAndEachGetsTheMessage) 
     EXPECT_EQ(Composer().Title(), "");
     ASSERT_TRUE(StepUntil([] { return !Chat().IsLoading(); }));
     EXPECT_EQ(Chat().Paging().total, before + 1);
-    EXPECT_EQ(Chat().Messages()->All().first().title, "Zaproszenie");
+    EXPECT_EQ(Chat().Messages()->All().first().record.title, "Zaproszenie");
 
     const Json toB = ServiceMessages();
     EXPECT_EQ(AsText(Member(toB[0], "content")), "Przyjdź w sobotę");
@@ -90,12 +91,34 @@ TEST_F(MailComposerTest, ASentenceTravelsAsWordsAndAPictureAndAnEmptyChoiceTakes
     EXPECT_EQ(AsText(Member(stored[0], "content")), "\n\n ja nie");
     EXPECT_FALSE(AsText(Member(stored[0], "sentenceFile")).value_or("").isEmpty());
 
-    screen.Tap("Nowa wiadomość");
+    screen.Tap("Pełna wiadomość");
     screen.Tap("Wybierz piktogramy");
     screen.Tap("Gotowe");
     StepFrames(5);
     EXPECT_TRUE(Composer().SentencePicture().isNull());
     EXPECT_TRUE(Composer().Sentence().isEmpty());
+}
+
+TEST_F(MailComposerTest, AResourceOfTheCloudIsAttachedOnceAndTravelsByItsId) {
+    bool uploaded = false;
+    CommunityMethods::AddSingleResource(&owner, "Zakupy", "", 1, "tablica", "Tablica", "4", 7,
+                                        [&uploaded](const CommunityReply& reply) { uploaded = reply.IsDone(); });
+    ASSERT_TRUE(StepUntil([&uploaded] { return uploaded; }));
+
+    for (int time = 0; time < 2; ++time) {
+        screen.Tap("Załącz zasób z chmury");
+        ASSERT_TRUE(screen.WaitFor("Zakupy"));
+        screen.Tap("Zakupy");
+    }
+    ASSERT_EQ(Composer().AttachmentList().size(), 1);
+    EXPECT_EQ(Composer().Attachments().value(0).toMap().value("icon"), "table");
+    screen.Screenshot("composer-attachment");
+
+    Composer().SetContent("Nasza lista");
+    Accept();
+    const Json stored = ServiceMessages();
+    ASSERT_EQ(Member(stored[0], "resources").size(), 1U);
+    EXPECT_EQ(AsText(Member(Member(stored[0], "resources")[0], "name")), "Zakupy");
 }
 
 TEST_F(MailComposerTest, AFailedSendKeepsAllThatWasWritten) {

@@ -94,7 +94,7 @@ QString ChatController::PartnerName() const {
 
 void ChatController::Clear() {
     for (const ChatMessage& message : messages_.All()) {
-        ServerManager::DisposeCollection(ChatMethods::MessageCollection(message.id));
+        ServerManager::DisposeCollection(ChatMethods::MessageCollection(message.record.id));
     }
     messages_.Reset({});
     ServerManager::DisposeCollection(kChatCollection);
@@ -121,25 +121,25 @@ void ChatController::PageArrived(const CommunityReply& reply) {
     }
     QList<ChatMessage> page;
     for (const Json& element : reply.Data()) {
-        if (std::optional<ChatMessage> message = ChatMessage::FromJson(element)) {
-            page.append(std::move(*message));
+        if (std::optional<MessageServer> record = MessageServer::FromJson(element)) {
+            page.append({.record = std::move(*record)});
         }
     }
     messages_.SetOwnID(UserConfig::Instance()->USER_ID);
     messages_.Reset(page);
     if (!page.isEmpty() && hooks_.pageShown) {
-        hooks_.pageShown(CurrentPartner(), QString::number(page.first().id));
+        hooks_.pageShown(CurrentPartner(), QString::number(page.first().record.id));
     }
     FetchPictures();
 }
 
 void ChatController::FetchPictures() {
     for (const ChatMessage& message : messages_.All()) {
-        if (message.sentenceFile.isEmpty()) {
+        if (message.record.sentenceFile.isEmpty()) {
             continue;
         }
-        const int id = message.id;
-        ServerManager::GetTextureFromServer(this, UserConfig::ServerURL() + message.PicturePath(),
+        const int id = message.record.id;
+        ServerManager::GetTextureFromServer(this, message.record.SentencePictureUrl(),
                                             [this, id](bool success, const QImage& image) {
                                                 if (success && !image.isNull()) {
                                                     messages_.SetPicture(id, image);
@@ -257,13 +257,13 @@ void ChatController::OpenComposer() {
 
 void ChatController::Read(int row) const {
     if (const ChatMessage* message = messages_.At(row)) {
-        SpeakerController::Read(message->title + message->content, true);
+        SpeakerController::Read(message->record.title + message->record.content, true);
     }
 }
 
 void ChatController::ReadContent(int row) const {
     if (const ChatMessage* message = messages_.At(row)) {
-        SpeakerController::Read(message->content, true);
+        SpeakerController::Read(message->record.content, true);
     }
 }
 
@@ -273,10 +273,10 @@ void ChatController::Response(int /*row*/) {
 
 void ChatController::Delete(int row) {
     const ChatMessage* message = messages_.At(row);
-    if (!message || message->fromUserID != UserConfig::Instance()->USER_ID) {
+    if (!message || !message->record.IsFrom(UserConfig::Instance()->USER_ID)) {
         return;
     }
-    ChatMethods::ForceDeleteMessage(this, message->id, [this](const CommunityReply& reply) {
+    ChatMethods::ForceDeleteMessage(this, message->record.id, [this](const CommunityReply& reply) {
         if (!reply.HasCode(ServerAnswer::kFound)) {
             return;
         }

@@ -1,28 +1,6 @@
 #include "web/messages/chat/ChatMessages.h"
 
-#include <QFileInfo>
-
 namespace ovra {
-
-std::optional<ChatMessage> ChatMessage::FromJson(const Json& json) {
-    const std::optional<int> id = AsInt(Member(json, "id"));
-    if (!json.is_object() || !id) {
-        return std::nullopt;
-    }
-    const auto text = [&json](std::string_view key) { return AsText(Member(json, key)).value_or(QString()); };
-    return ChatMessage{.id = *id,
-                       .title = text("title"),
-                       .content = text("content"),
-                       .date = text("date"),
-                       .fromUser = text("from_user"),
-                       .fromUserID = AsInt(Member(json, "from_user_id")).value_or(0),
-                       .sentenceFile = text("sentenceFile")};
-}
-
-QString ChatMessage::PicturePath() const {
-    const QString name = sentenceFile.section(u'/', -1);
-    return QFileInfo(name).suffix().isEmpty() ? sentenceFile + ".dat" : sentenceFile;
-}
 
 void ChatMessages::Reset(QList<ChatMessage> messages) {
     beginResetModel();
@@ -33,7 +11,7 @@ void ChatMessages::Reset(QList<ChatMessage> messages) {
 
 void ChatMessages::SetPicture(int messageID, const QImage& picture) {
     for (qsizetype row = 0; row < messages_.size(); ++row) {
-        if (messages_[row].id == messageID) {
+        if (messages_[row].record.id == messageID) {
             messages_[row].picture = picture;
             const QModelIndex changed = index(static_cast<int>(row));
             emit dataChanged(changed, changed, {PictureRole});
@@ -54,19 +32,20 @@ QVariant ChatMessages::data(const QModelIndex& index, int role) const {
     if (!message) {
         return {};
     }
+    const MessageServer& record = message->record;
     switch (role) {
         case TitleRole:
-            return message->title;
+            return record.title;
         case ContentRole:
-            return message->content;
+            return record.content;
         case DateRole:
-            return message->date;
+            return record.date;
         case SenderRole:
-            return message->fromUser;
+            return record.from_user;
         case OwnRole:
-            return message->fromUserID == ownID_;
+            return record.IsFrom(ownID_);
         case HasPictureRole:
-            return !message->sentenceFile.isEmpty();
+            return !record.sentenceFile.isEmpty();
         case PictureRole:
             return message->picture;
         default:

@@ -4,28 +4,14 @@
 #include <QImage>
 #include <QQmlEngine>
 
-#include "platform/Json.h"
+#include "web/messages/MessageRecords.h"
 
 namespace ovra {
 
-/// One bubble of the chat: a message as the page shows it.
+/// One bubble of the chat: a message, and its sentence picture once that has arrived.
 struct ChatMessage {
-    int id = 0;
-    QString title;
-    QString content;
-    QString date;
-    /// The sender's name.
-    QString fromUser;
-    int fromUserID = 0;
-    /// Below the main base; empty when no sentence picture came with it.
-    QString sentenceFile;
-    /// Arrives after the page.
+    MessageServer record;
     QImage picture;
-
-    /// None for an element that is no message with an id.
-    [[nodiscard]] static std::optional<ChatMessage> FromJson(const Json& json);
-    /// Where its sentence picture is fetched from, below the main base.
-    [[nodiscard]] QString PicturePath() const;
 };
 
 /// The messages of the page on show, newest first, as the service answers them. The list lays them out from the

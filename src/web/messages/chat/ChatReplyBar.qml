@@ -59,7 +59,7 @@ RowLayout {
     }
     ActionButton {
         icon: Icons.mail
-        caption: Texts.tr("Nowa wiadomość")
+        caption: Texts.tr("Pełna wiadomość")
         showCaption: false
         scanOrder: Selectable.ScanTools
         onActivated: bar.chat.OpenComposer()

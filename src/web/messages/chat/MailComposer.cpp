@@ -33,9 +33,9 @@ void MailComposer::EnableWrite(const Json& client) {
     }
 }
 
-void MailComposer::EnableWrite(const ChatMessage& message) {
+void MailComposer::EnableWrite(const MessageServer& message) {
     Enable();
-    AddRecipient(QString::number(message.fromUserID), message.fromUser);
+    AddRecipient(message.from_user_id, message.from_user);
 }
 
 void MailComposer::Disable() {

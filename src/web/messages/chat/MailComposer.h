@@ -5,7 +5,7 @@
 
 #include "ui/shell/SubView.h"
 #include "web/community/CloudRecords.h"
-#include "web/messages/chat/ChatMessages.h"
+#include "web/messages/MessageRecords.h"
 #include "web/messages/chat/ChatMethods.h"
 
 namespace ovra {
@@ -42,7 +42,7 @@ public:
     /// A new message to the partner of a conversation record.
     void EnableWrite(const Json& client);
     /// A reply to a message, to its sender.
-    void EnableWrite(const ChatMessage& message);
+    void EnableWrite(const MessageServer& message);
     /// Closes it and forgets what was written.
     Q_INVOKABLE void Disable() override;
     Q_INVOKABLE void Decline() { Disable(); }
@@ -81,9 +81,11 @@ signals:
     void sentenceChanged();
     void sendingChanged();
 
-private:
+public:
     [[nodiscard]] QVariantList Recipients() const;
     [[nodiscard]] QVariantList Attachments() const;
+
+private:
     void GetSpriteFromResource(const ServerResource& resource);
     void Answered(const CommunityReply& reply);
     void SetSending(bool sending);
