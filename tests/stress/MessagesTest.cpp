@@ -3,6 +3,7 @@
 #include "settings/UserConfig.h"
 #include "support/stress/Stress.h"
 #include "web/WebBench.h"
+#include "web/community/CommunityMethods.h"
 #include "web/messages/MessageRecords.h"
 #include "web/messages/MessangerService.h"
 
@@ -91,7 +92,9 @@ TEST_F(MessagesStress, MutatedRepliesToThePollerAndToTheConversationsAndPagesAre
                 << "round " << round;
             ASSERT_NE(mark.partner, "3") << "round " << round;
         }
-        const Json data = Member(ParseJson(reply).value_or(Json()), "Data");
+        // Read as the mailbox and the chat read their answers.
+        const CommunityReply answer = CommunityReply::From(true, QString::fromUtf8(reply));
+        const Json data = answer.HasCode(ServerAnswer::kDone) ? answer.Data() : Json();
         for (const ConversationRecord& record : ConversationRecord::ListFromJson(data)) {
             ASSERT_TRUE(record.avatar.isEmpty() || IsPlainFileName(record.avatar)) << "round " << round;
             ASSERT_GE(record.counter, 0) << "round " << round;

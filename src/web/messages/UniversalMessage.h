@@ -26,6 +26,8 @@ public:
     UniversalMessage(MessageServer message, MessageMethod onClick, QDate today, QObject* parent = nullptr);
 
     Q_INVOKABLE void OnClick();
+    /// Lets the row go; its list owns it until then.
+    void Clear() { deleteLater(); }
 
     [[nodiscard]] const MessageServer& Message() const { return message_; }
     [[nodiscard]] const QString& From() const { return message_.from_user; }
