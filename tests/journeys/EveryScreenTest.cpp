@@ -18,6 +18,8 @@
 #include "ui/shell/View_LeftMenu.h"
 #include "ui/system/CameraDialog.h"
 #include "ui/system/GalleryDialog.h"
+#include "web/messages/chat/MailComposer.h"
+#include "web/messages/chat/View_SendMessage.h"
 
 namespace ovra::test {
 namespace {
@@ -186,6 +188,11 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
              [] {
                  Tutorial_PopUp::Instance()->Enable(
                      {{.title = "Pomoc", .text = "Tekst", .subMenu = {{.title = "Krok"}}}});
+             },
+             // Nothing opens the simple message screen yet; the composer opens from a chat.
+             [] { View_SendMessage::Instance()->Enable(); },
+             [] {
+                 MailComposer::Instance()->EnableWrite(Json{{"id", "2"}, {"client", "Bartek"}});
              },
              // The screen that lies under the list of clips, once the list is gone some other way.
              [] {

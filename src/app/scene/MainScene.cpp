@@ -23,6 +23,7 @@ void BuildMainScene(const SceneContext& context) {
     AddWeb(context);
     AddCommunity(context);
     AddMessages(context);
+    AddChat(context);
 }
 
 }  // namespace ovra

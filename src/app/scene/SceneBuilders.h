@@ -47,6 +47,8 @@ void AddWeb(const SceneContext& context);
 void AddCommunity(const SceneContext& context);
 /// The message poller and the mailbox, which is a panel of the community screen.
 void AddMessages(const SceneContext& context);
+/// The chat, the mail composer and the simple message screen, after the mailbox that opens them.
+void AddChat(const SceneContext& context);
 void AddImaging(const SceneContext& context);
 
 }  // namespace ovra

@@ -1,0 +1,52 @@
+#include "web/messages/chat/View_SendMessage.h"
+
+#include "platform/Log.h"
+#include "ui/dialogs/Information.h"
+#include "ui/dialogs/ListController.h"
+
+namespace ovra {
+
+View_SendMessage::View_SendMessage()
+    : View({.qml = "Ovra/Web/messages/chat/SendMessageScreen.qml", .title = "Wiadomość"_pl, .icon = "mail"}) {}
+
+void View_SendMessage::GetUsers() {
+    CommunityMethods::GetAllClients(this, [this](const CommunityReply& reply) { GetClientsCallback(reply); });
+}
+
+void View_SendMessage::GetClientsCallback(const CommunityReply& reply) {
+    Log::Info("Clients: " + (reply.Arrived() ? reply.answer->message : reply.error));
+    if (!reply.Arrived() || !reply.Data().is_array()) {
+        return;
+    }
+    QList<ListRow> rows;
+    for (const Json& client : reply.Data()) {
+        const std::optional<QString> id = AsText(Member(client, "id"));
+        if (!id || !id->toInt()) {
+            continue;
+        }
+        rows.append({.title = AsText(Member(client, "name")).value_or(QString()),
+                     .onClick = [this, id = *id](ListController& /*list*/) { SendMessage(id); },
+                     .closeAfterClick = true});
+    }
+    ListController::Create(
+        "Klienci"_pl, rows,
+        {.searchEnabled = true, .emptyHint = "Dodaj przyjaciół w chmurze, a będziesz mógł do nich pisać."_pl});
+}
+
+void View_SendMessage::SendMessage(const QString& userID) {
+    const int recipient = userID.toInt();
+    Log::Info("Sending to: " + QString::number(recipient));
+    // The answer comes after the screen has closed, and says how it went; only Code 200 means that it was delivered.
+    ChatMethods::AddSimpleMessage(this, recipient, title, message, [](const CommunityReply& reply) {
+        if (reply.HasCode(ServerAnswer::kFound)) {
+            Information::Create("Sukces"_pl, "Wiadomość wysłana"_pl);
+        } else if (reply.HasCode(ChatMethods::kNoSpace)) {
+            Information::Create("Uwaga"_pl, "Brak wolnego miejsca w chmurze. Zwolnij zasoby."_pl);
+        } else {
+            Information::Create("Błąd"_pl, reply.Arrived() ? reply.answer->message : reply.error, {}, InfoType::Error);
+        }
+    });
+    Disable();
+}
+
+}  // namespace ovra
