@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QSignalSpy>
 
 #include "personal/tutorials/FirstUseTip.h"
 #include "personal/tutorials/Tutorial.h"
@@ -98,6 +99,11 @@ TEST_F(TutorialsTest, TheNamesAreTranslatedAndTheBackKeyLeavesThePlayerThenTheLi
     EXPECT_TRUE(StepUntil([&] { return !tutorials->Player().Player()->Error().isEmpty(); }));
     EXPECT_TRUE(screen.Shows("This video cannot be played on this device."));
     screen.Screenshot("tutorial-player-failed");
+    // Its main button tries the clip again, which fails again here.
+    const QSignalSpy retried(tutorials->Player().Player(), &ClipPlayer::stateChanged);
+    screen.Tap("Try again");
+    EXPECT_FALSE(retried.isEmpty());
+    EXPECT_TRUE(StepUntil([&] { return !tutorials->Player().Player()->Error().isEmpty(); }));
 
     screen.Tap("Next tutorial");
     EXPECT_EQ(tutorials->ActualClipID(), 0);
