@@ -1,7 +1,10 @@
 #include <QDir>
+#include <QSignalSpy>
 
+#include "personal/tutorials/FirstUseTip.h"
 #include "personal/tutorials/Tutorial.h"
 #include "personal/tutorials/Tutorial_PopUp.h"
+#include "platform/Preferences.h"
 #include "settings/language/Lang.h"
 #include "support/communication/SentenceBench.h"
 #include "support/platform/ProjectFiles.h"
@@ -96,6 +99,11 @@ TEST_F(TutorialsTest, TheNamesAreTranslatedAndTheBackKeyLeavesThePlayerThenTheLi
     EXPECT_TRUE(StepUntil([&] { return !tutorials->Player().Player()->Error().isEmpty(); }));
     EXPECT_TRUE(screen.Shows("This video cannot be played on this device."));
     screen.Screenshot("tutorial-player-failed");
+    // Its main button tries the clip again, which fails again here.
+    const QSignalSpy retried(tutorials->Player().Player(), &ClipPlayer::stateChanged);
+    screen.Tap("Try again");
+    EXPECT_FALSE(retried.isEmpty());
+    EXPECT_TRUE(StepUntil([&] { return !tutorials->Player().Player()->Error().isEmpty(); }));
 
     screen.Tap("Next tutorial");
     EXPECT_EQ(tutorials->ActualClipID(), 0);
@@ -137,6 +145,39 @@ TEST_F(TutorialsTest, HelpShowsItsStepsAndSubStepsAndDrawsTheElementOfAChapter) 
     Bar().GoHome();
     EXPECT_FALSE(help->IsActive());
     EXPECT_THAT(help->Rows(), IsEmpty());
+}
+
+TEST_F(TutorialsTest, HelpOpensOnTheStepsOfTheScreenThatIsOpenAndOnNoneStaysClosed) {
+    help->Enable();
+    EXPECT_FALSE(help->IsActive());
+
+    Home().SetTutorialList({{.title = "Menu", .text = "Tekst", .subMenu = {{.title = "Krok"}}}});
+    help->Enable();
+    EXPECT_TRUE(help->IsActive());
+    ASSERT_EQ(help->Rows().size(), 2);
+    EXPECT_EQ(help->Rows()[1].title, "Krok");
+    screen.Press(Qt::Key_Escape);
+    EXPECT_FALSE(help->IsActive());
+    EXPECT_TRUE(Home().IsActive());
+}
+
+TEST_F(TutorialsTest, AFirstUseTipIsShownOnceAndStaysSeenForTheNextStart) {
+    FirstUseTip tip({.key = "board", .text = "Dotknij symbolu, aby go powiedzieć."});
+    ASSERT_TRUE(tip.IsOffered());
+    tip.Show();
+    screen.Settle();
+    EXPECT_TRUE(screen.Shows("Podpowiedź"));
+    EXPECT_TRUE(screen.Shows("Dotknij symbolu, aby go powiedzieć."));
+    EXPECT_EQ(Preferences::GetInt(FirstUseTip::kPreferencePrefix + "board"), 1);
+    EXPECT_FALSE(tip.IsOffered());
+    screen.Press(Qt::Key_Escape);
+    screen.Settle();
+
+    tip.Show();
+    screen.Settle();
+    EXPECT_FALSE(screen.Shows("Dotknij symbolu, aby go powiedzieć."));
+    EXPECT_FALSE(FirstUseTip({.key = "board", .text = "Inny"}).IsOffered());
+    EXPECT_TRUE(FirstUseTip({.key = "sentence", .text = "Inny"}).IsOffered());
 }
 
 }  // namespace

@@ -118,5 +118,25 @@ TEST_F(RecordsTest, TasksDefaultWhatTheirRecordLacksAndDropTemporaryTasksWithNot
     EXPECT_TRUE(lists.templates[1].IsDone());
 }
 
+TEST(TaskRecords, ATimeIsReadInItsOneFormOnly) {
+    for (const auto& [text, time] : {std::pair{"00:00:00", QTime(0, 0)},
+                                     {"23:59:59", QTime(23, 59, 59)},
+                                     {"07:05:30", QTime(7, 5, 30)},
+                                     {"24:00:00", QTime()},
+                                     {"07:60:00", QTime()},
+                                     {"7:05:00", QTime()},
+                                     {"07.05.00", QTime()},
+                                     {"07:05", QTime()},
+                                     {"07:05:00 ", QTime()},
+                                     {"0a:05:00", QTime()}}) {
+        const Json record = Json::parse(std::string(R"({"startTime": ")") + text + "\"}");
+        if (time.isValid()) {
+            EXPECT_EQ(Task(record).startTime, time) << text;
+        } else {
+            EXPECT_THROW(Task{record}, Json::exception) << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ovra::test

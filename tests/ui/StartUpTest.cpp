@@ -54,6 +54,8 @@ TEST_F(StartUpTest, TheNameIsAskedOnceAndTheHomeMenuWaitsForTheSymbols) {
     std::exchange(loaded, {})(true);
     EXPECT_TRUE(Home().IsActive());
     EXPECT_EQ(started.size(), 1);
+    // The start is not seen again, so its QML goes.
+    EXPECT_EQ(View_Login::Instance()->Item(), nullptr);
 
     Restart();
     ASSERT_TRUE(WaitForLoading());

@@ -1,6 +1,10 @@
+#include <malloc.h>
+
 #include "app/scene/SceneBuilders.h"
 #include "data/sync/DataSync.h"
+#include "framework/scene/CommonManager.h"
 #include "ui/colours/ColorsController.h"
+#include "ui/controls/Stage.h"
 #include "ui/dialogs/TransferDisplay.h"
 #include "ui/grid/GCScrollHelper.h"
 #include "ui/settings/View_Settings.h"
@@ -11,6 +15,24 @@
 #include "ui/shell/View_Menu.h"
 
 namespace ovra {
+namespace {
+
+/// The start reads the database and the pictures' list, and shows a screen that is not seen again, all of which
+/// leaves memory that the board does not need: the QML of screens that are gone, and freed pages that the
+/// allocator would keep for later.
+void GiveBackWhatTheStartLeft(View_Login& login) {
+    // A few frames on, so that the start screen's items have been deleted.
+    constexpr Frames kAfterTheStart{3};
+    CommonManager::Schedule(
+        &login,
+        [] {
+            Stage::Instance()->Engine().trimComponentCache();
+            malloc_trim(0);
+        },
+        kAfterTheStart);
+}
+
+}  // namespace
 
 void AddShell(const SceneContext& context) {
     Scene& scene = context.scene;
@@ -27,7 +49,8 @@ void AddShell(const SceneContext& context) {
     scene.Add<View_Settings>();
     scene.Add<View_Presentation>();
     scene.Add<View_ZORLIK>();
-    scene.Add<View_Login>(context.devices.info.identifier, DataSync::AppStart);
+    auto& login = scene.Add<View_Login>(context.devices.info.identifier, DataSync::AppStart);
+    QObject::connect(&login, &View_Login::started, &login, [&login] { GiveBackWhatTheStartLeft(login); });
 }
 
 }  // namespace ovra

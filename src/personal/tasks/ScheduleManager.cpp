@@ -17,21 +17,23 @@ void ScheduleManager::Enable() {
     const auto days = WeekColumns(templates);
     const int today = WeekDayIndex(screen_.Now().date());
     columns_.clear();
-    lines_.clear();
+    blocks_.clear();
+    std::array<QStringList, 7> entries;
+    qsizetype longest = 0;
     for (std::size_t day = 0; day < days.size(); ++day) {
-        QStringList entries;
         for (const int i : days.at(day)) {
-            const QString entry = templates[i].name + " [" + templates[i].startTime.toString("HH:mm") + "]";
-            if (lines_.size() <= entries.size()) {
-                lines_.append(QStringList(static_cast<qsizetype>(days.size())));
-            }
-            auto line = lines_[entries.size()].toStringList();
-            line[static_cast<qsizetype>(day)] = entry;
-            lines_[entries.size()] = line;
-            entries.append(entry);
+            entries.at(day).append(templates[i].name + " [" + templates[i].startTime.toString("HH:mm") + "]");
         }
+        longest = std::max(longest, entries.at(day).size());
         columns_.append(QVariantMap{
-            {"name", kDaysStrings.at(day)}, {"today", static_cast<int>(day) == today}, {"entries", entries}});
+            {"name", kDaysStrings.at(day)}, {"today", static_cast<int>(day) == today}, {"entries", entries.at(day)}});
+    }
+    for (qsizetype first = 0; first < longest; first += kLinesPerBlock) {
+        QStringList block;
+        for (const QStringList& day : entries) {
+            block.append(day.mid(first, kLinesPerBlock).join('\n'));
+        }
+        blocks_.append(block);
     }
     active_ = true;
     emit columnsChanged();
@@ -39,7 +41,7 @@ void ScheduleManager::Enable() {
 
 void ScheduleManager::Disable() {
     columns_.clear();
-    lines_.clear();
+    blocks_.clear();
     active_ = false;
     emit columnsChanged();
 }

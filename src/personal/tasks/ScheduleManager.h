@@ -14,18 +14,23 @@ class ScheduleManager : public QObject {
     QML_UNCREATABLE("A tab of the tasks screen")
     /// Each holds `name`, the day's Polish name, `today`, and `entries`, the texts "name [07:05]".
     Q_PROPERTY(QVariantList columns READ Columns NOTIFY columnsChanged)
-    /// The same entries across the days: line i holds the i-th entry of each day, or an empty text.
-    Q_PROPERTY(QVariantList lines READ Lines NOTIFY columnsChanged)
+    /// The same entries in blocks across the days: block b holds, for each day, its entries from the
+    /// `kLinesPerBlock` * b-th on, at most `kLinesPerBlock` of them, one a line.
+    Q_PROPERTY(QVariantList blocks READ Blocks NOTIFY columnsChanged)
     Q_PROPERTY(bool active READ IsActive NOTIFY columnsChanged)
 
 public:
+    /// A block is one text for each day. A text of several lines costs far less to lay out than as many texts,
+    /// and a block small enough keeps what is made close to what is on show.
+    static constexpr int kLinesPerBlock = 8;
+
     explicit ScheduleManager(View_TaskManager& screen);
 
     void Enable();
     void Disable();
 
     [[nodiscard]] QVariantList Columns() const { return columns_; }
-    [[nodiscard]] QVariantList Lines() const { return lines_; }
+    [[nodiscard]] QVariantList Blocks() const { return blocks_; }
     [[nodiscard]] bool IsActive() const { return active_; }
 
 signals:
@@ -34,7 +39,7 @@ signals:
 private:
     View_TaskManager& screen_;
     QVariantList columns_;
-    QVariantList lines_;
+    QVariantList blocks_;
     bool active_ = false;
 };
 

@@ -69,7 +69,9 @@ ScreenPage {
 
                         // Qt 6.4's linter does not see this file's ids inside a component.
                         caption: Texts.tr(page.dayNames[index]) // qmllint disable unqualified
-                        icon: checked ? Icons.accept : ""
+                        // An icon either way, so that a day keeps its width and the next one stays under a
+                        // pointer that dwells along the row.
+                        icon: checked ? Icons.accept : Icons.circle
                         checked: page.view.days[index] ?? false // qmllint disable unqualified
                         Accessible.checkable: true
                         onActivated: page.view.SetDay(index) // qmllint disable unqualified

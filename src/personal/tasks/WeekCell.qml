@@ -1,7 +1,8 @@
 import QtQuick
 import Ovra.Ui
 
-// One entry of the week: a plain text with no bindings of its own beyond the theme's type.
+// Entries of a day, one a line: a plain text with no bindings of its own beyond the theme's type. The lines stand
+// apart as the entries did when each was a text of its own.
 Text {
     leftPadding: Theme.gapSmall
     rightPadding: Theme.gapSmall
@@ -10,4 +11,5 @@ Text {
     font.pixelSize: Theme.textSmall
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
+    lineHeight: 1.35
 }

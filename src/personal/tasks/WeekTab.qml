@@ -4,7 +4,8 @@ import Ovra.Ui
 import Ovra.Personal
 
 // A column for each day from Sunday, with the templates planned on it by their start. A week of many templates is a
-// list of lines across the days, of which only those on show exist. Standing upright, the days come one under another.
+// list of blocks of lines across the days, of which only those on show exist. Standing upright, the days come one
+// under another.
 Item {
     id: week
 
@@ -54,26 +55,25 @@ Item {
         y: Theme.target + Theme.gapSmall
         width: parent.width
         height: parent.height - y - Theme.gapSmall
-        model: Theme.portrait ? [] : week.tab.lines
+        model: Theme.portrait ? [] : week.tab.blocks
 
-        // Seven plain texts a line, with what they share set once: there are many of them.
+        // One plain text a day, each of several entries, with what they share set once: there are many of them.
         delegate: Row {
-            id: line
+            id: block
 
             required property var modelData
             // Qt 6.4's linter does not see this file's ids inside a component.
             readonly property int cell: week.pitch - Theme.gapSmall // qmllint disable unqualified
 
             spacing: Theme.gapSmall
-            bottomPadding: Theme.gapSmall
 
-            WeekCell { width: line.cell; text: line.modelData[0] }
-            WeekCell { width: line.cell; text: line.modelData[1] }
-            WeekCell { width: line.cell; text: line.modelData[2] }
-            WeekCell { width: line.cell; text: line.modelData[3] }
-            WeekCell { width: line.cell; text: line.modelData[4] }
-            WeekCell { width: line.cell; text: line.modelData[5] }
-            WeekCell { width: line.cell; text: line.modelData[6] }
+            WeekCell { width: block.cell; text: block.modelData[0] }
+            WeekCell { width: block.cell; text: block.modelData[1] }
+            WeekCell { width: block.cell; text: block.modelData[2] }
+            WeekCell { width: block.cell; text: block.modelData[3] }
+            WeekCell { width: block.cell; text: block.modelData[4] }
+            WeekCell { width: block.cell; text: block.modelData[5] }
+            WeekCell { width: block.cell; text: block.modelData[6] }
         }
     }
 

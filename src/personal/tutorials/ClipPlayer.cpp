@@ -34,6 +34,7 @@ void ClipPlayer::Connect(Media& media) {
 
 void ClipPlayer::Open(const QString& file) {
     Stop();
+    file_ = file;
     media_ = std::make_unique<Media>();
     Connect(*media_);
     if (!media_->player.isAvailable()) {
@@ -74,7 +75,11 @@ bool ClipPlayer::IsPlaying() const {
 }
 
 void ClipPlayer::PlayPause() {
-    if (!error_.isEmpty() || !media_ || media_->player.source().isEmpty()) {
+    if (!error_.isEmpty() && !file_.isEmpty()) {
+        Open(file_);
+        return;
+    }
+    if (!media_ || media_->player.source().isEmpty()) {
         return;
     }
     IsPlaying() ? media_->player.pause() : media_->player.play();

@@ -39,6 +39,7 @@ public:
     /// Stops and lets go of the clip and its last picture.
     void Stop();
 
+    /// After a failure, tries the clip again from its beginning: a media framework under load may fail once.
     Q_INVOKABLE void PlayPause();
     /// To a part of the clip, from 0 to 1.
     Q_INVOKABLE void Seek(double fraction);
@@ -69,6 +70,7 @@ private:
     void Connect(Media& media);
 
     std::unique_ptr<Media> media_;
+    QString file_;
     QImage frame_;
     QString error_;
 };

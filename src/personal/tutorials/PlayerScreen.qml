@@ -37,8 +37,9 @@ Surface {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            // The last picture of a clip that failed would stand behind its message.
             // Qt 6.4's linter does not know QImage, which the item takes as it is.
-            ImageItem { anchors.fill: parent; image: page.player.frame } // qmllint disable type
+            ImageItem { anchors.fill: parent; visible: page.player.error === ""; image: page.player.frame } // qmllint disable type
             Spinner {
                 anchors.centerIn: parent
                 visible: !page.player.hasFrame && page.player.error === ""
@@ -141,9 +142,9 @@ Surface {
             }
             ActionButton {
                 icon: page.player.playing ? Icons.pause : Icons.play
-                caption: page.player.playing ? Texts.tr("Pauza") : Texts.tr("Odtwórz")
+                caption: page.player.error !== "" ? Texts.tr("Spróbuj ponownie")
+                       : page.player.playing ? Texts.tr("Pauza") : Texts.tr("Odtwórz")
                 kind: ActionButton.Primary
-                enabled: page.player.error === ""
                 onActivated: page.player.PlayPause()
             }
             ActionButton {

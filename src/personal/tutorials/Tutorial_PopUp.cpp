@@ -27,7 +27,6 @@ void Tutorial_PopUp::Enable(const QList<TutorialStep>& steps) {
         return;
     }
     Disable();
-    lastSteps_ = steps;
     SubView::Enable();
     View_LeftMenu::Instance()->SetReturnMethod(WhileAlive(this, [this] { Disable(); }), this);
 
@@ -44,6 +43,12 @@ void Tutorial_PopUp::Enable(const QList<TutorialStep>& steps) {
     }
     emit chaptersChanged();
     EnableChapter(0);
+}
+
+void Tutorial_PopUp::Enable() {
+    if (const View* view = View_LeftMenu::Instance()->GetCurrentView()) {
+        Enable(view->TutorialList());
+    }
 }
 
 void Tutorial_PopUp::EnableChapter(int index) {

@@ -1,29 +1,11 @@
 #pragma once
 
 #include <QImage>
-#include <QPointer>
-#include <QQuickItem>
-#include <QVector3D>
 
 #include "ui/shell/SubView.h"
+#include "ui/shell/TutorialStep.h"
 
 namespace ovra {
-
-/// One chapter of a screen's help, perhaps with chapters of its own.
-struct TutorialStep {
-    enum class LayoutType { NORMAL, LEFT };
-
-    QString title;
-    QString text;
-    /// `LEFT` puts the picture beside the text, `NORMAL` above it.
-    LayoutType layout = LayoutType::NORMAL;
-    /// An element of the screen that the chapter is about, drawn as its picture.
-    QPointer<QQuickItem> toHighlight;
-    QVector3D imageScale{1, 1, 1};
-    QList<TutorialStep> subMenu;
-    /// A fixed picture, for a chapter without an element to draw.
-    QImage additionallSprite;
-};
 
 /// The context help: for the screen that is open, its chapters, and the title, text and picture of the chosen one.
 /// Going home closes it.
@@ -51,8 +33,8 @@ public:
 
     /// Opens on these steps, at least one, and shows the first.
     void Enable(const QList<TutorialStep>& steps);
-    /// Opens again on the steps it was last given; none, and it stays closed.
-    void Enable() override { Enable(lastSteps_); }
+    /// Opens on the help steps of the screen that is open; none, and it stays closed.
+    void Enable() override;
     Q_INVOKABLE void EnableChapter(int index);
     Q_INVOKABLE void Read() const;
     /// Lets go of the chapters and the pictures.
@@ -78,7 +60,6 @@ private:
     void ClearSlot();
 
     QString title_;
-    QList<TutorialStep> lastSteps_;
     QList<TutorialStep> rows_;
     QList<bool> submenu_;
     int current_ = -1;

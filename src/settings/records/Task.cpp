@@ -12,13 +12,35 @@ namespace {
 constexpr auto kTimeFormat = "HH:mm:ss";
 constexpr qsizetype kShortNameLength = 3;
 
+/// "HH:mm:ss" read by hand: Qt's parser of a format takes some microseconds a time, and the tasks screen reads two
+/// times of every template each time it opens. Anything else is left to Qt's parser.
+std::optional<QTime> ReadPlainTime(const std::string& text) {
+    constexpr std::size_t kLength = 8;
+    const auto digits = [&](std::size_t at) -> std::optional<int> {
+        const auto isDigit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+        return isDigit(at) && isDigit(at + 1) ? std::optional((text[at] - '0') * 10 + (text[at + 1] - '0'))
+                                              : std::nullopt;
+    };
+    if (text.size() != kLength || text[2] != ':' || text[5] != ':') {
+        return std::nullopt;
+    }
+    const auto hours = digits(0);
+    const auto minutes = digits(3);
+    const auto seconds = digits(6);
+    if (!hours || !minutes || !seconds) {
+        return std::nullopt;
+    }
+    return QTime(*hours, *minutes, *seconds);
+}
+
 // Always with ":", whatever the device's language, so that a file outlives a change of it.
 QTime ReadTime(const Json& record, std::string_view key) {
     const Json& value = Member(record, key);
     if (value.is_null()) {
         return {0, 0};
     }
-    const QTime time = QTime::fromString(value.get<QString>(), kTimeFormat);
+    const auto plain = value.is_string() ? ReadPlainTime(value.get_ref<const std::string&>()) : std::nullopt;
+    const QTime time = plain ? *plain : QTime::fromString(value.get<QString>(), kTimeFormat);
     if (!time.isValid()) {
         throw Json::type_error::create(302, "a time of day is required", &value);
     }

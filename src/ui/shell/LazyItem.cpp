@@ -21,7 +21,11 @@ void LazyItem::Hide() {
     if (QQuickItem* focused = item_->window()->activeFocusItem(); item_->isAncestorOf(focused)) {
         focused->setFocus(false);
     }
-    item_->setVisible(false);
+    if (releasedWhenHidden_) {
+        item_.Reset();
+    } else {
+        item_->setVisible(false);
+    }
 }
 
 }  // namespace ovra

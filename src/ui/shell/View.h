@@ -4,6 +4,7 @@
 #include "platform/SourceText.h"
 #include "ui/shell/LazyItem.h"
 #include "ui/shell/MenuAction.h"
+#include "ui/shell/TutorialStep.h"
 
 namespace ovra {
 
@@ -23,6 +24,8 @@ struct ViewInfo {
     QString tutorialLink;
     /// False for a screen that has no navigation bar and cannot be left for the home menu.
     bool navigable = true;
+    /// Lets go of its QML when it is hidden, for a screen that is seldom shown again, such as the start.
+    bool releasedWhenHidden = false;
     Layer layer = Layer::Screen;
 };
 
@@ -61,6 +64,9 @@ public:
     void SetEditMode(bool inEditMode);
     /// Appends a tool to the menu that the bar offers for this screen.
     MenuAction& AddMenuAction(const QString& icon, const QString& caption, VoidMethod action);
+    /// The screen's own help steps, which the context help opens on. Their elements may be items of its QML.
+    [[nodiscard]] const QList<TutorialStep>& TutorialList() const { return tutorialList_; }
+    void SetTutorialList(QList<TutorialStep> steps) { tutorialList_ = std::move(steps); }
 
 signals:
     void editModeChanged();
@@ -73,6 +79,7 @@ private:
     ViewInfo info_;
     LazyItem item_;
     QList<MenuAction*> menu_;
+    QList<TutorialStep> tutorialList_;
     bool inEditMode_ = false;
     bool fullscreenMode_ = false;
 };

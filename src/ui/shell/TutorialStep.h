@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QVector3D>
+
+namespace ovra {
+
+/// One chapter of a screen's help, perhaps with chapters of its own. A screen carries its own; the context help
+/// shows them.
+struct TutorialStep {
+    enum class LayoutType { NORMAL, LEFT };
+
+    /// Polish sources, translated when they are shown.
+    QString title;
+    QString text;
+    /// `LEFT` puts the picture beside the text, `NORMAL` above it.
+    LayoutType layout = LayoutType::NORMAL;
+    /// An element of the screen that the chapter is about, drawn as its picture.
+    QPointer<QQuickItem> toHighlight;
+    QVector3D imageScale{1, 1, 1};
+    QList<TutorialStep> subMenu;
+    /// A fixed picture, for a chapter without an element to draw.
+    QImage additionallSprite;
+};
+
+}  // namespace ovra
