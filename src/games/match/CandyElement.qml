@@ -1,0 +1,80 @@
+import QtQuick
+import Ovra.Ui
+import Ovra.Games
+
+// One tile of match-three. While a tile is chosen, it and its neighbours come first in a switch's scan.
+Selectable {
+    id: tile
+
+    required property int index
+    required property int kind
+    required property int tint
+    required property int bonus
+    required property bool vanishing
+    required property int drops
+    required property bool near
+    required property CandyGame game
+
+    readonly property var grounds: ["#FFFFFF", "#C9CED8", "#B8ECF2", "#FFE1B3", "#E4D4F4", "#FFF0A0"]
+
+    name: kind >= 0 && kind < game.names.length ? game.names[kind] : Texts.tr("Puste pole")
+    scanOrder: near ? SelectableItem.ScanContent - 1 : SelectableItem.ScanContent
+    clip: true
+    onActivated: game.Click(index)
+    onDropsChanged: if (drops > 0) fall.restart()
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: Math.max(1, parent.width * 0.03)
+        radius: Theme.radius
+        color: tile.grounds[tile.tint]
+        border.color: tile.pressed ? Theme.accent : Theme.line
+        border.width: tile.tint === CandyTiles.Selected ? Theme.borderStrong : Theme.border
+    }
+
+    Item {
+        id: face
+
+        width: tile.width
+        height: tile.height
+
+        ImageItem {
+            id: picture
+
+            anchors.fill: parent
+            anchors.margins: parent.width * 0.12
+            visible: tile.kind >= 0
+            // Qt 6.4's linter does not know QImage, which the item takes as it is.
+            image: tile.game.Picture(tile.kind) // qmllint disable type
+            scale: 1
+        }
+    }
+
+    Label {
+        anchors.centerIn: parent
+        visible: tile.vanishing && tile.bonus > 0
+        text: "+" + tile.bonus
+        font.pixelSize: Math.max(Theme.textSmall, tile.height * 0.28)
+        font.bold: true
+        color: Theme.ink
+    }
+
+    // Waits half a second, then shrinks until it is gone.
+    SequentialAnimation {
+        running: tile.vanishing
+        onStopped: picture.scale = 1
+
+        PauseAnimation { duration: 500 }
+        NumberAnimation { target: picture; property: "scale"; to: 0.17; duration: 330; easing.type: Easing.OutQuad }
+    }
+
+    NumberAnimation {
+        id: fall
+
+        target: face
+        property: "y"
+        from: -tile.height
+        to: 0
+        duration: 200
+    }
+}
