@@ -1,4 +1,5 @@
 #include "app/scene/SceneBuilders.h"
+#include "games/colour/ColoringGame.h"
 #include "games/match/CandyGame.h"
 #include "games/screen/View_Entertaiment.h"
 #include "ui/shell/View_Menu.h"

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "framework/files/IO.h"
+#include "framework/scene/CommonManager.h"
 #include "framework/text/TextFormat.h"
 #include "platform/Profile.h"
 #include "settings/Settings.h"
@@ -76,7 +77,7 @@ void View_Entertaiment::OpenLevel(int id) {
         return;
     }
     currentLevelID_ = id;
-    const auto table = element->scored ? ReadTable() : std::nullopt;
+    const auto table = element->scored ? ReadTable(open_, id) : std::nullopt;
     hasTable_ = table.has_value();
     table_ = table.value_or(scores::Table{});
     emit changed();
@@ -103,18 +104,18 @@ void View_Entertaiment::GameOver(const GameResult& result) {
     if (!std::exchange(running_, false)) {
         return;
     }
-    const EntertaimentElement* element = Current();
-    // A game that ends on the way home reports its score, but the home menu stays the one screen in sight.
-    const View_Menu* menu = View_Menu::Instance();
-    if (!menu || !menu->IsActive()) {
-        View::Enable();
-    }
-    if (!element || !element->scored || currentLevelID_ < 0) {
-        return;
-    }
-    if (scores::Qualifies(ReadTable().value_or(scores::Table{}), result)) {
-        AskForName(result, open_, currentLevelID_);
-    }
+    // A game that closes on the way home reports while the home menu is being opened. Its score still counts, but
+    // the menu stays the one screen in sight, so the rest waits until the way home is over.
+    CommonManager::Schedule(this, [this, result, game = open_, level = currentLevelID_] {
+        const View_Menu* menu = View_Menu::Instance();
+        if (!menu || !menu->IsActive()) {
+            View::Enable();
+        }
+        const bool scored = game >= 0 && game < elements_.size() && elements_.at(game).scored && level >= 0;
+        if (scored && scores::Qualifies(ReadTable(game, level).value_or(scores::Table{}), result)) {
+            AskForName(result, game, level);
+        }
+    });
 }
 
 void View_Entertaiment::AskForName(const GameResult& result, int game, int level) {
@@ -146,13 +147,12 @@ void View_Entertaiment::WriteRow(const GameResult& result, int game, int level, 
     }
 }
 
-std::optional<scores::Table> View_Entertaiment::ReadTable() const {
-    const EntertaimentElement* element = Current();
-    if (!element || currentLevelID_ < 0) {
+std::optional<scores::Table> View_Entertaiment::ReadTable(int game, int level) const {
+    if (game < 0 || game >= elements_.size() || level < 0) {
         return std::nullopt;
     }
     std::optional<scores::Table> table;
-    IO::LoadUserJson(ScoreFile(element->name, currentLevelID_), [&table](const Json& stored) {
+    IO::LoadUserJson(ScoreFile(elements_.at(game).name, level), [&table](const Json& stored) {
         table = scores::FromJson(stored);
         return table.has_value();
     });

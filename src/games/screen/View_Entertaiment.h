@@ -21,7 +21,7 @@ struct EntertaimentElement {
     QString title;
     QString description;
     /// A property's name in `Icons`.
-    QString icon;
+    QString icon = "games";
     QList<EntertaimentLevel> levels;
     IEntertiment* game = nullptr;
     /// False for a game that keeps no table; it then starts without a level when it has none.
@@ -89,8 +89,8 @@ private:
     [[nodiscard]] QVariantList Positions() const;
     [[nodiscard]] const EntertaimentElement* Current() const;
 
-    /// The table of the chosen level; none when it has no file or one that was set aside.
-    [[nodiscard]] std::optional<scores::Table> ReadTable() const;
+    /// The table of a game's level; none when it has no file or one that was set aside.
+    [[nodiscard]] std::optional<scores::Table> ReadTable(int game, int level) const;
     void AskForName(const GameResult& result, int game, int level);
     void WriteRow(const GameResult& result, int game, int level, const QString& name);
 

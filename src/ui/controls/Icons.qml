@@ -78,6 +78,7 @@ QtObject {
     readonly property string moveDown: "arrow_downward"
     readonly property string moveToFolder: "drive_file_move"
     readonly property string moveUp: "arrow_upward"
+    readonly property string next: "arrow_forward"
     readonly property string pages: "auto_stories"
     readonly property string palette: "palette"
     readonly property string passport: "badge"
