@@ -25,6 +25,15 @@ void AddGames(const SceneContext& context) {
          .levels = {{"Łatwy"_pl, 5}, {"Średni"_pl, 6}, {"Trudny"_pl, 7}},
          .game = &candy,
          .order = 1});
+
+    auto& colouring = context.scene.Add<ColoringGame>(kPicturedFolders, SeededRandom());
+    games.AddGame({.name = "ColoringGame",
+                   .title = "Kolorowanka z pamięci"_pl,
+                   .description = "Zapamiętaj kolory obrazka, zanim zrobi się biały, i pomaluj go tak samo."_pl,
+                   .icon = "palette",
+                   .levels = {{"Łatwy"_pl, 1}, {"Średni"_pl, 2}, {"Trudny"_pl, 3}},
+                   .game = &colouring,
+                   .order = 2});
 }
 
 }  // namespace ovra

@@ -17,7 +17,12 @@ Selectable {
 
     readonly property var grounds: ["#FFFFFF", "#C9CED8", "#B8ECF2", "#FFE1B3", "#E4D4F4", "#FFF0A0"]
 
-    name: kind >= 0 && kind < game.names.length ? game.names[kind] : Texts.tr("Puste pole")
+    readonly property int line: game.columns > 0 ? Math.floor(index / game.columns) : 0
+
+    // The place in the name tells the tiles of one kind apart, for a screen reader and for the scan.
+    name: Texts.fill(Texts.tr("{0}, wiersz {1}, kolumna {2}"),
+                     [kind >= 0 && kind < game.names.length ? game.names[kind] : Texts.tr("Puste pole"),
+                      line + 1, index - line * game.columns + 1])
     scanOrder: near ? SelectableItem.ScanContent - 1 : SelectableItem.ScanContent
     clip: true
     onActivated: game.Click(index)
