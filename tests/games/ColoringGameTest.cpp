@@ -108,6 +108,11 @@ TEST_F(ColoringGameTest, ThePictureShowsWhileCountingDownThenItsAreasAreToBePain
     EXPECT_EQ(game->LevelPoints(), 0);
     Paint(true, SwatchOf(upper));
     EXPECT_EQ(game->LevelPoints(), 1);
+    // A tap on the picture's last pixels reads no further than them.
+    game->Click(QPointF(kSide, kSide), QSizeF(kSide, kSide));
+    EXPECT_EQ(game->LevelPoints(), 0);
+    Paint(false, SwatchOf(lower));
+    EXPECT_EQ(game->LevelPoints(), 1);
     // The other way round it turns wrong again.
     Paint(true, SwatchOf(-1));
     EXPECT_EQ(game->LevelPoints(), 0);

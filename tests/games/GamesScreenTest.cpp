@@ -150,6 +150,11 @@ TEST_F(GamesScreenTest, AResultIsOfferedTheTableOfItsLevelButtonAndWrittenUnderT
     screen.Settle();
     EXPECT_FALSE(screen.Shows("30s"));
     EXPECT_THAT(Games().Table(), ElementsAre(scores::Entry{"Ala", "45", "s"}));
+
+    // Back leads from a game's panel to the list.
+    screen.Press(Qt::Key_Escape);
+    EXPECT_EQ(Games().property("game").toInt(), -1);
+    EXPECT_TRUE(Games().IsActive());
 }
 
 TEST_F(GamesScreenTest, NoScoreAndALeftGameLeaveTheTableAlone) {

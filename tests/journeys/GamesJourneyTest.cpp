@@ -74,6 +74,7 @@ TEST_F(GamesJourney, EachGameOpensFromTheGamesScreenInPolishAndEnglish) {
         Lang::SetLanguage(language);
 
         Tap("Gry");
+        Look("list");
         Tap("Trzy w rzędzie");
         Tap("Średni");
         EXPECT_TRUE(Screen().Shows(language == "Polish" ? "Brak" : "None"));

@@ -10,6 +10,7 @@
 #include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
 #include "ui/dialogs/PopUpText.h"
+#include "ui/shell/View_LeftMenu.h"
 #include "ui/shell/View_Menu.h"
 
 namespace ovra {
@@ -50,9 +51,15 @@ void View_Entertaiment::Enable() {
 
 void View_Entertaiment::Disable() {
     View::Disable();
+    if (View_LeftMenu* bar = View_LeftMenu::Instance()) {
+        bar->ReleaseReturnMethod(this);
+    }
 }
 
 void View_Entertaiment::OpenSelf() {
+    if (View_LeftMenu* bar = View_LeftMenu::Instance()) {
+        bar->ReleaseReturnMethod(this);
+    }
     open_ = -1;
     currentLevelID_ = -1;
     table_.clear();
@@ -69,6 +76,14 @@ void View_Entertaiment::OpenSelfInfo(int game) {
     table_.clear();
     hasTable_ = false;
     emit changed();
+    TakeBackSlot();
+}
+
+void View_Entertaiment::TakeBackSlot() {
+    // From a game's panel, back leads to the list of games.
+    if (View_LeftMenu* bar = View_LeftMenu::Instance()) {
+        bar->SetReturnMethod(WhileAlive(this, [this] { OpenSelf(); }), this);
+    }
 }
 
 void View_Entertaiment::OpenLevel(int id) {
@@ -110,6 +125,7 @@ void View_Entertaiment::GameOver(const GameResult& result) {
         const View_Menu* menu = View_Menu::Instance();
         if (!menu || !menu->IsActive()) {
             View::Enable();
+            TakeBackSlot();
         }
         const bool scored = game >= 0 && game < elements_.size() && elements_.at(game).scored && level >= 0;
         if (scored && scores::Qualifies(ReadTable(game, level).value_or(scores::Table{}), result)) {
@@ -123,6 +139,7 @@ void View_Entertaiment::AskForName(const GameResult& result, int game, int level
     const QString score = scores::PointsText(result.score) + result.unit;
     PopUpText::Create({.title = Fill(TextTranslationModule::GetWord("Nowy rekord: {0}! Wpisz swoje imię."_pl), {score}),
                        .placeholder = Lang::Get("name"),
+                       .onBack = WhileAlive(this, [this] { RetakeBackSlot(); }),
                        .onAccept = WhileAlive(this, [this, result, game, level](
                                                         const QString& name) { WriteRow(result, game, level, name); }),
                        .text = setting ? setting->GetValue() : QString(),
@@ -144,6 +161,14 @@ void View_Entertaiment::WriteRow(const GameResult& result, int game, int level, 
     IO::SaveJson(path, scores::ToJson(table));
     if (game == open_ && level == currentLevelID_) {
         OpenLevel(level);
+    }
+    RetakeBackSlot();
+}
+
+void View_Entertaiment::RetakeBackSlot() {
+    // The name dialog held the back slot meanwhile.
+    if (IsActive() && open_ >= 0) {
+        TakeBackSlot();
     }
 }
 

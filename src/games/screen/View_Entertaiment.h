@@ -91,6 +91,8 @@ private:
 
     /// The table of a game's level; none when it has no file or one that was set aside.
     [[nodiscard]] std::optional<scores::Table> ReadTable(int game, int level) const;
+    void TakeBackSlot();
+    void RetakeBackSlot();
     void AskForName(const GameResult& result, int game, int level);
     void WriteRow(const GameResult& result, int game, int level, const QString& name);
 
