@@ -166,7 +166,8 @@ void ColoringGame::Click(QPointF point, QSizeF itemSize) {
     if (const auto colourClass = areas_.ClassNear(UICalc::ImagePixel(point, tex_.size(), drawn))) {
         layerColours_[*colourClass] = swatchColours_.at(choosenColor_);
         validation_[*colourClass] = colorsToUseIds_.value(choosenColor_, -1) == *colourClass;
-        Repaint();
+        colouring::PaintArea(layer_, areas_, *colourClass, layerColours_.at(*colourClass));
+        emit layerChanged();
     }
     PutLevelPoints();
 }

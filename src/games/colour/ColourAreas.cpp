@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include <QHash>
+
 namespace ovra::colouring {
 namespace {
 
@@ -63,15 +65,18 @@ void ColorPairMaxMin::Add(QColor color) {
 }
 
 bool ColorPairMaxMin::TrySetIn(QColor color, const Tuning& tuning) {
-    const int l = GetL(color);
+    return TrySetIn(color, GetL(color), GetHue(color), IsGray(color, tuning), tuning);
+}
+
+bool ColorPairMaxMin::TrySetIn(QColor color, int l, float hue, bool gray, const Tuning& tuning) {
     if (!(maxL - tuning.graySpaceForPiece < l && l < minL + tuning.graySpaceForPiece)) {
         return false;
     }
-    float h = GetHue(color);
+    float h = hue;
     while (h < maxH - tuning.hueSpaceForPiece) {
         h += kTurn;
     }
-    if (!(h < minH + tuning.hueSpaceForPiece) && !(isGray && IsGray(color, tuning))) {
+    if (!(h < minH + tuning.hueSpaceForPiece) && !(isGray && gray)) {
         return false;
     }
     if (l > maxL) {
@@ -126,16 +131,29 @@ Areas Classify(const QImage& picture, int swatches, const Tuning& tuning) {
     areas.idsOnImage.reserve(pixels.width() * pixels.height());
     QList<ColorPairMaxMin> classes;
     QList<int> counts;
+    // A picture of flat colours has few of them, and what a colour is does not change from pixel to pixel.
+    struct Facts {
+        int l = 0;
+        float hue = 0;
+        bool gray = false;
+        bool none = false;
+    };
+    QHash<QRgb, Facts> known;
     for (int y = 0; y < pixels.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         for (int x = 0; x < pixels.width(); ++x) {
             const QColor color = QColor::fromRgba(line[x]);
-            if (BlackWhiteOrInvisible(color, tuning)) {
+            auto fact = known.find(line[x]);
+            if (fact == known.end()) {
+                fact = known.insert(
+                    line[x], {GetL(color), GetHue(color), IsGray(color, tuning), BlackWhiteOrInvisible(color, tuning)});
+            }
+            if (fact->none) {
                 areas.idsOnImage.append(-1);
                 continue;
             }
-            const auto taken =
-                std::ranges::find_if(classes, [&](ColorPairMaxMin& c) { return c.TrySetIn(color, tuning); });
+            const auto taken = std::ranges::find_if(
+                classes, [&](ColorPairMaxMin& c) { return c.TrySetIn(color, fact->l, fact->hue, fact->gray, tuning); });
             if (taken != classes.end()) {
                 const auto index = std::distance(classes.begin(), taken);
                 ++counts[index];
@@ -166,8 +184,13 @@ Areas Classify(const QImage& picture, int swatches, const Tuning& tuning) {
             areas.pixelsCounter.append(counts.at(i));
         }
     }
-    for (int& id : areas.idsOnImage) {
+    areas.pixelsOf.resize(areas.palette.size());
+    for (qsizetype index = 0; index < areas.idsOnImage.size(); ++index) {
+        int& id = areas.idsOnImage[index];
         id = id >= 0 ? renumbered.at(id) : -1;
+        if (id >= 0) {
+            areas.pixelsOf[id].append(static_cast<int>(index));
+        }
     }
     return areas;
 }
@@ -185,6 +208,17 @@ QImage PaintLayer(const Areas& areas, const QList<QColor>& colours) {
         }
     }
     return layer;
+}
+
+void PaintArea(QImage& layer, const Areas& areas, int colourClass, QColor colour) {
+    if (colourClass < 0 || colourClass >= areas.pixelsOf.size() || layer.size() != areas.size) {
+        return;
+    }
+    auto* pixels = reinterpret_cast<QRgb*>(layer.bits());
+    const QRgb value = colour.rgba();
+    for (const int index : areas.pixelsOf.at(colourClass)) {
+        pixels[index] = value;
+    }
 }
 
 QList<int> DealSwatches(const QList<ColorPairMaxMin>& palette, QList<QColor>& swatches, QList<QColor> otherColors,

@@ -34,6 +34,8 @@ struct ColorPairMaxMin {
 
     /// Takes the pixel in when its lightness and hue fit the range, which then grows to hold it.
     bool TrySetIn(QColor color, const Tuning& tuning);
+    /// The same with the pixel's lightness, hue and grayness worked out already.
+    bool TrySetIn(QColor color, int l, float hue, bool gray, const Tuning& tuning);
     /// Whether a decoy colour lies too close to the class to tell apart.
     [[nodiscard]] bool IsSimilar(QColor color, const Tuning& tuning) const;
 
@@ -60,6 +62,8 @@ struct Areas {
     /// One per pixel, line by line from the top: the class, or -1.
     QList<int> idsOnImage;
     QSize size;
+    /// The pixels of each class, as indexes into `idsOnImage`.
+    QList<QList<int>> pixelsOf;
 
     /// The class under a pixel or, on an outline, the first within 5 pixels: up, down, left, then right.
     [[nodiscard]] std::optional<int> ClassNear(QPoint pixel) const;
@@ -70,6 +74,8 @@ struct Areas {
 
 /// The picture's areas painted: each class's pixels in its colour, everything else transparent.
 [[nodiscard]] QImage PaintLayer(const Areas& areas, const QList<QColor>& colours);
+/// Paints one class's pixels of such a layer anew.
+void PaintArea(QImage& layer, const Areas& areas, int colourClass, QColor colour);
 
 /// Deals the classes' colours onto swatches from a random start, and fills the rest with decoys that are not similar
 /// to any class; without one, a swatch keeps its colour, shifted a little. Returns each swatch's class, or -1.

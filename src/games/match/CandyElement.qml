@@ -43,15 +43,14 @@ Selectable {
         width: tile.width
         height: tile.height
 
-        ImageItem {
+        // Drawn from the image store, as the board draws its tiles.
+        SymbolImage {
             id: picture
 
             anchors.fill: parent
             anchors.margins: parent.width * 0.12
             visible: tile.kind >= 0
-            // Qt 6.4's linter does not know QImage, which the item takes as it is.
-            image: tile.game.Picture(tile.kind) // qmllint disable type
-            scale: 1
+            symbolId: tile.game.pictograms[Math.max(0, tile.kind)] ?? 0
         }
     }
 

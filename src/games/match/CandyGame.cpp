@@ -75,7 +75,7 @@ void CandyGame::Disable() {
 
 void CandyGame::Clear() {
     session_.reset();
-    textures_.clear();
+    readable_.clear();
     board_ = match::MatchBoard(0);
     tiles_.Reset(0);
     deleteList_.clear();
@@ -112,9 +112,8 @@ void CandyGame::LoadPictures() {
 
 void CandyGame::PictureArrived(int id, const std::optional<QByteArray>& bytes) {
     if (bytes) {
-        const QImage picture = QImage::fromData(*bytes);
-        if (!picture.isNull()) {
-            textures_.insert(id, picture);
+        if (!QImage::fromData(*bytes).isNull()) {
+            readable_.insert(id);
         }
         --pending_;
     }
@@ -122,7 +121,7 @@ void CandyGame::PictureArrived(int id, const std::optional<QByteArray>& bytes) {
         return;
     }
     // A kind whose picture cannot be read is left out; with fewer than two there is no game.
-    pictograms_.removeIf([this](int kind) { return !textures_.contains(kind); });
+    pictograms_.removeIf([this](int kind) { return !readable_.contains(kind); });
     if (pictograms_.size() < 2) {
         Toast::Create("Za mało obrazków, aby zagrać."_pl);
         Finish(0);
@@ -322,10 +321,6 @@ void CandyGame::Finish(double score) {
     if (callback) {
         callback({score, true, {}});
     }
-}
-
-QImage CandyGame::Picture(int kind) const {
-    return textures_.value(pictograms_.value(kind, match::kEmpty));
 }
 
 void CandyGame::ShowCell(Cell cell, bool dropped) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QImage>
+#include <QSet>
 
 #include "games/GameRandom.h"
 #include "games/IEntertiment.h"
@@ -28,6 +29,8 @@ class CandyGame : public ovra::View, public IEntertiment, public Published<Candy
     Q_PROPERTY(bool loading READ IsLoading NOTIFY boardChanged)
     /// The names of the kinds, by their index.
     Q_PROPERTY(QStringList names READ Names NOTIFY boardChanged)
+    /// The symbols of the kinds, by their index.
+    Q_PROPERTY(QList<int> pictograms READ Pictograms NOTIFY boardChanged)
 
 public:
     static constexpr int kMoves = 40;
@@ -53,8 +56,6 @@ public:
     Q_INVOKABLE void ConfirmBack();
     /// A new game.
     Q_INVOKABLE void Regenerate();
-    /// The picture of the kind with that index.
-    Q_INVOKABLE QImage Picture(int kind) const;
 
     [[nodiscard]] const match::MatchBoard& Board() const { return board_; }
     [[nodiscard]] const QList<int>& Pictograms() const { return pictograms_; }
@@ -108,7 +109,8 @@ private:
     CandyTiles tiles_;
     QList<int> pictograms_;
     QStringList names_;
-    QHash<int, QImage> textures_;
+    /// The kinds whose pictures could be read. The tiles draw them from the image store.
+    QSet<int> readable_;
     int pending_ = 0;
     bool loading_ = false;
     QList<match::Cell> deleteList_;
