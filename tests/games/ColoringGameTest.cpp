@@ -117,7 +117,7 @@ TEST_F(ColoringGameTest, ThePictureShowsWhileCountingDownThenItsAreasAreToBePain
     Paint(true, SwatchOf(-1));
     EXPECT_EQ(game->LevelPoints(), 0);
     Paint(true, SwatchOf(upper));
-    EXPECT_EQ(game->property("layer").value<QImage>().pixelColor(kSide / 2, kSide / 4), kRed);
+    EXPECT_EQ(game->property("picture").value<QImage>().pixelColor(kSide / 2, kSide / 4), kRed);
 
     for (int picture = 0; picture < 5; ++picture) {
         game->NextLevel();

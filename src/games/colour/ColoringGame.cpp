@@ -106,14 +106,13 @@ void ColoringGame::GeneratingCallback(const QByteArray& bytes) {
     tex_ = picture.convertToFormat(QImage::Format_ARGB32);
     areas_ = colouring::Classify(tex_, kSwatchesPerGroup * difficulty_);
     validation_ = QList<bool>(areas_.palette.size(), false);
-    layerColours_.clear();
-    for (const auto& colourClass : areas_.palette) {
-        layerColours_.append(colourClass.avg);
+    // Each area shows in its class's colour while it is memorised.
+    for (qsizetype c = 0; c < areas_.palette.size(); ++c) {
+        colouring::PaintArea(tex_, areas_, static_cast<int>(c), areas_.palette.at(c).avg);
     }
     // A picture of outlines alone is right as it is.
     levelPoints_ = areas_.palette.isEmpty() ? 1 : 0;
     emit pictureChanged();
-    Repaint();
     Showing(kGroups + 1 - difficulty_, true);
 }
 
@@ -139,8 +138,10 @@ void ColoringGame::Showing(int left, bool first) {
 void ColoringGame::EndShowing() {
     preparing_ = false;
     countdown_.clear();
-    layerColours_.fill(Qt::white);
-    Repaint();
+    for (qsizetype c = 0; c < areas_.palette.size(); ++c) {
+        colouring::PaintArea(tex_, areas_, static_cast<int>(c), Qt::white);
+    }
+    emit pictureChanged();
     if (!areas_.palette.isEmpty()) {
         QList<QColor> inPlay = swatchColours_.mid(0, kSwatchesPerGroup * difficulty_);
         colorsToUseIds_ = colouring::DealSwatches(areas_.palette, inPlay, otherColors_, random_);
@@ -164,21 +165,15 @@ void ColoringGame::Click(QPointF point, QSizeF itemSize) {
     }
     const QRectF drawn = UICalc::ImagePositionOnScreen(QRectF({}, itemSize), tex_.size());
     if (const auto colourClass = areas_.ClassNear(UICalc::ImagePixel(point, tex_.size(), drawn))) {
-        layerColours_[*colourClass] = swatchColours_.at(choosenColor_);
         validation_[*colourClass] = colorsToUseIds_.value(choosenColor_, -1) == *colourClass;
-        colouring::PaintArea(layer_, areas_, *colourClass, layerColours_.at(*colourClass));
-        emit layerChanged();
+        colouring::PaintArea(tex_, areas_, *colourClass, swatchColours_.at(choosenColor_));
+        emit pictureChanged();
     }
     PutLevelPoints();
 }
 
 void ColoringGame::PutLevelPoints() {
     levelPoints_ = std::ranges::all_of(validation_, [](bool right) { return right; }) ? 1 : 0;
-}
-
-void ColoringGame::Repaint() {
-    layer_ = areas_.palette.isEmpty() ? QImage() : colouring::PaintLayer(areas_, layerColours_);
-    emit layerChanged();
 }
 
 void ColoringGame::NextLevel() {
@@ -226,9 +221,7 @@ void ColoringGame::ClearLevel() {
     pictureSession_.reset();
     levelPoints_ = 0;
     tex_ = {};
-    layer_ = {};
     areas_ = {};
-    layerColours_.clear();
     validation_.clear();
     colorsToUseIds_.clear();
     preparing_ = false;
@@ -236,7 +229,6 @@ void ColoringGame::ClearLevel() {
     loading_ = false;
     countdown_.clear();
     emit pictureChanged();
-    emit layerChanged();
     emit stateChanged();
     emit swatchesChanged();
 }

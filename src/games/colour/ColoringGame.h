@@ -20,8 +20,8 @@ class ColoringGame : public ovra::View, public IEntertiment, public Published<Co
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A component of the scene")
+    /// The picture with its areas in the colours that they show: their own, white, or as painted.
     Q_PROPERTY(QImage picture READ Picture NOTIFY pictureChanged)
-    Q_PROPERTY(QImage layer READ Layer NOTIFY layerChanged)
     /// Shows while the picture is being memorised.
     Q_PROPERTY(bool preparing READ IsPreparing NOTIFY stateChanged)
     /// The countdown; empty for the silent second.
@@ -62,13 +62,11 @@ public:
 
 signals:
     void pictureChanged();
-    void layerChanged();
     void stateChanged();
     void swatchesChanged();
 
 private:
     [[nodiscard]] QImage Picture() const { return tex_; }
-    [[nodiscard]] QImage Layer() const { return layer_; }
     [[nodiscard]] bool IsPreparing() const { return preparing_; }
     [[nodiscard]] QString Countdown() const { return countdown_; }
     [[nodiscard]] QString Progress() const;
@@ -81,7 +79,6 @@ private:
     void Showing(int left, bool first);
     void EndShowing();
     void PutLevelPoints();
-    void Repaint();
     void AskAtTheEnd();
     void ClearLevel();
     void Clear();
@@ -98,9 +95,7 @@ private:
     int pictogramCounter_ = 0;
     QList<int> pictogramsList_;
     QImage tex_;
-    QImage layer_;
     colouring::Areas areas_;
-    QList<QColor> layerColours_;
     QList<bool> validation_;
     QList<QColor> swatchColours_;
     QList<int> colorsToUseIds_;

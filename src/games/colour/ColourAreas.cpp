@@ -184,40 +184,22 @@ Areas Classify(const QImage& picture, int swatches, const Tuning& tuning) {
             areas.pixelsCounter.append(counts.at(i));
         }
     }
-    areas.pixelsOf.resize(areas.palette.size());
-    for (qsizetype index = 0; index < areas.idsOnImage.size(); ++index) {
-        int& id = areas.idsOnImage[index];
+    for (int& id : areas.idsOnImage) {
         id = id >= 0 ? renumbered.at(id) : -1;
-        if (id >= 0) {
-            areas.pixelsOf[id].append(static_cast<int>(index));
-        }
     }
     return areas;
 }
 
-QImage PaintLayer(const Areas& areas, const QList<QColor>& colours) {
-    QImage layer(areas.size, QImage::Format_ARGB32);
-    layer.fill(Qt::transparent);
-    for (int y = 0; y < areas.size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
-        for (int x = 0; x < areas.size.width(); ++x) {
-            const int id = areas.idsOnImage.at(x + areas.size.width() * y);
-            if (id >= 0 && id < colours.size()) {
-                line[x] = colours.at(id).rgba();
-            }
-        }
-    }
-    return layer;
-}
-
-void PaintArea(QImage& layer, const Areas& areas, int colourClass, QColor colour) {
-    if (colourClass < 0 || colourClass >= areas.pixelsOf.size() || layer.size() != areas.size) {
+void PaintArea(QImage& picture, const Areas& areas, int colourClass, QColor colour) {
+    if (picture.size() != areas.size || picture.format() != QImage::Format_ARGB32) {
         return;
     }
-    auto* pixels = reinterpret_cast<QRgb*>(layer.bits());
+    auto* pixels = reinterpret_cast<QRgb*>(picture.bits());
     const QRgb value = colour.rgba();
-    for (const int index : areas.pixelsOf.at(colourClass)) {
-        pixels[index] = value;
+    for (qsizetype index = 0; index < areas.idsOnImage.size(); ++index) {
+        if (areas.idsOnImage.at(index) == colourClass) {
+            pixels[index] = value;
+        }
     }
 }
 

@@ -62,8 +62,6 @@ struct Areas {
     /// One per pixel, line by line from the top: the class, or -1.
     QList<int> idsOnImage;
     QSize size;
-    /// The pixels of each class, as indexes into `idsOnImage`.
-    QList<QList<int>> pixelsOf;
 
     /// The class under a pixel or, on an outline, the first within 5 pixels: up, down, left, then right.
     [[nodiscard]] std::optional<int> ClassNear(QPoint pixel) const;
@@ -72,10 +70,8 @@ struct Areas {
 /// Classifies every pixel, then drops the classes below 1/50 of the picture and, beyond `swatches`, the smallest.
 [[nodiscard]] Areas Classify(const QImage& picture, int swatches, const Tuning& tuning = {});
 
-/// The picture's areas painted: each class's pixels in its colour, everything else transparent.
-[[nodiscard]] QImage PaintLayer(const Areas& areas, const QList<QColor>& colours);
-/// Paints one class's pixels of such a layer anew.
-void PaintArea(QImage& layer, const Areas& areas, int colourClass, QColor colour);
+/// Paints one class's pixels of the picture, an ARGB32 image of the areas' size, in one colour.
+void PaintArea(QImage& picture, const Areas& areas, int colourClass, QColor colour);
 
 /// Deals the classes' colours onto swatches from a random start, and fills the rest with decoys that are not similar
 /// to any class; without one, a swatch keeps its colour, shifted a little. Returns each swatch's class, or -1.

@@ -32,8 +32,6 @@ ScreenPage {
             Card { anchors.fill: parent }
             // Qt 6.4's linter does not know QImage, which the item takes as it is.
             ImageItem { anchors.fill: parent; anchors.margins: Theme.gap; image: page.view.picture } // qmllint disable type
-            // Qt 6.4's linter does not know QImage, which the item takes as it is.
-            ImageItem { anchors.fill: parent; anchors.margins: Theme.gap; image: page.view.layer } // qmllint disable type
 
             Rectangle {
                 anchors.centerIn: parent
