@@ -223,6 +223,10 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
                          "Gotowe"});
                  EXPECT_EQ(PictogramComposer::Instance()->Layers().size(), 1);
              },
+             // The games share their level and play buttons, which the walk presses for the first game alone.
+             [&] {
+                 select({"Gry", "Kolorowanka z pamięci", "Łatwy", "Graj"});
+             },
              [&] {
                  TaskLists lists;
                  lists.templates = {Task()};

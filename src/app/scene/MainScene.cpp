@@ -19,6 +19,7 @@ void BuildMainScene(const SceneContext& context) {
     AddTables(context);
     AddTasks(context);
     AddPassport(context);
+    AddGames(context);
     AddAccess(context);
     AddWeb(context);
     AddCommunity(context);

@@ -41,6 +41,8 @@ void AddTables(const SceneContext& context);
 void AddTasks(const SceneContext& context);
 /// The passport, the tutorials and the context help.
 void AddPassport(const SceneContext& context);
+/// The games screen and the games on it.
+void AddGames(const SceneContext& context);
 void AddAccess(const SceneContext& context);
 void AddWeb(const SceneContext& context);
 /// The community screen and its transfers, before the panels that lie on it.

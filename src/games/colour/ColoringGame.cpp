@@ -1,0 +1,256 @@
+#include "games/colour/ColoringGame.h"
+
+#include <QFile>
+
+#include "data/Data.h"
+#include "data/images/ImageUtility.h"
+#include "framework/scene/CommonManager.h"
+#include "ui/dialogs/PopUpYesNo.h"
+#include "ui/geometry/UICalc.h"
+#include "ui/shell/View_LeftMenu.h"
+
+namespace ovra {
+namespace {
+
+/// The decoys, and the swatches' colours before the first picture.
+const QList<QColor> kOtherColors{
+    "#E53935", "#FB8C00", "#FDD835", "#7CB342", "#00897B", "#039BE5", "#3949AB", "#8E24AA",
+    "#D81B60", "#6D4C41", "#757575", "#F06292", "#AED581", "#4DD0E1", "#FFB74D", "#9575CD",
+};
+
+}  // namespace
+
+ColoringGame::ColoringGame(QList<int> categories, RandomSource random)
+    : View({.qml = "Ovra/Games/colour/ColourScreen.qml", .title = "Kolorowanka z pamięci"_pl, .icon = "palette"}),
+      categories_(std::move(categories)),
+      random_(std::move(random)),
+      otherColors_(kOtherColors),
+      swatchColours_(kOtherColors.mid(0, kGroups * kSwatchesPerGroup)) {}
+
+void ColoringGame::StartGame(int value, ParamsMethod callback) {
+    endCallback_ = std::move(callback);
+    Open(value);
+}
+
+void ColoringGame::Open(int difficulty) {
+    difficulty_ = std::clamp(difficulty, 1, kGroups);
+    View::Enable();
+    if (View_LeftMenu* bar = View_LeftMenu::Instance()) {
+        bar->SetReturnMethod(WhileAlive(this, [this] { CloseQuestion(); }), this);
+    }
+    Clear();
+    session_ = std::make_unique<QObject>();
+    running_ = true;
+    maxPoints_ = kPicturesPerLevel * difficulty_;
+
+    QList<int> candidates;
+    for (const int category : categories_) {
+        if (const PictogramPtr symbol = Data::GetPictogram(category)) {
+            for (const PictogramPtr& child : symbol->GetChildren(false)) {
+                candidates.append(child->id);
+            }
+        }
+    }
+    while (pictogramsList_.size() < maxPoints_ && !candidates.isEmpty()) {
+        const PictogramPtr symbol = Data::GetPictogram(candidates.takeAt(random_(static_cast<int>(candidates.size()))));
+        const QString name = symbol ? symbol->GetImage() : QString();
+        if (!name.isEmpty() && QFile::exists(ImageUtility::GetImagePath(name, ImageSize::_400))) {
+            pictogramsList_.append(symbol->id);
+        }
+    }
+    emit stateChanged();
+    emit swatchesChanged();
+    GenerateNext();
+}
+
+void ColoringGame::Disable() {
+    if (running_) {
+        Close();
+    } else {
+        View::Disable();
+    }
+}
+
+void ColoringGame::GenerateNext() {
+    pictureSession_ = std::make_unique<QObject>();
+    loading_ = false;
+    if (pictogramsList_.isEmpty()) {
+        emit stateChanged();
+        return;
+    }
+    const PictogramPtr symbol = Data::GetPictogram(pictogramsList_.takeFirst());
+    loading_ = true;
+    emit stateChanged();
+    const auto arrived = [this](const std::optional<QByteArray>& bytes, IO::Tag) {
+        if (bytes) {
+            GeneratingCallback(*bytes);
+        } else {
+            GenerateNext();
+        }
+    };
+    if (!symbol || !ImageUtility::GetTextureSeparated(pictureSession_.get(), *symbol, arrived, ImageSize::_400)) {
+        // A picture that cannot be read is passed over.
+        CommonManager::Schedule(pictureSession_.get(), [this] { GenerateNext(); });
+    }
+}
+
+void ColoringGame::GeneratingCallback(const QByteArray& bytes) {
+    const QImage picture = QImage::fromData(bytes);
+    if (picture.isNull()) {
+        GenerateNext();
+        return;
+    }
+    loading_ = false;
+    SelectColor(0);
+    ++pictogramCounter_;
+    tex_ = picture.convertToFormat(QImage::Format_ARGB32);
+    areas_ = colouring::Classify(tex_, kSwatchesPerGroup * difficulty_);
+    validation_ = QList<bool>(areas_.palette.size(), false);
+    // Each area shows in its class's colour while it is memorised.
+    for (qsizetype c = 0; c < areas_.palette.size(); ++c) {
+        colouring::PaintArea(tex_, areas_, static_cast<int>(c), areas_.palette.at(c).avg);
+    }
+    // A picture of outlines alone is right as it is.
+    levelPoints_ = areas_.palette.isEmpty() ? 1 : 0;
+    emit pictureChanged();
+    Showing(kGroups + 1 - difficulty_, true);
+}
+
+void ColoringGame::Showing(int left, bool first) {
+    preparing_ = true;
+    painting_ = false;
+    // From 3 or 2 the seconds are counted; a single second passes in silence.
+    const bool silent = first && left < 2;
+    countdown_ = silent ? QString() : QString::number(left);
+    emit stateChanged();
+    CommonManager::Schedule(
+        pictureSession_.get(),
+        [this, left, silent] {
+            if (silent || left - 1 <= 0) {
+                EndShowing();
+            } else {
+                Showing(left - 1, false);
+            }
+        },
+        kCountdownStep);
+}
+
+void ColoringGame::EndShowing() {
+    preparing_ = false;
+    countdown_.clear();
+    for (qsizetype c = 0; c < areas_.palette.size(); ++c) {
+        colouring::PaintArea(tex_, areas_, static_cast<int>(c), Qt::white);
+    }
+    emit pictureChanged();
+    if (!areas_.palette.isEmpty()) {
+        QList<QColor> inPlay = swatchColours_.mid(0, kSwatchesPerGroup * difficulty_);
+        colorsToUseIds_ = colouring::DealSwatches(areas_.palette, inPlay, otherColors_, random_);
+        std::copy(inPlay.begin(), inPlay.end(), swatchColours_.begin());
+        painting_ = true;
+    }
+    emit stateChanged();
+    emit swatchesChanged();
+}
+
+void ColoringGame::SelectColor(int id) {
+    if (id >= 0 && id < kSwatchesPerGroup * difficulty_) {
+        choosenColor_ = id;
+        emit swatchesChanged();
+    }
+}
+
+void ColoringGame::Click(QPointF point, QSizeF itemSize) {
+    if (!painting_ || tex_.isNull() || itemSize.isEmpty()) {
+        return;
+    }
+    const QRectF drawn = UICalc::ImagePositionOnScreen(QRectF({}, itemSize), tex_.size());
+    if (const auto colourClass = areas_.ClassNear(UICalc::ImagePixel(point, tex_.size(), drawn))) {
+        validation_[*colourClass] = colorsToUseIds_.value(choosenColor_, -1) == *colourClass;
+        colouring::PaintArea(tex_, areas_, *colourClass, swatchColours_.at(choosenColor_));
+        emit pictureChanged();
+    }
+    PutLevelPoints();
+}
+
+void ColoringGame::PutLevelPoints() {
+    levelPoints_ = std::ranges::all_of(validation_, [](bool right) { return right; }) ? 1 : 0;
+}
+
+void ColoringGame::NextLevel() {
+    if (!running_) {
+        return;
+    }
+    points_ += levelPoints_;
+    const bool more = !pictogramsList_.isEmpty();
+    ClearLevel();
+    if (more) {
+        GenerateNext();
+    } else {
+        AskAtTheEnd();
+    }
+}
+
+void ColoringGame::AskAtTheEnd() {
+    // Kept in Polish as it is joined.
+    const QString question = "Brawo! Uzyskałeś/aś " + QString::number(points_) + ". Chcesz spróbować ponownie?";
+    const auto close = WhileAlive(session_.get(), [this] { Close(); });
+    PopUpYesNo::Create(question, close, close);
+}
+
+void ColoringGame::CloseQuestion() {
+    PopUpYesNo::Create("Chcesz opuścić grę?"_pl, {}, WhileAlive(session_.get(), [this] { Close(); }));
+}
+
+void ColoringGame::Close() {
+    if (!std::exchange(running_, false)) {
+        return;
+    }
+    const int score = points_;
+    const ParamsMethod callback = std::exchange(endCallback_, {});
+    Clear();
+    View::Disable();
+    if (View_LeftMenu* bar = View_LeftMenu::Instance()) {
+        bar->ReleaseReturnMethod(this);
+    }
+    if (callback) {
+        callback({static_cast<double>(score), true, {}});
+    }
+}
+
+void ColoringGame::ClearLevel() {
+    pictureSession_.reset();
+    levelPoints_ = 0;
+    tex_ = {};
+    areas_ = {};
+    validation_.clear();
+    colorsToUseIds_.clear();
+    preparing_ = false;
+    painting_ = false;
+    loading_ = false;
+    countdown_.clear();
+    emit pictureChanged();
+    emit stateChanged();
+    emit swatchesChanged();
+}
+
+void ColoringGame::Clear() {
+    session_.reset();
+    ClearLevel();
+    pictogramsList_.clear();
+    pictogramCounter_ = 0;
+    points_ = 0;
+}
+
+QString ColoringGame::Progress() const {
+    return tex_.isNull() ? QString() : QString::number(pictogramCounter_) + "/" + QString::number(maxPoints_);
+}
+
+QVariantList ColoringGame::Swatches() const {
+    QVariantList swatches;
+    for (int i = 0; i < kSwatchesPerGroup * difficulty_ && i < swatchColours_.size(); ++i) {
+        swatches.append(swatchColours_.at(i));
+    }
+    return swatches;
+}
+
+}  // namespace ovra
