@@ -7,13 +7,13 @@ Item {
     id: cell
 
     required property int index
-    required property JigsawScreen screen
+    required property PuzzleGame view
+    required property JigsawLayout layout
 
-    readonly property PuzzleGame view: screen.view
     readonly property bool waiting: place.enabled && view.chosen >= 0
 
-    width: screen.board.cellWidth
-    height: screen.board.cellHeight
+    width: layout.cellWidth
+    height: layout.cellHeight
 
     Rectangle {
         anchors.fill: parent
@@ -30,14 +30,14 @@ Item {
         anchors.fill: parent
         name: Texts.tr("Miejsce") + " " + (cell.index + 1)
         scanOrder: Selectable.ScanContent
-        enabled: cell.view.chosen >= 0 || !cell.screen.stepwise
+        enabled: cell.view.chosen >= 0 || !cell.layout.stepwise
         onActivated: cell.view.TapCell(cell.index)
     }
     DropTarget {
         id: drop
 
         anchors.fill: parent
-        shiftID: JigsawScreen.Piece
+        shiftID: cell.layout.kind
         onDropped: cell.view.DropOnCell(cell.index)
     }
 }

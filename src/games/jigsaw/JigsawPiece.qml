@@ -7,29 +7,28 @@ Selectable {
     id: piece
 
     required property int index
-    required property JigsawScreen screen
-
-    readonly property PuzzleGame view: screen.view
-    readonly property var data: view.pieces[index]
-    readonly property int cell: data ? data.cell : -1
+    required property PuzzleGame view
+    required property JigsawLayout layout
+    readonly property var entry: view.pieces[index]
+    readonly property int cell: entry ? entry.cell : -1
     readonly property bool placed: cell >= 0
     readonly property bool chosen: view.chosen === index
-    readonly property point boardAt: screen.board.mapToItem(screen, 0, 0)
-    readonly property real looseSize: screen.looseSize
+    readonly property point boardAt: layout.board.mapToItem(parent, 0, 0)
+    readonly property real looseSize: layout.looseSize
 
     name: Texts.tr("Element") + " " + (index + 1)
     scanOrder: Selectable.ScanContent
     // The lifted piece goes, so that what lies under it takes the drop.
-    visible: data !== undefined && !view.finished && !driver.dragging
-    enabled: !screen.stepwise || view.chosen < 0 || chosen
+    visible: entry !== undefined && !view.finished && !driver.dragging
+    enabled: !layout.stepwise || view.chosen < 0 || chosen
     z: chosen ? 2 : placed ? 0 : 1
-    width: placed ? screen.board.cellWidth : looseSize
-    height: placed ? screen.board.cellHeight : looseSize / screen.aspect
-    x: placed ? boardAt.x + (cell % view.columns) * screen.board.cellWidth
-              : screen.tray.x + looseSize / 2 + (data ? data.dealtX : 0) * (screen.tray.width - 2 * looseSize)
-    y: placed ? boardAt.y + Math.floor(cell / view.columns) * screen.board.cellHeight
-              : screen.tray.y + looseSize / 2 + (data ? data.dealtY : 0) * (screen.tray.height - 2 * looseSize)
-    rotation: placed ? 0 : (data ? data.tilt : 0)
+    width: placed ? layout.cellWidth : looseSize
+    height: placed ? layout.cellHeight : looseSize / layout.aspect
+    x: placed ? boardAt.x + (cell % view.columns) * layout.cellWidth
+              : layout.tray.x + looseSize / 2 + (entry ? entry.dealtX : 0) * (layout.tray.width - 2 * looseSize)
+    y: placed ? boardAt.y + Math.floor(cell / view.columns) * layout.cellHeight
+              : layout.tray.y + looseSize / 2 + (entry ? entry.dealtY : 0) * (layout.tray.height - 2 * looseSize)
+    rotation: placed ? 0 : (entry ? entry.tilt : 0)
     onActivated: view.TapPiece(index)
 
     // Qt 6.4's linter does not know QImage, which the item takes as it is.
@@ -44,7 +43,7 @@ Selectable {
         id: driver
 
         anchors.fill: parent
-        shiftID: JigsawScreen.Piece
+        shiftID: piece.layout.kind
         payload: piece.index
         onStarted: drag => {
             piece.view.BeginDrag(piece.index)

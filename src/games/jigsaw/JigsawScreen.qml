@@ -9,16 +9,21 @@ ScreenPage {
 
     required property PuzzleGame view
 
-    enum Kind { Piece = 41 }
-
     readonly property bool wide: width >= height
     readonly property int margin: Theme.compact ? Theme.gapSmall : Theme.gap
     readonly property real aspect: view.pictureWidth > 0 ? view.pictureWidth / view.pictureHeight : 1
     // One switch or the eyes scan the pieces first, then only the places for the chosen one.
     readonly property bool stepwise: AccessState.paginationOnly
     readonly property real looseSize: Math.max(Theme.target, Math.min(tray.width, tray.height) / 4.2)
-    readonly property alias board: board
-    readonly property alias tray: tray
+    readonly property JigsawLayout layout: JigsawLayout {
+        board: board
+        tray: tray
+        cellWidth: board.cellWidth
+        cellHeight: board.cellHeight
+        looseSize: page.looseSize
+        aspect: page.aspect
+        stepwise: page.stepwise
+    }
 
     Item {
         id: boardArea
@@ -53,7 +58,7 @@ ScreenPage {
                     model: page.view.columns * page.view.rows
 
                     // Qt 6.4's linter does not see this file's ids inside a component.
-                    JigsawCell { screen: page } // qmllint disable unqualified
+                    JigsawCell { view: page.view; layout: page.layout } // qmllint disable unqualified
                 }
             }
         }
@@ -90,7 +95,7 @@ ScreenPage {
             id: trayDrop
 
             anchors.fill: parent
-            shiftID: JigsawScreen.Piece
+            shiftID: page.layout.kind
             onDropped: page.view.DropOnTray()
         }
     }
@@ -99,6 +104,6 @@ ScreenPage {
         model: page.view.pieces.length
 
         // Qt 6.4's linter does not see this file's ids inside a component.
-        JigsawPiece { screen: page } // qmllint disable unqualified
+        JigsawPiece { view: page.view; layout: page.layout } // qmllint disable unqualified
     }
 }

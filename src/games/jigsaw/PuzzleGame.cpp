@@ -13,6 +13,7 @@
 #include "ui/colours/ColorsController.h"
 #include "ui/dialogs/Information.h"
 #include "ui/grid/Pickers.h"
+#include "ui/shell/View_LeftMenu.h"
 
 namespace ovra {
 namespace {
@@ -39,6 +40,15 @@ PuzzleGame::~PuzzleGame() {
 
 void PuzzleGame::StartGame(int value, ParamsMethod callback) {
     endCallback_ = std::move(callback);
+    if (View_LeftMenu* bar = View_LeftMenu::Instance(); bar && !leaving_) {
+        // Going home while the picture is on its way leaves the game before it shows.
+        leaving_ = connect(bar, &View_LeftMenu::wentHome, this, [this] {
+            if (!IsActive()) {
+                ++game_;
+                endCallback_ = {};
+            }
+        });
+    }
     PuzzleLevel(value);
 }
 
@@ -94,8 +104,9 @@ void PuzzleGame::OnPicture(int symbolID, const std::optional<QByteArray>& bytes)
 }
 
 void PuzzleGame::EndWithoutResult() {
+    ParamsMethod callback = std::exchange(endCallback_, {});
     Disable();
-    if (ParamsMethod callback = std::exchange(endCallback_, {})) {
+    if (callback) {
         callback({.score = 0});
     }
 }

@@ -108,6 +108,7 @@ private:
     /// Counts the games, so that what was scheduled for one is dropped once another begins or it was left.
     int game_ = 0;
     FrameLoop::Handle ticking_ = 0;
+    QMetaObject::Connection leaving_;
 };
 
 }  // namespace ovra
