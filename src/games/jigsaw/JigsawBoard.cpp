@@ -1,5 +1,8 @@
 #include "games/jigsaw/JigsawBoard.h"
 
+#include <cmath>
+#include <numeric>
+
 #include <QString>
 
 namespace ovra {
@@ -8,15 +11,25 @@ void JigsawBoard::Deal(int columns, int rows, GameDice& dice) {
     Clear();
     columns_ = std::max(columns, 1);
     rows_ = std::max(rows, 1);
+    // Each piece gets a place of its own in the tray, a little off its centre, so that none hides another.
+    const int count = columns_ * rows_;
+    const int side = TraySide(count);
+    std::vector<int> places(count);
+    std::iota(places.begin(), places.end(), 0);
+    for (int i = count - 1; i > 0; --i) {
+        std::swap(places[i], places[dice.Int(0, i + 1)]);
+    }
     for (int r = 0; r < rows_; ++r) {
         for (int c = 0; c < columns_; ++c) {
+            const int slot = places[r * columns_ + c];
             cells_.push_back({.column = c, .row = r});
             // The deal walks the picture's strips from the bottom up, so the strip dealt in row r belongs in the
             // board's row rows - 1 - r from the top.
             pieces_.push_back({.id = r * columns_ + c,
                                .column = c,
                                .row = rows_ - 1 - r,
-                               .dealt = {dice.Float(0, 1), dice.Float(0, 1)},
+                               .dealt = {(slot % side + 0.5 + dice.Float(-kJitter, kJitter)) / side,
+                                         (slot / side + 0.5 + dice.Float(-kJitter, kJitter)) / side},
                                .tilt = dice.Int(-kMaxTilt, kMaxTilt)});
         }
     }
@@ -112,6 +125,10 @@ int JigsawBoard::CorrectCount() const {
         }
     }
     return count;
+}
+
+int JigsawBoard::TraySide(int pieces) {
+    return static_cast<int>(std::ceil(std::sqrt(static_cast<double>(std::max(pieces, 1)))));
 }
 
 QString JigsawBoard::ClockText(Seconds time) {

@@ -21,6 +21,8 @@ public:
     /// Two taps on a placed piece within this real time send it back to the tray.
     static constexpr Seconds kDoubleTap{0.5};
     static constexpr int kMaxTilt = 10;
+    /// How far a piece may lie off the middle of its place in the tray, as a share of the place.
+    static constexpr double kJitter = 0.12;
 
     enum class State { Idle, Playing, Completed, TimedOut };
 
@@ -30,7 +32,7 @@ public:
         /// Where it belongs.
         int column = 0;
         int row = 0;
-        /// Where it was dealt in the tray, each from 0 to 1.
+        /// The middle of where it was dealt in the tray, each from 0 to 1. The tray has `TraySide` places a side.
         QPointF dealt;
         /// Whole degrees, from -10 to 9.
         int tilt = 0;
@@ -78,6 +80,8 @@ public:
     [[nodiscard]] int CorrectCount() const;
     [[nodiscard]] int CellAt(int column, int row) const { return row * columns_ + column; }
 
+    /// The places a side of the tray's square of places.
+    [[nodiscard]] static int TraySide(int pieces);
     /// "mm:ss" of whole seconds; the minutes have at least two digits.
     [[nodiscard]] static QString ClockText(Seconds time);
 

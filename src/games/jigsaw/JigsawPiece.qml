@@ -25,9 +25,9 @@ Selectable {
     width: placed ? layout.cellWidth : looseSize
     height: placed ? layout.cellHeight : looseSize / layout.aspect
     x: placed ? boardAt.x + (cell % view.columns) * layout.cellWidth
-              : layout.tray.x + looseSize / 2 + (entry ? entry.dealtX : 0) * (layout.tray.width - 2 * looseSize)
+              : layout.tray.x + (entry ? entry.dealtX : 0) * layout.tray.width - width / 2
     y: placed ? boardAt.y + Math.floor(cell / view.columns) * layout.cellHeight
-              : layout.tray.y + looseSize / 2 + (entry ? entry.dealtY : 0) * (layout.tray.height - 2 * looseSize)
+              : layout.tray.y + (entry ? entry.dealtY : 0) * layout.tray.height - height / 2
     rotation: placed ? 0 : (entry ? entry.tilt : 0)
     onActivated: view.TapPiece(index)
 

@@ -14,7 +14,9 @@ ScreenPage {
     readonly property real aspect: view.pictureWidth > 0 ? view.pictureWidth / view.pictureHeight : 1
     // One switch or the eyes scan the pieces first, then only the places for the chosen one.
     readonly property bool stepwise: AccessState.paginationOnly
-    readonly property real looseSize: Math.max(Theme.target, Math.min(tray.width, tray.height) / 4.2)
+    // The tray has a square of places, one for each piece.
+    readonly property int traySide: Math.ceil(Math.sqrt(Math.max(1, view.pieces.length)))
+    readonly property real looseSize: Math.max(Theme.target, Math.min(tray.width / traySide, tray.height / traySide * aspect) * 0.78)
     readonly property JigsawLayout layout: JigsawLayout {
         board: board
         tray: tray

@@ -30,7 +30,8 @@ InitEntries SymbolsWithPictures() {
 
 }  // namespace
 
-PuzzleGame::PuzzleGame() : View({.qml = "Ovra/Games/jigsaw/JigsawScreen.qml", .title = "Puzzle"_pl, .icon = "games"}) {}
+PuzzleGame::PuzzleGame()
+    : View({.qml = "Ovra/Games/jigsaw/JigsawScreen.qml", .title = "Puzzle"_pl, .icon = "jigsaw"}) {}
 
 PuzzleGame::~PuzzleGame() {
     if (FrameLoop* loop = FrameLoop::Instance()) {

@@ -9,6 +9,7 @@
 #include "settings/TextTranslationModule.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/ListController.h"
+#include "ui/shell/View_Menu.h"
 
 namespace ovra {
 namespace {
@@ -24,6 +25,11 @@ struct Level {
 const QList<Level>& Levels() {
     static const QList<Level> levels{{"Łatwy (2x2)"_pl, 2}, {"Średni (3x3)"_pl, 3}, {"Trudny (4x4)"_pl, 4}};
     return levels;
+}
+
+bool WentHome() {
+    const View_Menu* home = View_Menu::Instance();
+    return home && home->IsActive();
 }
 
 /// Runs `left` when the dialog goes without its answer.
@@ -66,13 +72,18 @@ const QList<QImage>& PuzzleOnlyComponent::Textures() {
     return textures_;
 }
 
+QImage PuzzleOnlyComponent::Picture(int index) {
+    return Textures().value(index);
+}
+
 void PuzzleOnlyComponent::ShowPictures() {
     QList<ListRow> rows;
     for (int i = 0; i < Textures().size(); ++i) {
         rows.append({.title = TextTranslationModule::GetWord("Piktogram"_pl),
                      .onClick = [this, i](ListController& list) { ShowLevels(i, list); },
                      .content = kPictureRow,
-                     .contentProperties = {{"picture", Textures().at(i)},
+                     .contentProperties = {{"pictures", QVariant::fromValue(this)},
+                                           {"index", i},
                                            {"text", TextTranslationModule::GetWord("Piktogram"_pl)}}});
     }
     ListController::Create("Wybierz piktogram"_pl, rows,
@@ -114,7 +125,7 @@ void PuzzleOnlyComponent::OnGameEnd(std::optional<int> seconds) {
         Fill(TextTranslationModule::GetWord("Ukończyłeś grę w {0} sekund."_pl), {QString::number(*seconds)});
     Information* praise = Information::Create("Brawo!"_pl, message, WhileAlive(this, [this, answered] {
                                                   *answered = true;
-                                                  Enable();
+                                                  WentHome() ? Leave() : Enable();
                                               }));
     OnLeaving(praise, answered, this, [this] { Leave(); });
 }

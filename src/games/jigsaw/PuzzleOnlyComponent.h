@@ -12,7 +12,7 @@ class ListController;
 
 /// The jigsaw on the app's own pictures, without scores: a greeting, a list of the pictures, a list of three levels,
 /// the game, a congratulation and the greeting again. Leaving a dialog or a list ends it.
-class PuzzleOnlyComponent : public SefuBehaviour, public IEntertiment, public Published<PuzzleOnlyComponent> {
+class PuzzleOnlyComponent : public ovra::SefuBehaviour, public IEntertiment, public Published<PuzzleOnlyComponent> {
     Q_OBJECT
 
 public:
@@ -27,6 +27,7 @@ public:
 
     /// Read when the mode first needs them, and let go when it is left.
     [[nodiscard]] const QList<QImage>& Textures();
+    Q_INVOKABLE [[nodiscard]] QImage Picture(int index);
 
 private:
     void ShowPictures();

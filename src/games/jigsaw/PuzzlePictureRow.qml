@@ -5,11 +5,13 @@ import Ovra.Ui
 Item {
     id: row
 
-    required property var picture
+    // What gives the pictures, by their index.
+    required property var pictures
+    required property int index
     required property string text
 
     // Qt 6.4's linter does not know QImage, which the item takes as it is.
-    ImageItem { id: preview; width: row.height; height: row.height; image: row.picture } // qmllint disable type
+    ImageItem { id: preview; width: row.height; height: row.height; image: row.pictures.Picture(row.index) } // qmllint disable type
     Label {
         anchors.left: preview.right
         anchors.leftMargin: Theme.gap

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "games/jigsaw/JigsawBoard.h"
@@ -26,12 +28,17 @@ TEST(JigsawBoardTest, TheDealCutsTheLevelIntoSquaresAndTheFirstStripBelongsAtThe
         board.Deal(level, level, dice);
         ASSERT_EQ(board.Pieces().size(), static_cast<size_t>(level * level));
         ASSERT_EQ(board.Cells().size(), static_cast<size_t>(level * level));
+        // Each piece lies in a place of its own in the tray, so that none hides another.
+        const int side = JigsawBoard::TraySide(level * level);
+        std::set<std::pair<int, int>> places;
         for (const JigsawBoard::Piece& piece : board.Pieces()) {
             EXPECT_GE(piece.tilt, -10);
             EXPECT_LE(piece.tilt, 9);
-            EXPECT_TRUE(QRectF(0, 0, 1, 1).contains(piece.dealt));
+            places.insert({static_cast<int>(piece.dealt.x() * side), static_cast<int>(piece.dealt.y() * side)});
             EXPECT_FALSE(piece.cell);
         }
+        EXPECT_EQ(places.size(), static_cast<size_t>(level * level));
+        EXPECT_LT(std::ranges::max(places).first, side);
         // The pieces are dealt from the picture's bottom strip, left to right.
         EXPECT_EQ(board.Pieces()[0].column, 0);
         EXPECT_EQ(board.Pieces()[0].row, level - 1);
