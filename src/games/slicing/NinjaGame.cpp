@@ -82,8 +82,8 @@ void NinjaGame::StartGame(int value, ParamsMethod endCallback, QList<QImage> tex
     for (const QImage& texture : textures_) {
         centres.append(texture.pixelColor(texture.width() / 2, texture.height() / 2));
     }
-    const QQuickItem* root = Stage::Instance() ? Stage::Instance()->Root() : nullptr;
-    const QSizeF size = root && !root->size().isEmpty() ? root->size() : QSizeF(1280, 800);
+    // The field is the window, whose points the blade is given in.
+    const QSizeF size = Stage::Instance() ? QSizeF(Stage::Instance()->Window().size()) : QSizeF(1280, 800);
     FrameLoop& loop = *FrameLoop::Instance();
     field_.Start(value, textures_.size(), centres, kSplashes, size, dice_, loop.Now(Clock::Real));
     trail_.clear();

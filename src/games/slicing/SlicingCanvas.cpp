@@ -10,7 +10,7 @@ constexpr double kSymbolSide = 150;
 constexpr QColor kBombColour{0x2B, 0x2F, 0x3A};
 constexpr QColor kFuseColour{0xF5, 0xA0, 0x4C};
 constexpr QColor kBladeColour{0x1D, 0x4A, 0x94};
-constexpr QColor kScratchColour{0xFF, 0xFF, 0xFF};
+constexpr QColor kScratchColour{0x6F, 0x86, 0xAE};
 constexpr QColor kBonusColour{0xB3, 0x26, 0x1E};
 
 void PaintBomb(QPainter& painter, double radius) {
