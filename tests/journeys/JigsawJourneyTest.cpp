@@ -49,6 +49,13 @@ protected:
         return moves;
     }
 
+    void Look(const QString& name) {
+        for (const QSize size : {QSize(800, 480), QSize(1280, 800)}) {
+            Screen().Resize(size);
+            Screen().Screenshot(QString("jigsaw-%1-%2-%3").arg(Lang::GetCurrentLanguage(), name).arg(size.width()));
+        }
+    }
+
     static constexpr int kApple = 91;
 };
 
@@ -58,7 +65,7 @@ TEST_F(JigsawJourney, NinePiecesMakeThePictureWhoseNameIsSpokenAndAlaEntersTheTa
         LaunchAtHome();
         Lang::SetLanguage(language);
         OpenMediumJigsaw([this](const QString& name) { Screen().Tap(name); });
-        Screen().Screenshot("jigsaw-" + language + "-dealt");
+        Look("dealt");
 
         // The first piece by dragging, the others by a press and a place.
         const auto moves = Moves();
@@ -75,7 +82,7 @@ TEST_F(JigsawJourney, NinePiecesMakeThePictureWhoseNameIsSpokenAndAlaEntersTheTa
         EXPECT_EQ(Jigsaw().Board().GetState(), JigsawBoard::State::Completed);
         const int seconds = Jigsaw().Board().WholeSeconds();
         EXPECT_GE(seconds, 8);
-        Screen().Screenshot("jigsaw-" + language + "-done");
+        Look("done");
 
         // The name is spoken, and two seconds later the praise and the name dialog follow.
         const QString apple = Data::GetPictogramName(kApple);
@@ -121,12 +128,12 @@ TEST_F(JigsawJourney, ThePictureOnlyJigsawGreetsPlaysAndStartsOver) {
     for (const QString name : {"Gry", "Puzzle z obrazkami", "Graj", "OK"}) {
         Tap(name);
     }
-    Screen().Screenshot("jigsaw-pictures");
+    Look("pictures");
     Tap("Piktogram");
     Tap("Średni (3x3)");
     ASSERT_TRUE(Jigsaw().IsActive());
     ASSERT_EQ(Jigsaw().Board().Pieces().size(), 9U);
-    Screen().Screenshot("jigsaw-pictures-dealt");
+    Look("pictures-dealt");
     const JigsawBoard& board = Jigsaw().Board();
     for (const JigsawBoard::Piece& piece : std::vector(board.Pieces())) {
         Screen().Tap(Tr("Element") + ' ' + QString::number(piece.id + 1));

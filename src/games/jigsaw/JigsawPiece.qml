@@ -9,8 +9,9 @@ Selectable {
     required property int index
     required property PuzzleGame view
     required property JigsawLayout layout
-    readonly property var entry: view.pieces[index]
-    readonly property int cell: entry ? entry.cell : -1
+    // Read again at every change of the board.
+    readonly property int cell: view.revision >= 0 ? view.CellOf(index) : -1
+    readonly property point dealt: view.revision >= 0 ? view.DealtAt(index) : Qt.point(0, 0)
     readonly property bool placed: cell >= 0
     readonly property bool chosen: view.chosen === index
     readonly property point boardAt: layout.board.mapToItem(parent, 0, 0)
@@ -19,16 +20,16 @@ Selectable {
     name: Texts.tr("Element") + " " + (index + 1)
     scanOrder: Selectable.ScanContent
     // The lifted piece goes, so that what lies under it takes the drop.
-    visible: entry !== undefined && !view.finished && !driver.dragging
+    visible: !view.finished && !driver.dragging
     enabled: !layout.stepwise || view.chosen < 0 || chosen
     z: chosen ? 2 : placed ? 0 : 1
     width: placed ? layout.cellWidth : looseSize
     height: placed ? layout.cellHeight : looseSize / layout.aspect
     x: placed ? boardAt.x + (cell % view.columns) * layout.cellWidth
-              : layout.tray.x + (entry ? entry.dealtX : 0) * layout.tray.width - width / 2
+              : layout.tray.x + dealt.x * layout.tray.width - width / 2
     y: placed ? boardAt.y + Math.floor(cell / view.columns) * layout.cellHeight
-              : layout.tray.y + (entry ? entry.dealtY : 0) * layout.tray.height - height / 2
-    rotation: placed ? 0 : (entry ? entry.tilt : 0)
+              : layout.tray.y + dealt.y * layout.tray.height - height / 2
+    rotation: placed || view.revision < 0 ? 0 : view.TiltOf(index)
     onActivated: view.TapPiece(index)
 
     // Qt 6.4's linter does not know QImage, which the item takes as it is.

@@ -15,7 +15,7 @@ ScreenPage {
     // One switch or the eyes scan the pieces first, then only the places for the chosen one.
     readonly property bool stepwise: AccessState.paginationOnly
     // The tray has a square of places, one for each piece.
-    readonly property int traySide: Math.ceil(Math.sqrt(Math.max(1, view.pieces.length)))
+    readonly property int traySide: Math.ceil(Math.sqrt(Math.max(1, view.pieceCount)))
     readonly property real looseSize: Math.max(Theme.target, Math.min(tray.width / traySide, tray.height / traySide * aspect) * 0.78)
     readonly property JigsawLayout layout: JigsawLayout {
         board: board
@@ -103,7 +103,7 @@ ScreenPage {
     }
 
     Repeater {
-        model: page.view.pieces.length
+        model: page.view.pieceCount
 
         // Qt 6.4's linter does not see this file's ids inside a component.
         JigsawPiece { view: page.view; layout: page.layout } // qmllint disable unqualified

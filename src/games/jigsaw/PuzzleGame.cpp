@@ -8,6 +8,7 @@
 #include "data/images/ImageUtility.h"
 #include "framework/scene/CommonManager.h"
 #include "framework/text/TextFormat.h"
+#include "platform/Allocator.h"
 #include "platform/Log.h"
 #include "settings/TextTranslationModule.h"
 #include "ui/colours/ColorsController.h"
@@ -86,7 +87,7 @@ void PuzzleGame::PickCallback(const std::optional<QList<int>>& ids) {
                                      OnPicture(id, bytes);
                                  }
                              },
-                             ImageSize::_1000);
+                             kPictureLevel);
     if (!reading) {
         OnPicture(id, std::nullopt);
     }
@@ -117,9 +118,13 @@ void PuzzleGame::EnableGame(const QImage& picture, MyDelegate callback, int rows
     callback_ = std::move(callback);
     pictogramID_ = pictogramID;
     ++game_;
-    QImage background(picture.size(), QImage::Format_RGB32);
+    const QImage fitted =
+        std::max(picture.width(), picture.height()) > kLargestSide
+            ? picture.scaled(kLargestSide, kLargestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : picture;
+    QImage background(fitted.size(), QImage::Format_RGB32);
     background.fill(kBackground);
-    picture_ = AddWatermark(picture, background);
+    picture_ = AddWatermark(fitted, background);
     board_.Deal(columns, rows, dice_);
     pieces_.clear();
     // The board's rows count from the top, and so does the picture.
@@ -138,8 +143,13 @@ void PuzzleGame::EnableGame(const QImage& picture, MyDelegate callback, int rows
         return board_.IsPlaying();
     });
     emit dealt();
+    ++revision_;
     emit changed();
     emit clockChanged();
+    // The read and decoded picture are gone by then; the game itself asks for frames, so the app's own trim after a
+    // calm would not come while it is played.
+    CommonManager::Schedule(
+        this, [] { GiveBackFreedMemory(); }, Frames{2});
 }
 
 QImage PuzzleGame::AddWatermark(const QImage& texture, const QImage& background) {
@@ -166,6 +176,7 @@ void PuzzleGame::ForceClearGame() {
     // Whatever ended this game, its result can no longer reach the games screen.
     endCallback_ = {};
     emit dealt();
+    ++revision_;
     emit changed();
     // Hidden without silencing, so that the symbol's name is spoken to its end.
     View::Hide();
@@ -177,16 +188,19 @@ QImage PuzzleGame::PiecePicture(int piece) const {
 
 void PuzzleGame::BeginDrag(int piece) {
     board_.BeginDrag(piece);
+    ++revision_;
     emit changed();
 }
 
 void PuzzleGame::DropOnCell(int cell) {
     board_.DropOnCell(cell);
+    ++revision_;
     emit changed();
 }
 
 void PuzzleGame::DropOnTray() {
     board_.DropOnTray();
+    ++revision_;
     emit changed();
 }
 
@@ -205,15 +219,16 @@ void PuzzleGame::TapCell(int cell) {
     AfterInput();
 }
 
-QVariantList PuzzleGame::Pieces() const {
-    QVariantList pieces;
-    for (const JigsawBoard::Piece& piece : board_.Pieces()) {
-        pieces.append(QVariantMap{{"cell", piece.cell.value_or(-1)},
-                                  {"dealtX", piece.dealt.x()},
-                                  {"dealtY", piece.dealt.y()},
-                                  {"tilt", piece.tilt}});
-    }
-    return pieces;
+int PuzzleGame::CellOf(int piece) const {
+    return piece >= 0 && piece < PieceCount() ? board_.Pieces()[piece].cell.value_or(-1) : -1;
+}
+
+QPointF PuzzleGame::DealtAt(int piece) const {
+    return piece >= 0 && piece < PieceCount() ? board_.Pieces()[piece].dealt : QPointF();
+}
+
+int PuzzleGame::TiltOf(int piece) const {
+    return piece >= 0 && piece < PieceCount() ? board_.Pieces()[piece].tilt : 0;
 }
 
 void PuzzleGame::Tick() {
@@ -229,6 +244,7 @@ void PuzzleGame::Tick() {
 }
 
 void PuzzleGame::AfterInput() {
+    ++revision_;
     emit changed();
     if (board_.GetState() == JigsawBoard::State::Completed) {
         Finish();

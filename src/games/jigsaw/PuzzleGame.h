@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "data/images/ImageSize.h"
 #include "games/IEntertiment.h"
 #include "games/jigsaw/JigsawBoard.h"
 #include "ui/shell/View.h"
@@ -19,8 +20,9 @@ class PuzzleGame : public ovra::View, public IEntertiment, public Published<Puzz
     QML_UNCREATABLE("A component of the scene")
     Q_PROPERTY(int columns READ Columns NOTIFY dealt)
     Q_PROPERTY(int rows READ Rows NOTIFY dealt)
-    /// Each {cell, dealtX, dealtY, tilt}; `cell` is -1 for a piece in the tray.
-    Q_PROPERTY(QVariantList pieces READ Pieces NOTIFY changed)
+    Q_PROPERTY(int pieceCount READ PieceCount NOTIFY dealt)
+    /// Counts the changes of the board, for the bindings that read a piece through the functions below.
+    Q_PROPERTY(int revision READ Revision NOTIFY changed)
     Q_PROPERTY(int lifted READ Lifted NOTIFY changed)
     Q_PROPERTY(int chosen READ Chosen NOTIFY changed)
     Q_PROPERTY(bool finished READ IsFinished NOTIFY changed)
@@ -37,6 +39,10 @@ public:
     /// The picture's transparent parts show this.
     static constexpr QColor kBackground{0xFF, 0xFF, 0xFF};
     static constexpr Seconds kNameWait{2};
+    /// The board is never drawn larger than this level's pictures, and a smaller picture deals quicker.
+    static constexpr ImageSize kPictureLevel = ImageSize::_700;
+    /// The longer side of the picture as it is cut; a larger one is scaled down first.
+    static constexpr int kLargestSide = PixelsOf(kPictureLevel);
 
     PuzzleGame();
     ~PuzzleGame() override;
@@ -62,6 +68,11 @@ public:
     [[nodiscard]] GameDice& Dice() { return dice_; }
 
     Q_INVOKABLE [[nodiscard]] QImage PiecePicture(int piece) const;
+    /// The cell a piece lies on, or -1 in the tray.
+    Q_INVOKABLE [[nodiscard]] int CellOf(int piece) const;
+    /// The middle of its place in the tray, from 0 to 1.
+    Q_INVOKABLE [[nodiscard]] QPointF DealtAt(int piece) const;
+    Q_INVOKABLE [[nodiscard]] int TiltOf(int piece) const;
     Q_INVOKABLE void BeginDrag(int piece);
     Q_INVOKABLE void DropOnCell(int cell);
     Q_INVOKABLE void DropOnTray();
@@ -77,7 +88,8 @@ signals:
 private:
     [[nodiscard]] int Columns() const { return board_.Columns(); }
     [[nodiscard]] int Rows() const { return board_.Rows(); }
-    [[nodiscard]] QVariantList Pieces() const;
+    [[nodiscard]] int PieceCount() const { return static_cast<int>(board_.Pieces().size()); }
+    [[nodiscard]] int Revision() const { return revision_; }
     [[nodiscard]] int Lifted() const { return board_.Lifted().value_or(-1); }
     [[nodiscard]] int Chosen() const { return board_.Chosen().value_or(-1); }
     [[nodiscard]] bool IsFinished() const { return board_.GetState() == JigsawBoard::State::Completed; }
@@ -107,6 +119,7 @@ private:
     ParamsMethod endCallback_;
     /// Counts the games, so that what was scheduled for one is dropped once another begins or it was left.
     int game_ = 0;
+    int revision_ = 0;
     FrameLoop::Handle ticking_ = 0;
     QMetaObject::Connection leaving_;
 };

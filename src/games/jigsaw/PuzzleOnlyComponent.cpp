@@ -108,6 +108,8 @@ void PuzzleOnlyComponent::ShowLevels(int picture, ListController& pictures) {
 void PuzzleOnlyComponent::LevelCallback(int picture, ListController& pictures, int level, ListController& levels) {
     // The game works on a copy; the built-in picture stays as it is for the next game.
     const QImage copy = Textures().value(picture).copy();
+    // The pictures are drawn again when the list shows next, so they need not be held through the game.
+    textures_.clear();
     PuzzleGame::Instance()->EnableGame(
         copy, WhileAlive(this, [this](std::optional<int> seconds) { OnGameEnd(seconds); }), level, level, -1);
     levels.Clear();

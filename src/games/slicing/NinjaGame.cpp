@@ -132,11 +132,11 @@ void NinjaGame::TouchAt(QPointF point) {
     trail_.clear();
 }
 
-QImage NinjaGame::Part(int picture, int quarters) const {
+QImage NinjaGame::Part(int picture, int quarters, double side) const {
     if (picture < 0 || picture >= textures_.size()) {
         return {};
     }
-    const int key = picture * 16 + quarters;
+    const QString key = QStringLiteral("p%1-%2-%3").arg(picture).arg(quarters).arg(qRound(side));
     if (const auto found = parts_.constFind(key); found != parts_.cend()) {
         return *found;
     }
@@ -149,9 +149,29 @@ QImage NinjaGame::Part(int picture, int quarters) const {
     const bool top = quarters & 0b0011;
     const bool bottom = quarters & 0b1100;
     const QRect part(left ? 0 : w, top ? 0 : h, (left && right ? 2 : 1) * w, (top && bottom ? 2 : 1) * h);
-    QImage cut = quarters == 0b1111 ? texture : texture.copy(part);
-    const_cast<NinjaGame*>(this)->parts_.insert(key, cut);
+    const double scale = side / std::max(1, texture.width());
+    const QImage cut =
+        texture.copy(part).scaled(qMax(1, qRound(part.width() * scale)), qMax(1, qRound(part.height() * scale)),
+                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    parts_.insert(key, cut);
     return cut;
+}
+
+QImage NinjaGame::Splash(int variant, QColor colour, double scale) const {
+    const QString key =
+        QStringLiteral("s%1-%2-%3").arg(variant % kSplashes).arg(colour.rgba()).arg(qRound(scale * 100));
+    if (const auto found = parts_.constFind(key); found != parts_.cend()) {
+        return *found;
+    }
+    const QImage& white = splashes_.at(variant % kSplashes);
+    const int side = qMax(1, qRound(white.width() * scale));
+    QImage tinted = white.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPainter tint(&tinted);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(tinted.rect(), colour);
+    tint.end();
+    parts_.insert(key, tinted);
+    return tinted;
 }
 
 void NinjaGame::Tick() {

@@ -43,9 +43,11 @@ public:
     [[nodiscard]] SlicingField& Field() { return field_; }
     [[nodiscard]] GameDice& Dice() { return dice_; }
     [[nodiscard]] const QList<QImage>& Textures() const { return textures_; }
-    /// The pictures of the bodies and effects: a quarter mask of a symbol, or none for a bomb.
-    [[nodiscard]] QImage Part(int picture, int quarters) const;
-    [[nodiscard]] const QImage& Splash(int variant) const { return splashes_.at(variant % kSplashes); }
+    /// The part of a symbol's picture that a quarter mask names, scaled for a whole picture `side` pixels wide.
+    /// Made once for each.
+    [[nodiscard]] QImage Part(int picture, int quarters, double side) const;
+    /// A splash in that colour, at that scale. Made once for each.
+    [[nodiscard]] QImage Splash(int variant, QColor colour, double scale) const;
     [[nodiscard]] const std::deque<QPointF>& Trail() const { return trail_; }
 
 signals:
@@ -66,8 +68,8 @@ private:
     SlicingField field_;
     GameDice dice_;
     QList<QImage> textures_;
-    /// Each picture's quarters, cut once: index picture * 16 + mask.
-    QHash<int, QImage> parts_;
+    /// Each picture's parts and each splash, made once.
+    mutable QHash<QString, QImage> parts_;
     QList<QImage> splashes_;
     std::deque<QPointF> trail_;
     std::optional<QPointF> pointer_;

@@ -69,7 +69,6 @@ void SlicingCanvas::paint(QPainter* painter) {
     if (!game_) {
         return;
     }
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
     const SlicingField& field = game_->Field();
     // Marks lie behind the bodies, bonus texts in front of them.
     for (const SlicingField::Effect& effect : field.Effects()) {
@@ -99,12 +98,9 @@ void SlicingCanvas::PaintBody(QPainter& painter, const SlicingField::Body& body)
     if (body.kind == SlicingField::Kind::Bomb) {
         body.exploded ? PaintBoom(painter, body.radius * 2) : PaintBomb(painter, body.radius);
     } else {
-        const QImage part = game_->Part(body.picture, body.quarters);
-        const double side = kSymbolSide * body.scale;
-        const bool wide = body.quarters & 0b1001 && body.quarters & 0b0110;
-        const bool tall = body.quarters & 0b0011 && body.quarters & 0b1100;
-        const QSizeF size((wide ? 1 : 0.5) * side, (tall ? 1 : 0.5) * side);
-        painter.drawImage(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size), part);
+        // Cut to the size it is drawn at, so that a frame only turns it.
+        const QImage part = game_->Part(body.picture, body.quarters, kSymbolSide * body.scale);
+        painter.drawImage(QPointF(-part.width() / 2.0, -part.height() / 2.0), part);
     }
     painter.restore();
 }
@@ -116,14 +112,8 @@ void SlicingCanvas::PaintEffect(QPainter& painter, const SlicingField::Effect& e
     painter.setOpacity(effect.alpha);
     switch (effect.kind) {
         case SlicingField::EffectKind::Spot: {
-            const QImage& splash = game_->Splash(effect.variant);
-            QImage tinted = splash;
-            QPainter tint(&tinted);
-            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            tint.fillRect(tinted.rect(), effect.colour);
-            tint.end();
-            const double side = splash.width() * effect.scale;
-            painter.drawImage(QRectF(-side / 2, -side / 2, side, side), tinted);
+            const QImage splash = game_->Splash(effect.variant, effect.colour, effect.scale);
+            painter.drawImage(QPointF(-splash.width() / 2.0, -splash.height() / 2.0), splash);
             break;
         }
         case SlicingField::EffectKind::Scratch: {
