@@ -26,11 +26,16 @@ Selectable {
     width: placed ? layout.cellWidth : looseSize
     height: placed ? layout.cellHeight : looseSize / layout.aspect
     x: placed ? boardAt.x + (cell % view.columns) * layout.cellWidth
-              : layout.tray.x + dealt.x * layout.tray.width - width / 2
+              : inTray(layout.tray.x, layout.tray.width, dealt.x, width)
     y: placed ? boardAt.y + Math.floor(cell / view.columns) * layout.cellHeight
-              : layout.tray.y + dealt.y * layout.tray.height - height / 2
+              : inTray(layout.tray.y, layout.tray.height, dealt.y, height)
     rotation: placed || view.revision < 0 ? 0 : view.TiltOf(index)
     onActivated: view.TapPiece(index)
+
+    // Its place in the tray, kept inside the tray's edges.
+    function inTray(start: real, length: real, share: real, size: real): real {
+        return Math.max(start, Math.min(start + length - size, start + share * length - size / 2))
+    }
 
     // Qt 6.4's linter does not know QImage, which the item takes as it is.
     ImageItem { anchors.fill: parent; image: piece.view.PiecePicture(piece.index) } // qmllint disable type
