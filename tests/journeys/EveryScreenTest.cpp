@@ -3,6 +3,7 @@
 #include "framework/scene/Notices.h"
 #include "imaging/composer/PictogramComposer.h"
 #include "imaging/crop/PictogramCrop.h"
+#include "library/pickers/View_PickElements.h"
 #include "personal/tutorials/Tutorial.h"
 #include "personal/tutorials/Tutorial_PopUp.h"
 #include "settings/Settings.h"
@@ -101,6 +102,10 @@ protected:
             std::ranges::transform(ControlsOf(TopSurface()), std::back_inserter(scanned), &Selectable::Name);
             QStringList exits{"Anuluj", "Zamknij", "Zamknij konsolę", "Nie", "OK"};
             exits.removeIf([&](const QString& name) { return !scanned.contains(name) || Top().endsWith("Screen"); });
+            // The slicing game hides the navigation bar and has a way out of its own.
+            if (Top() == "SlicingScreen") {
+                exits = {"Zakończ"};
+            }
             SelectBySwitch(Screen(), exits.value(0, "Menu główne"));
             KeepScanning();
             // A dialog that asks for text lies under the keyboard until the way out comes to it.
@@ -233,6 +238,16 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
                  lists.templates[0].name = "Mycie";
                  lists.SaveToFile();
                  select({"Zadania", "Szablony", "Edytuj"});
+             },
+             // The games behind a picker: a symbol for the jigsaw, a category for the slicing game.
+             [&] {
+                 select({"Gry", "Puzzle", "Łatwy (2x2)", "Graj"});
+                 const auto* picker = dynamic_cast<View_PickElements*>(SymbolPicker::Instance());
+                 ASSERT_TRUE(picker && !picker->Container().Elements().isEmpty());
+                 select({picker->Container().Elements().first()->Symbol()->GetName(), "Gotowe"});
+             },
+             [&] {
+                 select({"Gry", "Cięcie", "Bez bomb", "Graj", "owoce", "Gotowe"});
              }}) {
         KeepScanning();
         open();

@@ -20,6 +20,7 @@ void BuildMainScene(const SceneContext& context) {
     AddTasks(context);
     AddPassport(context);
     AddGames(context);
+    AddGames2(context);
     AddAccess(context);
     AddWeb(context);
     AddCommunity(context);

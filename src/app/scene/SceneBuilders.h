@@ -43,6 +43,8 @@ void AddTasks(const SceneContext& context);
 void AddPassport(const SceneContext& context);
 /// The games screen and the games on it.
 void AddGames(const SceneContext& context);
+/// The jigsaws and the slicing game, on the games screen.
+void AddGames2(const SceneContext& context);
 void AddAccess(const SceneContext& context);
 void AddWeb(const SceneContext& context);
 /// The community screen and its transfers, before the panels that lie on it.
