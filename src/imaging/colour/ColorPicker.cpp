@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "imaging/colour/ColorCalc.h"
+#include "ui/colours/ColorCalc.h"
 #include "ui/shell/View_LeftMenu.h"
 
 namespace ovra {
@@ -17,7 +17,7 @@ void ColorPicker::Run(const QColor& colour, ColorCallBack callback) {
     ColorPicker& self = *Instance();
     self.callback_ = std::move(callback);
     // Drawn for each opening and let go at the end, as the picker is seldom open.
-    self.plane_ = ColorCalc::Plane(kPlaneSize);
+    self.plane_ = DrawPlane(kPlaneSize);
     self.chosen_ = self.sample_ = colour.toRgb();
     self.RefreshHSV();
     self.item_.Show();
@@ -27,11 +27,24 @@ void ColorPicker::Run(const QColor& colour, ColorCallBack callback) {
     emit self.colourChanged();
 }
 
+QImage ColorPicker::DrawPlane(QSize size) {
+    QImage plane(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(plane.scanLine(y));
+        const double s = 1 - (y + 0.5) / size.height();
+        for (int x = 0; x < size.width(); ++x) {
+            const double h = (x + 0.5) / size.width();
+            line[x] = QColor::fromHslF(static_cast<float>(h), static_cast<float>(s), 0.5F).rgba();
+        }
+    }
+    return plane;
+}
+
 void ColorPicker::RefreshHSV() {
-    const ColorCalc::HSV hsl = ColorCalc::GetHSV(chosen_);
+    const ColorCalc::Hsl hsl = ColorCalc::GetHSV(chosen_);
     marked_ = chosen_;
-    marker_ = markedPosition_ = QPointF(hsl.h / 6, 1 - hsl.s);
-    brightness_ = hsl.l;
+    marker_ = markedPosition_ = QPointF(hsl.hue / 6, 1 - std::clamp(hsl.saturation, 0.0F, 1.0F));
+    brightness_ = hsl.lightness;
 }
 
 void ColorPicker::TakeColor(QPointF point, bool choose) {
@@ -68,7 +81,7 @@ void ColorPicker::SamplingStop() {
 
 void ColorPicker::GrayscaleSliderChanged(double value) {
     brightness_ = std::clamp(value, 0.0, 1.0);
-    chosen_ = sample_ = ColorCalc::GetColorWithNewBrightness(marked_, brightness_);
+    chosen_ = sample_ = ColorCalc::GetColorWithNewBrightness(marked_, static_cast<float>(brightness_));
     emit colourChanged();
 }
 

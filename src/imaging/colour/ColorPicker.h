@@ -50,6 +50,8 @@ public:
     ColorPicker();
 
     static void Run(const QColor& colour, ColorCallBack callback);
+    /// The plane: hue from left to right, saturation from the bottom to the top, at lightness 0.5.
+    [[nodiscard]] static QImage DrawPlane(QSize size);
 
     /// The colour under `point` previews, or with `choose` becomes the chosen one. Beside the plane, or on a pixel
     /// that is not wholly opaque, the marker goes back to the chosen colour's place.
