@@ -45,6 +45,8 @@ void AddAccess(const SceneContext& context);
 void AddWeb(const SceneContext& context);
 /// The community screen and its transfers, before the panels that lie on it.
 void AddCommunity(const SceneContext& context);
+/// The cloud panel of the community screen, with its friends.
+void AddCloud(const SceneContext& context);
 void AddImaging(const SceneContext& context);
 
 }  // namespace ovra
