@@ -2,6 +2,7 @@
 
 #include "data/packages/Packages.h"
 #include "data/symbols/SymbolIds.h"
+#include "settings/language/Lang.h"
 #include "web/ServerStatistics.h"
 
 namespace ovra::test {
@@ -18,6 +19,7 @@ CloudBench::CloudBench() {
 
 void CloudBench::Build(Scene& built) {
     ShellBench::Build(built);
+    Lang::AddListener(Stage::Instance(), [] { Stage::Instance()->Retranslate(); });
     built.Add<ServerManager>(ServiceAccess{service->Url(), "key"});
     built.Add<DownloadQueue>();
     built.Add<Packages>();

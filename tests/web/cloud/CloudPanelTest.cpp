@@ -2,6 +2,7 @@
 
 #include "data/packages/Packages.h"
 #include "platform/Profile.h"
+#include "settings/language/Lang.h"
 #include "ui/dialogs/LoadBar.h"
 #include "web/cloud/CloudBench.h"
 
@@ -234,6 +235,17 @@ TEST_F(CloudPanel, SearchKeepsTheLetterCaseAndTheGridGivesEachTileAQuarter) {
     EXPECT_NEAR(other->Rectangle().left() - tile->Rectangle().left(), tile->Rectangle().width(), 16);
     screen.Tap("Lista");
     EXPECT_TRUE(Panel().DisplayAsList());
+
+    Lang::SetLanguage("English");
+    Panel().EnableFriends(false);
+    ASSERT_TRUE(StepUntil([] { return !Panel().ContactsLoading(); }));
+    for (const QSize size : {QSize(1280, 800), QSize(800, 480)}) {
+        screen.Resize(size);
+        screen.Screenshot(QString("cloud-friends-en-%1").arg(size.width()));
+    }
+    Panel().DisableFriends();
+    screen.Settle();
+    screen.Screenshot("cloud-en-800");
 }
 
 }  // namespace

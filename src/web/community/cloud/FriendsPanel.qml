@@ -51,7 +51,6 @@ Surface {
                 ActionButton {
                     icon: Icons.add
                     caption: Texts.tr("Dodaj przyjaciela")
-                    showCaption: !Theme.compact
                     onActivated: overlay.view.AddFriend()
                 }
             }
