@@ -3,11 +3,8 @@
 #include "data/Data.h"
 #include "data/images/ImageUtility.h"
 #include "data/packages/Packages.h"
-#include "framework/net/ServerAnswer.h"
-#include "framework/net/ServerManager.h"
 #include "framework/scene/CommonManager.h"
 #include "framework/text/TextFormat.h"
-#include "platform/Log.h"
 #include "platform/Profile.h"
 #include "platform/nrbf/Nrbf.h"
 #include "settings/TextTranslationModule.h"
@@ -25,10 +22,12 @@
 namespace ovra {
 namespace {
 
-constexpr int kTable = 1;
-constexpr int kStructure = 2;
-constexpr int kTask = 3;
-constexpr int kSymbol = 4;
+// The kinds as the lists group them.
+constexpr int kTable = static_cast<int>(CloudResourceType::Table);
+constexpr int kStructure = static_cast<int>(CloudResourceType::Structure);
+constexpr int kTask = static_cast<int>(CloudResourceType::Task);
+constexpr int kSymbol = static_cast<int>(CloudResourceType::Symbol);
+/// Enough to see a list scroll.
 constexpr int kTestTiles = 100;
 
 const QString kTableUpload = "tempCommunicationTable.gzip";
