@@ -1,5 +1,7 @@
 #include <QFile>
 
+#include "data/Data.h"
+#include "data/images/ImageUtility.h"
 #include "data/packages/Packages.h"
 #include "platform/Profile.h"
 #include "settings/language/Lang.h"
@@ -97,6 +99,29 @@ TEST_F(CloudPanel, ATableGoesUpIsSharedAcceptedAndDownloadedByAFriendAndEachList
     ASSERT_TRUE(StepUntil([] { return Panel().IsCloudBuilt(); }));
     EXPECT_THAT(Panel().CloudTiles(), IsEmpty());
     EXPECT_EQ(Panel().freeSpace, 0);
+}
+
+TEST_F(CloudPanel, AnOwnSymbolGoesUpInThreePartsAndComesBackAsANewSymbolWithItsPicture) {
+    const int cat = AddOwnSymbol("Kot");
+    GivePicture(cat);
+    AddOwnSymbol("Bez obrazka");
+    OpenCloud();
+    EXPECT_FALSE(Titles(Panel().LocalTiles()).contains("Bez obrazka")) << "only symbols with a picture";
+
+    Upload("Kot");
+    const qsizetype symbols = Data::GetCustomData().customPictograms.Size();
+    Choose("Kot", "Pobierz");
+    Confirm("Pobrać piktogram z serwera?");
+    Acknowledge("Dodano nowy element.");
+    ASSERT_TRUE(StepUntil([&] { return Data::GetCustomData().customPictograms.Size() == symbols + 1; }));
+    int added = 0;
+    for (const auto& [id, symbol] : Data::GetCustomData().customPictograms) {
+        if (id != cat && symbol->GetName() == "Kot") {
+            added = id;
+        }
+    }
+    ASSERT_NE(added, 0);
+    EXPECT_TRUE(StepUntil([&] { return ImageUtility::HasPicture(Symbol(added).GetImage()); }));
 }
 
 TEST_F(CloudPanel, AFriendIsAddedByKeyAndDeletedAndAWrongOrOwnKeyIsRefused) {
