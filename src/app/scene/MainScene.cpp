@@ -26,6 +26,7 @@ void BuildMainScene(const SceneContext& context) {
     AddCommunity(context);
     AddMessages(context);
     AddChat(context);
+    AddCloud(context);
 }
 
 }  // namespace ovra

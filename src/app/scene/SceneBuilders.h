@@ -53,6 +53,8 @@ void AddCommunity(const SceneContext& context);
 void AddMessages(const SceneContext& context);
 /// The chat, the mail composer and the simple message screen, after the mailbox that opens them.
 void AddChat(const SceneContext& context);
+/// The cloud panel of the community screen, with its friends.
+void AddCloud(const SceneContext& context);
 void AddImaging(const SceneContext& context);
 
 }  // namespace ovra

@@ -87,7 +87,7 @@ void Journey::Launch() {
     Screen().Settle();
 }
 
-void Journey::LaunchAtHome() {
+void Journey::LaunchAtHome(const QString& login) {
     Quit();
     bool signedIn = false;
     {
@@ -102,7 +102,7 @@ void Journey::LaunchAtHome() {
     }
     Launch();
     if (!signedIn) {
-        SignIn("Zosia");
+        SignIn(login);
     }
     ASSERT_TRUE(WaitForHome());
     // Until the welcome banner is out of the way.

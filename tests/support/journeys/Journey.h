@@ -27,7 +27,7 @@ protected:
     /// Starts the app, quitting it first when it runs. The profile stays.
     void Launch();
     /// The same, and on to the home menu. A fresh profile is signed in, in Polish, and spared the picture download.
-    void LaunchAtHome();
+    void LaunchAtHome(const QString& login = "Zosia");
     void Quit();
     [[nodiscard]] virtual Devices MakeDevices();
 
