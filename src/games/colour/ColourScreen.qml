@@ -85,6 +85,14 @@ ScreenPage {
                 wrapMode: Text.WordWrap
                 color: Theme.inkSoft
             }
+            Label {
+                // The swatches scan, but an area of the picture has to be pointed at.
+                Layout.fillWidth: true
+                visible: AccessState.paginationOnly
+                text: Texts.tr("Tej gry nie da się prowadzić jednym przełącznikiem. Graj dotykiem albo wskaźnikiem.")
+                wrapMode: Text.WordWrap
+                font.pixelSize: Theme.textSmall
+            }
             Flow {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
