@@ -71,8 +71,7 @@ TEST_F(SwitchOrderTest, TheHomeMenuOffersItsModulesFirstAndTheBoardItsSymbolsWit
     EXPECT_THAT(Round::Now().names,
                 testing::ElementsAre("Menu główne", "Wstecz", "Książka komunikacyjna", "Tablice komunikacyjne",
                                      "Biblioteka symboli", "Paszport", "Zadania", "Społeczność", "Gry", "Ustawienia",
-                                     "Więcej",
-                                     "Klawiatura", "Pomoc", "Wyjdź"));
+                                     "Więcej", "Klawiatura", "Pomoc", "Wyjdź"));
 
     const auto enterBoard = [this] {
         SelectBySwitch(Screen(), "Menu główne");

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "imaging/colour/ColorPicker.h"
-#include "ui/colours/ColorCalc.h"
 #include "support/ui/ShellBench.h"
+#include "ui/colours/ColorCalc.h"
 
 namespace ovra::test {
 namespace {
@@ -71,7 +71,8 @@ TEST_F(ColorPickerTest, ThePlanePreviewsWhileMovedAndChoosesOnTheLift) {
     EXPECT_EQ(picker->Chosen().rgb(), QColor(Qt::white).rgb());
     picker->ColorSliderChanged(ColorPicker::B, 0);
     EXPECT_EQ(picker->Chosen().rgb(), QColor(255, 255, 0).rgb());
-    EXPECT_NEAR(picker->Marker().x(), 1 / 6.0, 1e-9);
+    // The colour arithmetic works in single precision.
+    EXPECT_NEAR(picker->Marker().x(), 1 / 6.0, 1e-6);
     EXPECT_DOUBLE_EQ(picker->Brightness(), 0.5);
 }
 
