@@ -22,6 +22,7 @@ void BuildMainScene(const SceneContext& context) {
     AddAccess(context);
     AddWeb(context);
     AddCommunity(context);
+    AddCatalogue(context);
 }
 
 }  // namespace ovra

@@ -45,6 +45,8 @@ void AddAccess(const SceneContext& context);
 void AddWeb(const SceneContext& context);
 /// The community screen and its transfers, before the panels that lie on it.
 void AddCommunity(const SceneContext& context);
+/// The catalogue and the detail of its resources, on the community screen.
+void AddCatalogue(const SceneContext& context);
 void AddImaging(const SceneContext& context);
 
 }  // namespace ovra
