@@ -50,6 +50,7 @@ Card {
                 Layout.fillHeight: true
                 visible: strip.overflows
                 enabled: !row.atXBeginning
+                kind: ActionButton.Flat
                 icon: Icons.left
                 name: Texts.tr("Przewiń w lewo")
                 scanOrder: SelectableItem.ScanPaging
@@ -82,6 +83,7 @@ Card {
                 Layout.fillHeight: true
                 visible: strip.overflows
                 enabled: !row.atXEnd
+                kind: ActionButton.Flat
                 icon: Icons.right
                 name: Texts.tr("Przewiń w prawo")
                 scanOrder: SelectableItem.ScanPaging
