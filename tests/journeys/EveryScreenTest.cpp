@@ -18,6 +18,7 @@
 #include "ui/shell/View_LeftMenu.h"
 #include "ui/system/CameraDialog.h"
 #include "ui/system/GalleryDialog.h"
+#include "web/community/catalogue/Resources_Global.h"
 
 namespace ovra::test {
 namespace {
@@ -215,6 +216,13 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
                  select({"Biblioteka symboli", "Tryb edycji", "Zaznacz: kubek", "Edytuj", "Piktogram", "ja", "Gotowe",
                          "Gotowe"});
                  EXPECT_EQ(PictogramComposer::Instance()->Layers().size(), 1);
+             },
+             // The catalogue comes from the service a moment after its tab is pressed.
+             [&] {
+                 select({"Społeczność", "Katalog zasobów"});
+                 ASSERT_TRUE(StepUntil([] { return Resources_Global::Instance()->IsLoaded(); }));
+                 Screen().Settle();
+                 select({Resources_Global::Instance()->Categories().value(0)->Tiles().value(0)->Text()});
              },
              [&] {
                  TaskLists lists;
