@@ -38,8 +38,10 @@ TEST_F(DetailTest, AGradeLightsItsStarsAndIsReadBackWhenTheResourceIsShownAgain)
     screen.Tap(Tr("OK"));
     screen.Screenshot("catalogue-detail-rated");
 
-    screen.Tap(Tr("Zamknij"));
+    // The back key, which the message took for a while, closes the panel and no more.
+    screen.Press(Qt::Key_Escape);
     EXPECT_FALSE(Detail().IsActive());
+    EXPECT_TRUE(Catalogue().IsActive());
     Grade(bob, shown.id, 4);
     View_Resources::Instance()->Disable();
     ASSERT_TRUE(OpenCatalogue());

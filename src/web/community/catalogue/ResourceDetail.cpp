@@ -39,7 +39,11 @@ void ResourceDetail::Enable(const ServerResource& resource) {
     }
     GetMyRate();
     SubView::Enable();
-    if (View_LeftMenu* bar = View_LeftMenu::Instance()) {
+    TakeBackSlot();
+}
+
+void ResourceDetail::TakeBackSlot() {
+    if (View_LeftMenu* bar = View_LeftMenu::Instance(); bar && IsActive()) {
         bar->SetReturnMethod([this] { Disable(); }, this);
     }
 }
@@ -90,10 +94,11 @@ void ResourceDetail::Rate(int grade) {
     CallWithDeadline(&gradeCalls_, send, [this, shown](const CommunityReply& reply) {
         if (!reply.IsDone()) {
             Log::Warning("The grade was not set: " + (reply.answer ? reply.answer->message : reply.error));
-            Information::Create("Uwaga"_pl, "Nie udało się dodać oceny."_pl, {}, InfoType::Warning);
+            Information::Create("Uwaga"_pl, "Nie udało się dodać oceny."_pl,
+                                WhileAlive(this, [this] { TakeBackSlot(); }), InfoType::Warning);
             return;
         }
-        Information::Create("Sukces"_pl, "Dodano Twoją ocenę."_pl);
+        Information::Create("Sukces"_pl, "Dodano Twoją ocenę."_pl, WhileAlive(this, [this] { TakeBackSlot(); }));
         if (shown == tempResource_.id) {
             GetMyRate();
         }
@@ -102,8 +107,11 @@ void ResourceDetail::Rate(int grade) {
 
 void ResourceDetail::GetResource() {
     const ServerResource resource = tempResource_;
-    PopUpYesNo::Create("Dodać zasób własnej kolekcji?"_pl, {}, WhileAlive(this, [this, resource] {
-                           TakeIntoCloud(&cloudCalls_, resource, [this] { Disable(); });
+    const auto backSlot = WhileAlive(this, [this] { TakeBackSlot(); });
+    PopUpYesNo::Create("Dodać zasób własnej kolekcji?"_pl, backSlot, WhileAlive(this, [this, resource, backSlot] {
+                           TakeBackSlot();
+                           TakeIntoCloud(
+                               &cloudCalls_, resource, [this] { Disable(); }, backSlot);
                        }));
 }
 

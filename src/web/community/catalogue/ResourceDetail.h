@@ -66,6 +66,8 @@ signals:
     void litStarsChanged();
 
 private:
+    /// The back key closes the panel. A dialog over it takes the key and leaves it empty when it closes.
+    void TakeBackSlot();
     void SetIcon(const QImage& icon);
     void SetLitStars(int count);
     void AbortIcon();
