@@ -67,7 +67,7 @@ int RunDriver(int argc, char** argv) {
     parser.addHelpOption();
     const QCommandLineOption repeats("repeats", "How often a figure that takes a percentile repeats its step.", "N",
                                      "100");
-    const QCommandLineOption only("only", "Only the figures whose place is N (1 to 14).", "N");
+    const QCommandLineOption only("only", "Only the figures whose place is N (1 to 15).", "N");
     parser.addOptions({repeats, only});
     parser.process(qt);
 

@@ -13,9 +13,8 @@ QString Cut(const QString& text, qsizetype maxLength) {
     return text.size() > maxLength ? text.first(maxLength) + "..." : text;
 }
 
-QString GetMemoryFormat(double bytes) {
+QString GetMemoryFormat(double bytes, QLocale locale) {
     constexpr double kKilo = 1024;
-    QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     if (bytes < kKilo) {
         return locale.toString(bytes, 'f', 0) + "B";

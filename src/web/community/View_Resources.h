@@ -2,7 +2,7 @@
 
 #include "ui/shell/SubView.h"
 #include "ui/shell/View.h"
-#include "web/community/CloudRecords.h"
+#include "web/community/ResourceTransfers.h"
 
 namespace ovra {
 
@@ -37,6 +37,26 @@ public:
 
     [[nodiscard]] int Panel() const { return panel_; }
 
+    /// The cloud panel tells it the space of its last status, which every upload checks first.
+    void SetCloudSpace(double maxSpace, double usedSpace) { transfers_.SetCloudSpace(maxSpace, usedSpace); }
+    /// One file, refused when it is too large or the cloud is full; then nothing is called back. The callback
+    /// learns whether the service took it. `type` is a `CloudResourceType`, `size` the item's estimate in bytes.
+    void SendResourceToServer(const QString& name, const QString& description, int type, const QByteArray& file,
+                              const QString& fileName, const QString& fileType, BoolMethod resultCallback,
+                              double size) {
+        transfers_.SendResourceToServer(name, description, type, file, fileName, fileType, std::move(resultCallback),
+                                        size);
+    }
+    /// Several parts, refused when the cloud is full.
+    void SendResourceToServer(const QString& name, const QString& description, int type,
+                              const QList<ResourceFileServer>& files, BoolMethod resultCallback, double size) {
+        transfers_.SendResourceToServer(name, description, type, files, std::move(resultCallback), size);
+    }
+    /// Asks, downloads and imports. The callback learns whether something was added to the app.
+    void DownloadResourceFromServer(const ServerResource& resource, BoolMethod callback) {
+        transfers_.DownloadResourceFromServer(resource, std::move(callback));
+    }
+
     /// The panels. The scene sets them; an empty one shows nothing.
     SubView* globalResources = nullptr;
     SubView* localResources = nullptr;
@@ -50,6 +70,7 @@ private:
     [[nodiscard]] SubView* PanelOf(PanelKind kind) const;
 
     PanelKind panel_ = NoPanel;
+    ResourceTransfers transfers_;
 };
 
 /// The community screen for the tabs of its panels, which know nothing of their screen.
