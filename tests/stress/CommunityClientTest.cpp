@@ -3,6 +3,7 @@
 #include "service/Service.h"
 #include "settings/TextTranslationModule.h"
 #include "support/journeys/Journey.h"
+#include "ui/dialogs/LoadBar.h"
 #include "ui/shell/View_Menu.h"
 #include "web/community/CommunityMethods.h"
 #include "web/community/View_Resources.h"
@@ -47,15 +48,28 @@ public:
         Screen().Settle();
     }
 
+    /// The user's own resource of that name in the cloud; an empty one when there is none.
+    ServerResource CloudRecord(const QString& name) {
+        std::optional<CommunityReply> cloud;
+        CommunityMethods::GetMyResources(&owner, [&](const CommunityReply& reply) { cloud = reply; });
+        EXPECT_TRUE(StepUntil([&] { return cloud.has_value(); }));
+        for (const ServerResource& resource : ServerResource::ListFromJson(cloud.value_or(CommunityReply{}).Data())) {
+            if (resource.name == name) {
+                return resource;
+            }
+        }
+        return {};
+    }
+
     /// Answers every message and goes home.
     void Dismiss() {
-        for (int i = 0; i < 5 && !Told().isEmpty(); ++i) {
-            Tap("OK");
+        constexpr int kMostSteps = 10;
+        const auto done = [this] { return View_Menu::Instance()->IsActive() && Told().isEmpty(); };
+        for (int step = 0; step < kMostSteps && !done(); ++step) {
+            // A message may come up meanwhile.
+            Screen().Find(Tr("OK")) ? Tap("OK") : Tap("Menu główne");
         }
-        if (!View_Menu::Instance()->IsActive()) {
-            Tap("Menu główne");
-        }
-        ASSERT_TRUE(View_Menu::Instance()->IsActive());
+        ASSERT_TRUE(done()) << Told().join(" | ").toStdString();
     }
 
     bool OpenCatalogue() {
@@ -93,6 +107,8 @@ public:
                               .apiKey = "key"}};
     Chance chance;
     QObject owner;
+    /// What the last transfer told its caller; none when it called nothing back.
+    std::optional<bool> transferred;
     CommunityProxy proxy{service.Url(), chance};
 };
 
@@ -106,7 +122,16 @@ struct Scenario {
     bool told = true;
     /// What must then be shown, in Polish.
     QString failure;
+    /// Whether the outcome is in sight; by default, once something is told where something must be.
+    std::function<bool(CommunityClientTest&)> settled;
 };
+
+/// Home, and into the community screen, whose transfers are called directly: their callers tell the user.
+bool OpenCommunity(CommunityClientTest& test) {
+    test.Tap("Społeczność");
+    test.transferred.reset();
+    return View_Resources::Instance()->IsActive();
+}
 
 /// The files that are new, gone or changed.
 QStringList Changed(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after) {
@@ -133,24 +158,36 @@ void RunScenarios(CommunityClientTest& test, const QList<Scenario>& scenarios) {
             test.proxy.faulty = scenario.faulty;
             test.proxy.fault = fault;
             const int faultsBefore = test.proxy.faults;
+            test.transferred.reset();
             EXPECT_TRUE(scenario.call(test));
+            // The fault lasts until the next one, so that a retry of the client's own meets it too.
             test.LetTheFaultHappen(faultsBefore);
-            test.proxy.faulty.clear();
 
+            const auto settled = scenario.settled ? scenario.settled : [told = scenario.told](auto& test) {
+                return !told || !test.Told().isEmpty();
+            };
+            EXPECT_TRUE(StepUntil([&] { return settled(test); }, Seconds{10})) << "no outcome in sight";
             // Nonsense may happen to read as an answer.
             if (scenario.told && fault != Fault::AnswersNonsense) {
                 EXPECT_THAT(test.Told(), testing::Contains(CommunityClientTest::Tr(scenario.failure)));
             }
+            // A transfer tells its caller, whose failure path depends on it.
+            if (fault != Fault::AnswersNonsense) {
+                EXPECT_NE(test.transferred, std::optional<bool>(true));
+            }
             test.Dismiss();
-            EXPECT_EQ(Changed(work, test.Work()), QStringList());
+            if (test.transferred != std::optional<bool>(true)) {
+                EXPECT_EQ(Changed(work, test.Work()), QStringList());
+            }
             if (testing::Test::HasFailure()) {
-                return;
+                break;
             }
         }
     }
+    test.proxy.faulty.clear();
 }
 
-TEST_F(CommunityClientTest, TheCatalogueKeepsRunningTellsWhatFailedAndLosesNothing) {
+TEST_F(CommunityClientTest, TheCatalogueAndTheTransfersKeepRunningTellWhatFailedAndLoseNothing) {
     LaunchAtHome();
     // Before any icon is in the download cache, which would answer in the service's place.
     RunScenarios(*this, {{"files/icons/", [](auto& test) { return test.OpenCatalogue(); }, false}});
@@ -164,6 +201,30 @@ TEST_F(CommunityClientTest, TheCatalogueKeepsRunningTellsWhatFailedAndLosesNothi
     ASSERT_THAT(Told(), testing::Contains(Tr("Dodano nowy element.")));
     Dismiss();
 
+    // A file that was never fetched, as the download cache would answer in the service's place.
+    const ServerResource record = CloudRecord(kept);
+    ASSERT_FALSE(record.files.isEmpty());
+    RunScenarios(*this, {{"files/resources/",
+                          [record](CommunityClientTest& test) {
+                              const bool open = OpenCommunity(test);
+                              View_Resources::Instance()->DownloadResourceFromServer(
+                                  record, [&test](bool added) { test.transferred = added; });
+                              test.Tap("Tak");
+                              return open;
+                          },
+                          false,
+                          {},
+                          [](auto&) { return !LoadBar::IsActive(); }}});
+    ASSERT_FALSE(HasFailure());
+
+    const auto upload = [](CommunityClientTest& test) {
+        const bool open = OpenCommunity(test);
+        View_Resources::Instance()->SetCloudSpace(service::ServiceOptions::kDefaultSpace, 0);
+        View_Resources::Instance()->SendResourceToServer(
+            "Dom", "", 1, QByteArray(1'000, 'x'), "Tablica", "4", [&test](bool sent) { test.transferred = sent; },
+            1'000);
+        return open;
+    };
     const auto rate = [](CommunityClientTest& test) {
         const bool open = test.OpenFirstTile();
         test.Screen().Tap(Fill(CommunityClientTest::Tr("Oceń: {0} z {1}"), {"4", "5"}));
@@ -175,25 +236,25 @@ TEST_F(CommunityClientTest, TheCatalogueKeepsRunningTellsWhatFailedAndLosesNothi
         return open;
     };
     const QList<Scenario> scenarios{
-        {"GetResources", [](auto& test) { return test.OpenCatalogue(); }, true, "Brak połączenia z internetem."},
+        {"GetResources", [](auto& test) { return test.OpenCatalogue(); }, true, "Brak połączenia z internetem.",
+         [](auto& test) { return !test.Told().isEmpty() || Resources_Global::Instance()->IsLoaded(); }},
         {"GetMyGrade", [](auto& test) { return test.OpenFirstTile(); }, false},
         {"SetMyGrade", rate, true, "Nie udało się dodać oceny."},
         {"GetCloudStatus", take, true, "Nie udało się dodać zasobu."},
         {"AcceptAsMine", take, true, "Nie udało się dodać zasobu."},
+        // A form post has no time limit of its own: a stalled upload waits until the screen lets it go.
+        {"AddSingleResource",
+         upload,
+         false,
+         {},
+         [](auto& test) { return test.transferred.has_value() || test.proxy.fault == Fault::Stalls; }},
     };
     for (int round = Rounds(1, 25); round > 0 && !HasFailure(); --round) {
         RunScenarios(*this, scenarios);
     }
     ASSERT_FALSE(HasFailure());
 
-    std::optional<CommunityReply> cloud;
-    CommunityMethods::GetMyResources(&owner, [&](const CommunityReply& reply) { cloud = reply; });
-    ASSERT_TRUE(StepUntil([&] { return cloud.has_value(); }));
-    QStringList names;
-    for (const ServerResource& resource : ServerResource::ListFromJson(cloud->Data())) {
-        names.append(resource.name);
-    }
-    EXPECT_THAT(names, testing::Contains(kept));
+    EXPECT_EQ(CloudRecord(kept).name, kept);
 }
 
 }  // namespace
