@@ -70,8 +70,8 @@ TEST_F(SwitchOrderTest, TheHomeMenuOffersItsModulesFirstAndTheBoardItsSymbolsWit
     Screen().Settle();
     EXPECT_THAT(Round::Now().names,
                 testing::ElementsAre("Menu główne", "Wstecz", "Książka komunikacyjna", "Tablice komunikacyjne",
-                                     "Biblioteka symboli", "Paszport", "Zadania", "Ustawienia", "Więcej", "Klawiatura",
-                                     "Pomoc", "Wyjdź"));
+                                     "Biblioteka symboli", "Paszport", "Zadania", "Społeczność", "Ustawienia", "Więcej",
+                                     "Klawiatura", "Pomoc", "Wyjdź"));
 
     const auto enterBoard = [this] {
         SelectBySwitch(Screen(), "Menu główne");

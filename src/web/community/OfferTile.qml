@@ -9,6 +9,7 @@ ResourceTile {
     required property UniversalYesNo choice
 
     resource: choice
+    tappable: false
 
     ActionButton {
         kind: ActionButton.Primary
@@ -16,6 +17,7 @@ ResourceTile {
         caption: Texts.tr("Akceptuj")
         showCaption: !Theme.compact && !offer.grid
         name: caption + ": " + offer.choice.title
+        scanOrder: Selectable.ScanContent
         onActivated: offer.choice.Accept()
     }
     ActionButton {
@@ -24,6 +26,7 @@ ResourceTile {
         caption: Texts.tr("Odrzuć")
         showCaption: !Theme.compact && !offer.grid
         name: caption + ": " + offer.choice.title
+        scanOrder: Selectable.ScanContent
         onActivated: offer.choice.Decline()
     }
 }

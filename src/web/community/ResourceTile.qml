@@ -5,25 +5,32 @@ import Ovra.Web
 
 // A resource as a wide row of a list or as a square cell of a grid: its picture, its name and its size. It holds its
 // picture while it is made, which a list does only for the rows in view.
-Selectable {
+Item {
     id: tile
 
     required property UniversalResource resource
-    // Buttons that a variant puts after the texts.
+    // Buttons that a variant puts after the texts, in place of a tap on the whole tile.
     default property alias extra: tools.data
+    property bool tappable: true
     readonly property bool grid: resource.grid
 
-    name: resource.title
     implicitHeight: grid ? implicitWidth : Math.max(Theme.target, row.implicitHeight) + 2 * Theme.gapSmall
     implicitWidth: Theme.px(220)
-    scanOrder: Selectable.ScanContent
-    onActivated: resource.OnClick()
     Component.onCompleted: resource.Visible()
     Component.onDestruction: resource.Invisible()
 
     Card {
         anchors.fill: parent
-        color: tile.pressed ? Theme.accentSoftPressed : tile.hovered ? Theme.accentSoft : Theme.card
+        color: face.pressed ? Theme.accentSoftPressed : face.hovered ? Theme.accentSoft : Theme.card
+    }
+    Selectable {
+        id: face
+
+        anchors.fill: parent
+        visible: tile.tappable
+        name: tile.resource.title
+        scanOrder: Selectable.ScanContent
+        onActivated: tile.resource.OnClick()
     }
 
     GridLayout {

@@ -143,6 +143,7 @@ TEST_F(ResourceTilesTest, AnOfferAnswersWithItsTwoActionsAndARowWithItsOne) {
     }
     screen.Tap("Akceptuj: Obiad");
     EXPECT_EQ(calls.last(), "accept");
+    EXPECT_EQ(screen.Find("Obiad"), nullptr) << "an offer is answered by its buttons alone";
     screen.Screenshot("community-tiles");
 
     shown->deleteLater();
