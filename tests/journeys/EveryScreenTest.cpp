@@ -21,6 +21,7 @@
 #include "ui/system/GalleryDialog.h"
 #include "web/messages/chat/MailComposer.h"
 #include "web/messages/chat/View_SendMessage.h"
+#include "web/community/catalogue/Resources_Global.h"
 
 namespace ovra::test {
 namespace {
@@ -231,6 +232,13 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
              // The games share their level and play buttons, which the walk presses for the first game alone.
              [&] {
                  select({"Gry", "Kolorowanka z pamięci", "Łatwy", "Graj"});
+             },
+             // The catalogue comes from the service a moment after its tab is pressed.
+             [&] {
+                 select({"Społeczność", "Katalog zasobów"});
+                 ASSERT_TRUE(StepUntil([] { return Resources_Global::Instance()->IsLoaded(); }));
+                 Screen().Settle();
+                 select({Resources_Global::Instance()->Categories().value(0)->Tiles().value(0)->Text()});
              },
              [&] {
                  TaskLists lists;

@@ -27,6 +27,7 @@ void BuildMainScene(const SceneContext& context) {
     AddMessages(context);
     AddChat(context);
     AddCloud(context);
+    AddCatalogue(context);
 }
 
 }  // namespace ovra

@@ -55,6 +55,8 @@ void AddMessages(const SceneContext& context);
 void AddChat(const SceneContext& context);
 /// The cloud panel of the community screen, with its friends.
 void AddCloud(const SceneContext& context);
+/// The catalogue and the detail of its resources, on the community screen.
+void AddCatalogue(const SceneContext& context);
 void AddImaging(const SceneContext& context);
 
 }  // namespace ovra

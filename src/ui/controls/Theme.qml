@@ -44,6 +44,8 @@ QtObject {
     readonly property color verbs: "#6DBF67"
     readonly property color nouns: "#F5A04C"
     readonly property color folder: "#6F86AE"
+    // A lit grade star; an unlit one is drawn in `outline`.
+    readonly property color star: "#F2B705"
     // Laid over a tile that is pressed, and over one that is hidden.
     readonly property color pressTint: "#401D4A94"
     readonly property color veil: "#A6ECE8DE"

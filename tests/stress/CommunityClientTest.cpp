@@ -1,0 +1,261 @@
+#include "CommunityProxy.h"
+#include "framework/text/TextFormat.h"
+#include "service/Service.h"
+#include "settings/TextTranslationModule.h"
+#include "support/journeys/Journey.h"
+#include "ui/dialogs/LoadBar.h"
+#include "ui/shell/View_Menu.h"
+#include "web/community/CommunityMethods.h"
+#include "web/community/View_Resources.h"
+#include "web/community/catalogue/AnswerDeadline.h"
+#include "web/community/catalogue/ResourceDetail.h"
+#include "web/community/catalogue/Resources_Global.h"
+
+// The app before a web service that fails one of the community's methods at a time: it refuses, stalls, closes in the
+// middle of its answer or answers nonsense, while the screens call that method. The app must keep running, tell the
+// user what failed where the user asked for something, and lose nothing: neither the files of the profile nor what
+// the cloud already holds.
+namespace ovra::test {
+namespace {
+
+/// Longer than any request may go without an answer.
+constexpr Seconds kPastTimeout = kAnswerDeadline + Seconds{1};
+
+using Fault = CommunityProxy::Fault;
+constexpr std::array kFaults{Fault::Refuses, Fault::Stalls, Fault::ClosesMidAnswer, Fault::AnswersNonsense};
+
+class CommunityClientTest : public Journey {
+public:
+    CommunityClientTest() { options.service = {proxy.Url(), "key"}; }
+
+    using Journey::Screen;
+    using Journey::Tap;
+
+    [[nodiscard]] static QString Tr(const QString& polish) { return TextTranslationModule::GetWord(polish); }
+
+    /// What is told to the user on show, of every kind.
+    [[nodiscard]] QStringList Told() {
+        return Messages(InfoType::Info) + Messages(InfoType::Warning) + Messages(InfoType::Error);
+    }
+
+    /// Steps on until the request has been answered badly, and past the time that a stalled one may take.
+    void LetTheFaultHappen(int faultsBefore) {
+        ASSERT_TRUE(StepUntil([&] { return proxy.faults > faultsBefore; })) << "the method was not called";
+        if (proxy.fault == Fault::Stalls) {
+            StepFor(kPastTimeout);
+        }
+        StepFor(Seconds{0.5});
+        Screen().Settle();
+    }
+
+    /// The user's own resource of that name in the cloud; an empty one when there is none.
+    ServerResource CloudRecord(const QString& name) {
+        std::optional<CommunityReply> cloud;
+        CommunityMethods::GetMyResources(&owner, [&](const CommunityReply& reply) { cloud = reply; });
+        EXPECT_TRUE(StepUntil([&] { return cloud.has_value(); }));
+        for (const ServerResource& resource : ServerResource::ListFromJson(cloud.value_or(CommunityReply{}).Data())) {
+            if (resource.name == name) {
+                return resource;
+            }
+        }
+        return {};
+    }
+
+    /// Answers every message and goes home.
+    void Dismiss() {
+        constexpr int kMostSteps = 10;
+        const auto done = [this] { return View_Menu::Instance()->IsActive() && Told().isEmpty(); };
+        for (int step = 0; step < kMostSteps && !done(); ++step) {
+            // A message may come up meanwhile.
+            Screen().Find(Tr("OK")) ? Tap("OK") : Tap("Menu główne");
+        }
+        ASSERT_TRUE(done()) << Told().join(" | ").toStdString();
+    }
+
+    bool OpenCatalogue() {
+        Tap("Społeczność");
+        Tap("Katalog zasobów");
+        return StepUntil([] { return !Resources_Global::Instance()->IsLoading(); }, Seconds{60});
+    }
+
+    bool OpenFirstTile() {
+        if (!OpenCatalogue() || Resources_Global::Instance()->Categories().isEmpty() ||
+            Resources_Global::Instance()->Categories()[0]->Tiles().isEmpty()) {
+            return false;
+        }
+        Screen().Tap(Resources_Global::Instance()->Categories()[0]->Tiles()[0]->Text());
+        return ResourceDetail::Instance()->IsActive();
+    }
+
+    /// Asks to take the shown resource into the cloud.
+    void Take() {
+        Tap("Dodaj do mojej chmury");
+        Tap("Tak");
+    }
+
+    /// The files of the profile that hold the user's work. The download cache and the queue of usage events change
+    /// as the screens are used.
+    [[nodiscard]] QMap<QString, QByteArray> Work() const {
+        QMap<QString, QByteArray> files = Snapshot(options.profile.data);
+        files.removeIf(
+            [](const auto& file) { return file.key().startsWith("Cache/") || file.key() == "statistics.cfg"; });
+        return files;
+    }
+
+    service::Service service{{.stateFolder = folder.filePath("service"),
+                              .vocabularyFolder = service::Service::ShippedVocabulary(),
+                              .apiKey = "key"}};
+    Chance chance;
+    QObject owner;
+    /// What the last transfer told its caller; none when it called nothing back.
+    std::optional<bool> transferred;
+    CommunityProxy proxy{service.Url(), chance};
+};
+
+/// What the app asked of the service, for one method answered badly in every way.
+struct Scenario {
+    /// A method, or a part of the address of files.
+    QString faulty;
+    /// Leads to the call, from the home menu. False when the screens could not get there.
+    std::function<bool(CommunityClientTest&)> call;
+    /// Whether a failure must be told: where the user asked for something.
+    bool told = true;
+    /// What must then be shown, in Polish.
+    QString failure;
+    /// Whether the outcome is in sight; by default, once something is told where something must be.
+    std::function<bool(CommunityClientTest&)> settled;
+};
+
+/// Home, and into the community screen, whose transfers are called directly: their callers tell the user.
+bool OpenCommunity(CommunityClientTest& test) {
+    test.Tap("Społeczność");
+    test.transferred.reset();
+    return View_Resources::Instance()->IsActive();
+}
+
+/// The files that are new, gone or changed.
+QStringList Changed(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after) {
+    QStringList changed;
+    for (const auto& [name, content] : after.asKeyValueRange()) {
+        if (before.value(name) != content || !before.contains(name)) {
+            changed.append(name);
+        }
+    }
+    for (const QString& name : before.keys()) {
+        if (!after.contains(name)) {
+            changed.append(name);
+        }
+    }
+    return changed;
+}
+
+/// Calls the method of each scenario once for each fault, and checks what the user was told and what was kept.
+void RunScenarios(CommunityClientTest& test, const QList<Scenario>& scenarios) {
+    for (const Scenario& scenario : scenarios) {
+        for (const Fault fault : kFaults) {
+            SCOPED_TRACE(scenario.faulty.toStdString() + " " + NameOf(fault));
+            const QMap<QString, QByteArray> work = test.Work();
+            test.proxy.faulty = scenario.faulty;
+            test.proxy.fault = fault;
+            const int faultsBefore = test.proxy.faults;
+            test.transferred.reset();
+            EXPECT_TRUE(scenario.call(test));
+            // The fault lasts until the next one, so that a retry of the client's own meets it too.
+            test.LetTheFaultHappen(faultsBefore);
+
+            const auto settled = scenario.settled ? scenario.settled : [told = scenario.told](auto& test) {
+                return !told || !test.Told().isEmpty();
+            };
+            EXPECT_TRUE(StepUntil([&] { return settled(test); }, Seconds{10})) << "no outcome in sight";
+            // Nonsense may happen to read as an answer.
+            if (scenario.told && fault != Fault::AnswersNonsense) {
+                EXPECT_THAT(test.Told(), testing::Contains(CommunityClientTest::Tr(scenario.failure)));
+            }
+            // A transfer tells its caller, whose failure path depends on it.
+            if (fault != Fault::AnswersNonsense) {
+                EXPECT_NE(test.transferred, std::optional<bool>(true));
+            }
+            test.Dismiss();
+            if (test.transferred != std::optional<bool>(true)) {
+                EXPECT_EQ(Changed(work, test.Work()), QStringList());
+            }
+            if (testing::Test::HasFailure()) {
+                break;
+            }
+        }
+    }
+    test.proxy.faulty.clear();
+}
+
+TEST_F(CommunityClientTest, TheCatalogueAndTheTransfersKeepRunningTellWhatFailedAndLoseNothing) {
+    LaunchAtHome();
+    // Before any icon is in the download cache, which would answer in the service's place.
+    RunScenarios(*this, {{"files/icons/", [](auto& test) { return test.OpenCatalogue(); }, false}});
+    ASSERT_FALSE(HasFailure());
+
+    // Something in the cloud already, which no failure may take away.
+    ASSERT_TRUE(OpenFirstTile());
+    const QString kept = ResourceDetail::Instance()->Title();
+    Take();
+    ASSERT_TRUE(Screen().WaitFor(Tr("OK")));
+    ASSERT_THAT(Told(), testing::Contains(Tr("Dodano nowy element.")));
+    Dismiss();
+
+    // A file that was never fetched, as the download cache would answer in the service's place.
+    const ServerResource record = CloudRecord(kept);
+    ASSERT_FALSE(record.files.isEmpty());
+    RunScenarios(*this, {{"files/resources/",
+                          [record](CommunityClientTest& test) {
+                              const bool open = OpenCommunity(test);
+                              View_Resources::Instance()->DownloadResourceFromServer(
+                                  record, [&test](bool added) { test.transferred = added; });
+                              test.Tap("Tak");
+                              return open;
+                          },
+                          false,
+                          {},
+                          [](auto&) { return !LoadBar::IsActive(); }}});
+    ASSERT_FALSE(HasFailure());
+
+    const auto upload = [](CommunityClientTest& test) {
+        const bool open = OpenCommunity(test);
+        View_Resources::Instance()->SetCloudSpace(service::ServiceOptions::kDefaultSpace, 0);
+        View_Resources::Instance()->SendResourceToServer(
+            "Dom", "", 1, QByteArray(1'000, 'x'), "Tablica", "4", [&test](bool sent) { test.transferred = sent; },
+            1'000);
+        return open;
+    };
+    const auto rate = [](CommunityClientTest& test) {
+        const bool open = test.OpenFirstTile();
+        test.Screen().Tap(Fill(CommunityClientTest::Tr("Oceń: {0} z {1}"), {"4", "5"}));
+        return open;
+    };
+    const auto take = [](CommunityClientTest& test) {
+        const bool open = test.OpenFirstTile();
+        test.Take();
+        return open;
+    };
+    const QList<Scenario> scenarios{
+        {"GetResources", [](auto& test) { return test.OpenCatalogue(); }, true, "Brak połączenia z internetem.",
+         [](auto& test) { return !test.Told().isEmpty() || Resources_Global::Instance()->IsLoaded(); }},
+        {"GetMyGrade", [](auto& test) { return test.OpenFirstTile(); }, false},
+        {"SetMyGrade", rate, true, "Nie udało się dodać oceny."},
+        {"GetCloudStatus", take, true, "Nie udało się dodać zasobu."},
+        {"AcceptAsMine", take, true, "Nie udało się dodać zasobu."},
+        // A form post has no time limit of its own: a stalled upload waits until the screen lets it go.
+        {"AddSingleResource",
+         upload,
+         false,
+         {},
+         [](auto& test) { return test.transferred.has_value() || test.proxy.fault == Fault::Stalls; }},
+    };
+    for (int round = Rounds(1, 25); round > 0 && !HasFailure(); --round) {
+        RunScenarios(*this, scenarios);
+    }
+    ASSERT_FALSE(HasFailure());
+
+    EXPECT_EQ(CloudRecord(kept).name, kept);
+}
+
+}  // namespace
+}  // namespace ovra::test
