@@ -72,13 +72,17 @@ void Sub_Mailer::Answered(bool success, const QString& reply, bool enableFirst, 
     }
     bool first = true;
     for (const ConversationRecord& record : ConversationRecord::ListFromJson(answer->data)) {
-        if ((std::exchange(first, false) && enableFirst) || (!enableOnuser.isEmpty() && enableOnuser == record.id)) {
+        const bool opening =
+            (std::exchange(first, false) && enableFirst) || (!enableOnuser.isEmpty() && enableOnuser == record.id);
+        if (opening) {
             Open(record);
         }
         auto* row = new MessangerClientTile(record, {}, this);
         row->Init(
             row->Title(), [this, row] { Click(row); }, record.id);
-        if (service_.NewMessages().Has(record.id)) {
+        // The conversation opened here shows its newest page, which counts as seen; marked, it would not be
+        // refreshed when its partner writes again.
+        if (!opening && service_.NewMessages().Has(record.id)) {
             row->Sign();
             markedNewConversations_.append(record.id);
         }

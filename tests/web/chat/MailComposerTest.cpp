@@ -135,6 +135,12 @@ TEST_F(MailComposerTest, AFailedSendKeepsAllThatWasWritten) {
     screen.Tap("Anuluj");
     EXPECT_FALSE(Composer().IsActive());
     EXPECT_TRUE(Composer().RecipientList().isEmpty());
+
+    // What was written outlives a cancel, to be sent later.
+    screen.Tap("Pełna wiadomość");
+    screen.Settle();
+    EXPECT_EQ(Composer().Title(), "Pytanie");
+    EXPECT_TRUE(screen.Shows("Jak się masz?"));
 }
 
 }  // namespace

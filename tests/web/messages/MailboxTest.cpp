@@ -98,25 +98,26 @@ TEST_F(Mailbox, ListsTheConversationsNewestFirstAndOpensTheFirst) {
 TEST_F(Mailbox, AConversationWithUnseenMessagesIsMarkedUntilItIsOpened) {
     service->MakeFriends({ala.id, bartek.id});
     service->MakeFriends({ala.id, celina.id});
-    Write(celina, ala, "Hej");
     Write(bartek, ala, "Cześć");
+    Write(celina, ala, "Hej");
     poller->Enable();
-    poller->AddState(celina.id, "1");
     Poll();
     EXPECT_TRUE(poller->HasNewMessage());
     Open();
-    EXPECT_THAT(Titles(), ElementsAre("Bartek [1] *", "Celina [1]"));
+    // Both are new, but Celina's newest page is opened, and so seen: only Bartek's conversation is marked.
+    EXPECT_THAT(Titles(), ElementsAre("Celina [1]", "Bartek [1] *"));
     EXPECT_THAT(mailbox->MarkedNewConversations(), ElementsAre(bartek.id));
+    // As the chat page does once it shows the page.
+    poller->AddState(celina.id, "2");
 
     // Nothing new beyond what is marked.
     mailbox->RaiseNewReceived();
     EXPECT_FALSE(mailbox->IsLoading());
 
-    screen.Tap("Celina [1]");
     screen.Tap("Bartek [1]");
-    EXPECT_THAT(Titles(), ElementsAre("Bartek [1]", "Celina [1]"));
+    EXPECT_THAT(Titles(), ElementsAre("Celina [1]", "Bartek [1]"));
     EXPECT_TRUE(mailbox->MarkedNewConversations().isEmpty());
-    EXPECT_THAT(opened, ElementsAre(bartek.id, celina.id, bartek.id));
+    EXPECT_THAT(opened, ElementsAre(celina.id, bartek.id));
     EXPECT_EQ(mailbox->Partner(), "Bartek");
 }
 
@@ -135,6 +136,16 @@ TEST_F(Mailbox, ARefreshReopensTheOpenConversationWhereverItStands) {
     EXPECT_FALSE(poller->HasNewMessage());
     EXPECT_THAT(Titles(), ElementsAre("Celina [2] *", "Bartek [1]"));
     EXPECT_THAT(opened, ElementsAre(celina.id, bartek.id, bartek.id));
+
+    // The open conversation is not marked, so each new message of its partner shows at once.
+    for (const QString& text : QStringList{"Jestem", "Już idę"}) {
+        const qsizetype before = opened.size();
+        Write(bartek, ala, text);
+        Poll();
+        EXPECT_EQ(opened.size(), before + 1) << text.toStdString();
+    }
+    EXPECT_THAT(Titles(), ElementsAre("Bartek [3]", "Celina [2] *"));
+    EXPECT_THAT(opened, ElementsAre(celina.id, bartek.id, bartek.id, bartek.id, bartek.id));
 }
 
 TEST_F(Mailbox, NoConversationSaysWhatToDoAndAnUnreachableServiceSaysSo) {

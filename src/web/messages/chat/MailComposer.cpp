@@ -45,8 +45,6 @@ void MailComposer::Disable() {
     sentencePicture_ = {};
     ServerManager::DisposeCollection(kCloudCollection);
     SetSending(false);
-    title_.clear();
-    content_.clear();
     recipients_.clear();
     attachments_.clear();
     emit draftChanged();
@@ -236,6 +234,8 @@ void MailComposer::Answered(const CommunityReply& reply) {
             std::ranges::transform(std::as_const(recipients_), std::back_inserter(ids), &Recipient::id);
             delivered(ids);
         }
+        title_.clear();
+        content_.clear();
         Disable();
         return;
     }
