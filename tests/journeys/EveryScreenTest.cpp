@@ -19,9 +19,9 @@
 #include "ui/shell/View_LeftMenu.h"
 #include "ui/system/CameraDialog.h"
 #include "ui/system/GalleryDialog.h"
+#include "web/community/catalogue/Resources_Global.h"
 #include "web/messages/chat/MailComposer.h"
 #include "web/messages/chat/View_SendMessage.h"
-#include "web/community/catalogue/Resources_Global.h"
 
 namespace ovra::test {
 namespace {
@@ -266,7 +266,9 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
     Explore();
 
     const QSet<QString> endByThemselves{"BusyOverlay", "ProgressOverlay"};
-    EXPECT_THAT((QmlTypesBasedOn("Surface") - seen - endByThemselves).values().join(u' ').toStdString(),
+    // The community screen is only its tabs, which each of its panels carries over it.
+    const QSet<QString> alwaysCovered{"CommunityScreen"};
+    EXPECT_THAT((QmlTypesBasedOn("Surface") - seen - endByThemselves - alwaysCovered).values().join(u' ').toStdString(),
                 testing::IsEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include "web/community/catalogue/AnswerDeadline.h"
 #include "web/community/catalogue/ResourceDetail.h"
 #include "web/community/catalogue/Resources_Global.h"
+#include "web/community/cloud/Resources_Mine.h"
 
 // The app before a web service that fails one of the community's methods at a time: it refuses, stalls, closes in the
 // middle of its answer or answers nonsense, while the screens call that method. The app must keep running, tell the
@@ -74,6 +75,13 @@ public:
 
     bool OpenCatalogue() {
         Tap("Społeczność");
+        // The cloud panel comes first and asks for the status too, which may meet the fault: its message is answered
+        // before the catalogue's tab. A stalled status ends with the tab.
+        const auto* cloud = Resources_Mine::Instance();
+        std::ignore = StepUntil([&] { return !cloud->IsLoading() || Screen().Find(Tr("OK")); }, Seconds{3});
+        if (Screen().Find(Tr("OK"))) {
+            Tap("OK");
+        }
         Tap("Katalog zasobów");
         return StepUntil([] { return !Resources_Global::Instance()->IsLoading(); }, Seconds{60});
     }
