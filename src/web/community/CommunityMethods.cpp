@@ -4,21 +4,17 @@
 #include "settings/UserConfig.h"
 
 namespace ovra {
-namespace {
-
-QString OwnId() {
+QString CommunityMethods::OwnId() {
     return QString::number(UserConfig::Instance()->USER_ID);
 }
 
-ResponseMethod Reading(CommunityMethod callback) {
+ResponseMethod CommunityMethods::Reading(CommunityMethod callback) {
     return [callback = std::move(callback)](bool success, const QString& reply) {
         if (callback) {
             callback(CommunityReply::From(success, reply));
         }
     };
 }
-
-}  // namespace
 
 const Json& CommunityReply::Data() const {
     static const Json kNone;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/net/ServerAnswer.h"
+#include "framework/scene/Callbacks.h"
 #include "platform/HttpClient.h"
 #include "web/community/CloudRecords.h"
 
@@ -41,6 +42,10 @@ public:
     [[nodiscard]] static QString FriendsUrl(const QString& method);
     /// Where a contact's picture is fetched from.
     [[nodiscard]] static QString AvatarsUrl();
+    /// The own user id, as the forms send it.
+    [[nodiscard]] static QString OwnId();
+    /// Reads the transport's answer into a reply for `callback`.
+    [[nodiscard]] static ResponseMethod Reading(CommunityMethod callback);
 
     static void GetCloudStatus(const QObject* owner, CommunityMethod callback);
     static void GetMyResources(const QObject* owner, CommunityMethod callback);

@@ -1,38 +1,24 @@
 #include "web/messages/chat/ChatMethods.h"
 
 #include "framework/net/ServerManager.h"
-#include "settings/UserConfig.h"
 
 namespace ovra {
-namespace {
-
-QString OwnID() {
-    return QString::number(UserConfig::Instance()->USER_ID);
-}
-
-ResponseMethod Reading(CommunityMethod callback) {
-    return [callback = std::move(callback)](bool success, const QString& reply) {
-        if (callback) {
-            callback(CommunityReply::From(success, reply));
-        }
-    };
-}
-
-}  // namespace
 
 void ChatMethods::GetMessagesFromConversation(const QObject* owner, const QString& partner, int range, int counter,
                                               CommunityMethod callback) {
-    ServerManager::SendForm(
-        owner,
-        {{"from", OwnID()}, {"to", partner}, {"range", QString::number(range)}, {"counter", QString::number(counter)}},
-        CommunityMethods::MainUrl("GetMessagesFromConversation"), Reading(std::move(callback)),
-        {.collection = kChatCollection});
+    ServerManager::SendForm(owner,
+                            {{"from", CommunityMethods::OwnId()},
+                             {"to", partner},
+                             {"range", QString::number(range)},
+                             {"counter", QString::number(counter)}},
+                            CommunityMethods::MainUrl("GetMessagesFromConversation"),
+                            CommunityMethods::Reading(std::move(callback)), {.collection = kChatCollection});
 }
 
 void ChatMethods::AddMessage(const QObject* owner, const OutgoingMessage& message, CommunityMethod callback) {
     MultipartForm form{{.name = "title", .value = message.title.toUtf8()},
                        {.name = "content", .value = message.content.toUtf8()},
-                       {.name = "from_user", .value = OwnID().toUtf8()}};
+                       {.name = "from_user", .value = CommunityMethods::OwnId().toUtf8()}};
     for (const int recipient : message.recipients) {
         form.append({.name = "to_user[]", .value = QByteArray::number(recipient)});
     }
@@ -43,24 +29,24 @@ void ChatMethods::AddMessage(const QObject* owner, const OutgoingMessage& messag
         form.append({.name = "file", .value = message.picture, .isFile = true});
     }
     ServerManager::SendMultipartForm(owner, std::move(form), CommunityMethods::MainUrl("AddMessage"),
-                                     Reading(std::move(callback)), {.collection = kCloudCollection});
+                                     CommunityMethods::Reading(std::move(callback)), {.collection = kCloudCollection});
 }
 
 void ChatMethods::AddSimpleMessage(const QObject* owner, int recipient, const QString& title, const QString& content,
                                    CommunityMethod callback) {
     ServerManager::SendForm(owner,
-                            {{"id", OwnID()},
+                            {{"id", CommunityMethods::OwnId()},
                              {"to_user", QString::number(recipient)},
                              {"title", title},
                              {"content", content},
                              {"type", "1"}},
-                            CommunityMethods::FriendsUrl("AddMessage"), Reading(std::move(callback)));
+                            CommunityMethods::FriendsUrl("AddMessage"), CommunityMethods::Reading(std::move(callback)));
 }
 
 void ChatMethods::ForceDeleteMessage(const QObject* owner, int messageID, CommunityMethod callback) {
-    ServerManager::SendField(owner, "id", QString::number(messageID),
-                             CommunityMethods::FriendsUrl("ForceDeleteMessage"), Reading(std::move(callback)),
-                             {.collection = MessageCollection(messageID)});
+    ServerManager::SendField(
+        owner, "id", QString::number(messageID), CommunityMethods::FriendsUrl("ForceDeleteMessage"),
+        CommunityMethods::Reading(std::move(callback)), {.collection = MessageCollection(messageID)});
 }
 
 }  // namespace ovra
