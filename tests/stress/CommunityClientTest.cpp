@@ -68,7 +68,13 @@ public:
         const auto done = [this] { return View_Menu::Instance()->IsActive() && Told().isEmpty(); };
         for (int step = 0; step < kMostSteps && !done(); ++step) {
             // A message may come up meanwhile.
-            Screen().Find(Tr("OK")) ? Tap("OK") : Tap("Menu główne");
+            if (Screen().Find(Tr("OK"))) {
+                Tap("OK");
+            } else if (Screen().Find(Tr("Zamknij"))) {
+                Tap("Zamknij");  // The friends over the cloud panel.
+            } else {
+                Tap("Menu główne");
+            }
         }
         ASSERT_TRUE(done()) << Told().join(" | ").toStdString();
     }
@@ -263,6 +269,27 @@ TEST_F(CommunityClientTest, TheCatalogueAndTheTransfersKeepRunningTellWhatFailed
     ASSERT_FALSE(HasFailure());
 
     EXPECT_EQ(CloudRecord(kept).name, kept);
+}
+
+TEST_F(CommunityClientTest, TheCloudPanelAndTheFriendsListKeepRunningTellWhatFailedAndLoseNothing) {
+    LaunchAtHome();
+    const auto loaded = [](auto& test) { return !test.Told().isEmpty() || !Resources_Mine::Instance()->IsLoading(); };
+    const auto friends = [](CommunityClientTest& test) {
+        const bool open = OpenCommunity(test);
+        test.Tap("Przyjaciele");
+        return open && Resources_Mine::Instance()->FriendsShown();
+    };
+    const QList<Scenario> scenarios{
+        {"GetCloudStatus", OpenCommunity, true, "Nie udało się pobrać statusu chmury.", loaded},
+        {"GetMyResources", OpenCommunity, true, "Nie udało się pobrać zasobów.", loaded},
+        {"GetSharedWithMeNoAccepted", OpenCommunity, true, "Nie udało się pobrać zasobów.", loaded},
+        {"GetSharedWithMe", OpenCommunity, true, "Nie udało się pobrać zasobów.", loaded},
+        {"GetMyFriends", friends, true, "Nie udało się pobrać kontaktów.",
+         [](auto& test) { return !test.Told().isEmpty() || !Resources_Mine::Instance()->ContactsLoading(); }},
+    };
+    for (int round = Rounds(1, 10); round > 0 && !HasFailure(); --round) {
+        RunScenarios(*this, scenarios);
+    }
 }
 
 }  // namespace

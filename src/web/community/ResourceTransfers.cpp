@@ -6,10 +6,12 @@
 #include "data/packages/Packages.h"
 #include "framework/files/IO.h"
 #include "framework/net/ServerManager.h"
+#include "framework/text/TextFormat.h"
 #include "platform/Log.h"
 #include "platform/Profile.h"
 #include "platform/nrbf/Nrbf.h"
 #include "settings/UserConfig.h"
+#include "settings/language/Lang.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/LoadBar.h"
 #include "ui/dialogs/PopUpYesNo.h"
@@ -48,8 +50,6 @@ private:
 };
 
 namespace {
-
-const QString kImporting = "Importowanie"_pl;
 
 struct KindTexts {
     QString question;
@@ -168,11 +168,13 @@ QString ResourceTransfers::StructurePackagePath() {
 void ResourceTransfers::DownloadPackage(const ServerResource& resource, CloudResourceType type,
                                         const BoolMethod& callback) {
     auto busy = std::make_shared<BusyMessages>();
-    busy->Run(kImporting);
+    busy->Run(FirstUpper(Lang::Get("importing")));
     const ResourceFile first = resource.files.constFirst();
     const auto arrived = [this, busy, resource, type, first, callback](bool success, const QByteArray& bytes) {
         if (!success) {
             busy->Stop();
+            // Without a word the user could not tell a lost connection from a tap that did nothing.
+            Information::Create("Błąd"_pl, TextsOf(type).failure);
             Call(callback, false);
         } else if (first.type == int(CloudFileType::Package)) {
             ImportPackage(type, bytes, busy, callback);

@@ -215,6 +215,8 @@ TEST_F(StalledTransfersTest, AFailedOrAbortedDownloadLeavesNothingOnTheBusyBar) 
         ASSERT_TRUE(StepUntil([&] { return added.has_value(); }));
         EXPECT_FALSE(*added);
         EXPECT_FALSE(LoadBar::IsActive());
+        EXPECT_TRUE(screen.Shows(type == "1" ? "Nie udało się pobrać tablicy." : "Nie udało się pobrać książki."));
+        screen.Tap("OK");
 
         added.reset();
         Community().DownloadResourceFromServer(Resource(type, "files/stalled"), [&](bool result) { added = result; });

@@ -10,6 +10,7 @@
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/LoadBar.h"
 #include "web/community/View_Resources.h"
+#include "web/community/catalogue/AnswerDeadline.h"
 
 namespace ovra {
 namespace {
@@ -52,25 +53,25 @@ void Resources_Mine::Disable() {
 }
 
 void Resources_Mine::GetCloudStatus() {
-    CommunityMethods::GetCloudStatus(this, Current([this](const CommunityReply& reply) {
-                                         if (!reply.Arrived()) {
-                                             // The lists wait for the next opening; the loader does not.
-                                             SetLoading(false);
-                                             Information::Create("Uwaga"_pl, "Nie udało się pobrać statusu chmury."_pl);
-                                             return;
-                                         }
-                                         if (reply.HasCode(ServerAnswer::kDone)) {
-                                             if (const auto status = CloudStatus::FromJson(reply.Data())) {
-                                                 Log::Info("My id " + OwnID());
-                                                 maxSpace = status->maxSpace;
-                                                 freeSpace = status->space;
-                                                 View_Resources::Instance()->SetCloudSpace(maxSpace, freeSpace);
-                                                 status_ = *status;
-                                                 emit statusChanged();
-                                             }
-                                         }
-                                         LoadCloud();
-                                     }));
+    Ask(CommunityMethods::GetCloudStatus, [this](const CommunityReply& reply) {
+        if (!reply.Arrived()) {
+            // The lists wait for the next opening; the loader does not.
+            SetLoading(false);
+            Information::Create("Uwaga"_pl, "Nie udało się pobrać statusu chmury."_pl);
+            return;
+        }
+        if (reply.HasCode(ServerAnswer::kDone)) {
+            if (const auto status = CloudStatus::FromJson(reply.Data())) {
+                Log::Info("My id " + OwnID());
+                maxSpace = status->maxSpace;
+                freeSpace = status->space;
+                View_Resources::Instance()->SetCloudSpace(maxSpace, freeSpace);
+                status_ = *status;
+                emit statusChanged();
+            }
+        }
+        LoadCloud();
+    });
 }
 
 std::optional<QList<ServerResource>> Resources_Mine::Listed(const CommunityReply& reply) {
@@ -82,61 +83,65 @@ std::optional<QList<ServerResource>> Resources_Mine::Listed(const CommunityReply
 
 void Resources_Mine::LoadCloud() {
     cloudObjects_.clear();
-    CommunityMethods::GetMyResources(
-        this, Current([this](const CommunityReply& reply) {
-            if (!reply.Arrived()) {
-                SetLoading(false);
-                LoadBar::Stop();
-                Information::Create("Uwaga"_pl, "Nie udało się pobrać zasobów."_pl);
-                return;
-            }
-            for (const ServerResource& resource : Listed(reply).value_or(QList<ServerResource>())) {
-                tempSpace += resource.Size();
-                cloudObjects_.append({Pending::Kind::Own, resource});
-            }
-            LoadShared();
-        }));
+    Ask(CommunityMethods::GetMyResources, [this](const CommunityReply& reply) {
+        if (!reply.Arrived()) {
+            SetLoading(false);
+            LoadBar::Stop();
+            Information::Create("Uwaga"_pl, "Nie udało się pobrać zasobów."_pl);
+            return;
+        }
+        for (const ServerResource& resource : Listed(reply).value_or(QList<ServerResource>())) {
+            tempSpace += resource.Size();
+            cloudObjects_.append({Pending::Kind::Own, resource});
+        }
+        LoadShared();
+    });
 }
 
 void Resources_Mine::LoadShared() {
-    CommunityMethods::GetSharedWithMeNoAccepted(
-        this, Current([this](const CommunityReply& reply) {
-            // Whatever the answer, the busy bar has nothing more to wait for, not even a download that a reload cut.
-            LoadBar::Stop();
-            if (!reply.Arrived()) {
-                SetLoading(false);
-                Information::Create("Uwaga"_pl, "Nie udało się pobrać zasobów."_pl);
-                return;
-            }
-            for (const ServerResource& resource : Listed(reply).value_or(QList<ServerResource>())) {
-                cloudObjects_.append({Pending::Kind::Offer, resource});
-            }
-            LoadSharedStepTwo();
-        }));
+    Ask(CommunityMethods::GetSharedWithMeNoAccepted, [this](const CommunityReply& reply) {
+        // Whatever the answer, the busy bar has nothing more to wait for, not even a download that a reload cut.
+        LoadBar::Stop();
+        if (!reply.Arrived()) {
+            SetLoading(false);
+            Information::Create("Uwaga"_pl, "Nie udało się pobrać zasobów."_pl);
+            return;
+        }
+        for (const ServerResource& resource : Listed(reply).value_or(QList<ServerResource>())) {
+            cloudObjects_.append({Pending::Kind::Offer, resource});
+        }
+        LoadSharedStepTwo();
+    });
 }
 
 void Resources_Mine::LoadSharedStepTwo() {
-    CommunityMethods::GetSharedWithMe(this, Current([this](const CommunityReply& reply) {
-                                          SetLoading(false);
-                                          if (!reply.Arrived()) {
-                                              Information::Create("Uwaga"_pl, "Nie udało się pobrać zasobów."_pl);
-                                              return;
-                                          }
-                                          const auto resources = Listed(reply);
-                                          if (!resources) {
-                                              return;
-                                          }
-                                          for (const ServerResource& resource : *resources) {
-                                              tempSpace += resource.Size();
-                                              cloudObjects_.append({Pending::Kind::Shared, resource});
-                                          }
-                                          BuildCloudList();
-                                      }));
+    Ask(CommunityMethods::GetSharedWithMe, [this](const CommunityReply& reply) {
+        SetLoading(false);
+        if (!reply.Arrived()) {
+            Information::Create("Uwaga"_pl, "Nie udało się pobrać zasobów."_pl);
+            return;
+        }
+        const auto resources = Listed(reply);
+        if (!resources) {
+            return;
+        }
+        for (const ServerResource& resource : *resources) {
+            tempSpace += resource.Size();
+            cloudObjects_.append({Pending::Kind::Shared, resource});
+        }
+        BuildCloudList();
+    });
+}
+
+void Resources_Mine::Ask(const std::function<void(const QObject* owner, CommunityMethod)>& call,
+                         CommunityMethod callback) {
+    CallWithDeadline(&calls_, call, Current(std::move(callback)));
 }
 
 void Resources_Mine::DisposeWWW() {
     // Every answer that is on its way belongs to an opening that is over.
     ++generation_;
+    DropCalls(&calls_);
     emit friendsChanged();
 }
 

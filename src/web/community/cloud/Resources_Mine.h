@@ -151,6 +151,9 @@ private:
             }
         };
     }
+    /// Makes the request of `call` for the current opening; a service that took it and went silent is heard as a
+    /// failed transfer once the deadline has passed, so that the user is told and the loader goes.
+    void Ask(const std::function<void(const QObject* owner, CommunityMethod)>& call, CommunityMethod callback);
     void BuildCloudList();
     [[nodiscard]] QList<QObject*> Shown(const QList<QPointer<QObject>>& tiles) const;
     void ClearTiles();
@@ -181,6 +184,8 @@ private:
     /// Counts the openings and closings, so that an answer to an earlier one is dropped.
     int generation_ = 0;
     int contactsGeneration_ = 0;
+    /// Holds the requests that `Ask` made.
+    QObject calls_;
     std::optional<CloudStatus> status_;
 
     QList<std::shared_ptr<ContactUnit>> contacts_;

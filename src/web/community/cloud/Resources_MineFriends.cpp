@@ -73,22 +73,24 @@ void Resources_Mine::LoadContacts() {
     }
     contactsLoading_ = true;
     emit friendsChanged();
-    CommunityMethods::GetMyFriends(this,
-                                   Current([this, generation = ++contactsGeneration_](const CommunityReply& reply) {
-                                       if (generation != contactsGeneration_) {
-                                           return;  // A later list was asked for.
-                                       }
-                                       contactsLoading_ = false;
-                                       // The list's Code is not read; a reply that is no answer at all is as good as
-                                       // none.
-                                       contactsFailed_ = !reply.Arrived();
-                                       emit friendsChanged();
-                                       if (contactsFailed_) {
-                                           Information::Create("Uwaga"_pl, "Nie udało się pobrać kontaktów."_pl);
-                                       } else if (reply.Data().is_array()) {
-                                           InstantiateContacts(reply.Data());
-                                       }
-                                   }));
+    const auto ask = [](const QObject* owner, CommunityMethod done) {
+        CommunityMethods::GetMyFriends(owner, std::move(done));
+    };
+    Ask(ask, [this, generation = ++contactsGeneration_](const CommunityReply& reply) {
+        if (generation != contactsGeneration_) {
+            return;  // A later list was asked for.
+        }
+        contactsLoading_ = false;
+        // The list's Code is not read; a reply that is no answer at all is as good as
+        // none.
+        contactsFailed_ = !reply.Arrived();
+        emit friendsChanged();
+        if (contactsFailed_) {
+            Information::Create("Uwaga"_pl, "Nie udało się pobrać kontaktów."_pl);
+        } else if (reply.Data().is_array()) {
+            InstantiateContacts(reply.Data());
+        }
+    });
 }
 
 void Resources_Mine::InstantiateContacts(const Json& records) {
@@ -144,16 +146,18 @@ QList<QObject*> Resources_Mine::Contacts() const {
 }
 
 void Resources_Mine::AddFriend() {
-    PopUpText::Create({.title = "Podaj prywatny klucz"_pl,
-                       .placeholder = "Klucz..."_pl,
-                       .onAccept = WhileAlive(this,
-                                              [this](const QString& key) {
-                                                  CommunityMethods::AddFriend(
-                                                      this, key, Current([this](const CommunityReply& reply) {
-                                                          AddFriendCallback(reply);
-                                                      }));
-                                              }),
-                       .characterLimit = kLongestKey});
+    PopUpText::Create(
+        {.title = "Podaj prywatny klucz"_pl,
+         .placeholder = "Klucz..."_pl,
+         .onAccept = WhileAlive(this,
+                                [this](const QString& key) {
+                                    Ask(
+                                        [key](const QObject* owner, CommunityMethod done) {
+                                            CommunityMethods::AddFriend(owner, key, std::move(done));
+                                        },
+                                        [this](const CommunityReply& reply) { AddFriendCallback(reply); });
+                                }),
+         .characterLimit = kLongestKey});
 }
 
 void Resources_Mine::AddFriendCallback(const CommunityReply& reply) {
@@ -193,18 +197,20 @@ void Resources_Mine::ShareResourceWithFriends() {
         users.append(contact.id);
         pushids.append(contact.pushid);
     }
-    CommunityMethods::ShareResource(this, resourceToShare, users, Current([this, pushids](const CommunityReply& reply) {
-                                        if (reply.IsDone()) {
-                                            PushNotificationManager::SendNotification(
-                                                NoticeInEveryLanguage("Twój przyjaciel ({0}) udostępnił Ci zasób."_pl),
-                                                NotifyType::SharedResource, pushids,
-                                                {{"from", OwnID()}, {"fromName", OwnID()}});
-                                            Information::Create("Sukces"_pl, "Udostępniono element."_pl);
-                                        } else {
-                                            Information::Create("Uwaga"_pl, "Nie udało się pobrać zasobów."_pl);
-                                        }
-                                        DisableFriends();
-                                    }));
+    const auto share = [resource = resourceToShare, users](const QObject* owner, CommunityMethod done) {
+        CommunityMethods::ShareResource(owner, resource, users, std::move(done));
+    };
+    Ask(share, [this, pushids](const CommunityReply& reply) {
+        if (reply.IsDone()) {
+            PushNotificationManager::SendNotification(
+                NoticeInEveryLanguage("Twój przyjaciel ({0}) udostępnił Ci zasób."_pl), NotifyType::SharedResource,
+                pushids, {{"from", OwnID()}, {"fromName", OwnID()}});
+            Information::Create("Sukces"_pl, "Udostępniono element."_pl);
+        } else {
+            Information::Create("Uwaga"_pl, "Nie udało się pobrać zasobów."_pl);
+        }
+        DisableFriends();
+    });
 }
 
 }  // namespace ovra
