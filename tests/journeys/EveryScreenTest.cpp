@@ -19,9 +19,9 @@
 #include "ui/shell/View_LeftMenu.h"
 #include "ui/system/CameraDialog.h"
 #include "ui/system/GalleryDialog.h"
+#include "web/community/catalogue/Resources_Global.h"
 #include "web/messages/chat/MailComposer.h"
 #include "web/messages/chat/View_SendMessage.h"
-#include "web/community/catalogue/Resources_Global.h"
 
 namespace ovra::test {
 namespace {
