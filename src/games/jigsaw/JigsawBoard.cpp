@@ -1,5 +1,6 @@
 #include "games/jigsaw/JigsawBoard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -25,11 +26,13 @@ void JigsawBoard::Deal(int columns, int rows, GameDice& dice) {
             cells_.push_back({.column = c, .row = r});
             // The deal walks the picture's strips from the bottom up, so the strip dealt in row r belongs in the
             // board's row rows - 1 - r from the top.
+            const QPointF dealt{(slot % side + 0.5 + dice.Float(-kJitter, kJitter)) / side,
+                                (slot / side + 0.5 + dice.Float(-kJitter, kJitter)) / side};
             pieces_.push_back({.id = r * columns_ + c,
                                .column = c,
                                .row = rows_ - 1 - r,
-                               .dealt = {(slot % side + 0.5 + dice.Float(-kJitter, kJitter)) / side,
-                                         (slot / side + 0.5 + dice.Float(-kJitter, kJitter)) / side},
+                               .dealt = dealt,
+                               .at = dealt,
                                .tilt = dice.Int(-kMaxTilt, kMaxTilt)});
         }
     }
@@ -44,6 +47,7 @@ void JigsawBoard::Clear() {
     cells_.clear();
     lastTap_.clear();
     lifted_.reset();
+    dropped_ = false;
     chosen_.reset();
     elapsed_ = {};
 }
@@ -53,6 +57,7 @@ void JigsawBoard::BeginDrag(int piece) {
         return;
     }
     lifted_ = piece;
+    dropped_ = false;
     chosen_.reset();
     Unplace(piece);
 }
@@ -63,19 +68,25 @@ void JigsawBoard::DropOnCell(int cell) {
         return;
     }
     Place(*lifted_, cell);
+    dropped_ = true;
 }
 
 void JigsawBoard::DropOnTray() {
     if (IsPlaying() && lifted_) {
         SendBack(*lifted_);
+        dropped_ = true;
     }
 }
 
-void JigsawBoard::EndDrag() {
+void JigsawBoard::EndDrag(std::optional<QPointF> letGo) {
     if (!lifted_) {
         return;
     }
+    if (IsPlaying() && !dropped_ && letGo) {
+        pieces_[*lifted_].at = {std::clamp(letGo->x(), 0.0, 1.0), std::clamp(letGo->y(), 0.0, 1.0)};
+    }
     lifted_.reset();
+    dropped_ = false;
     Check();
 }
 
@@ -159,7 +170,8 @@ void JigsawBoard::Place(int piece, int cell) {
 
 void JigsawBoard::SendBack(int piece) {
     Unplace(piece);
-    // Back in the tray it lies straight.
+    // Back in the tray it lies straight, where it was dealt.
+    pieces_[piece].at = pieces_[piece].dealt;
     pieces_[piece].tilt = 0;
 }
 

@@ -34,6 +34,8 @@ public:
         int row = 0;
         /// The middle of where it was dealt in the tray, each from 0 to 1. The tray has `TraySide` places a side.
         QPointF dealt;
+        /// The middle of where it lies in the tray now, on the same scale: where it was dealt, or where it was let go.
+        QPointF at;
         /// Whole degrees, from -10 to 9.
         int tilt = 0;
         /// The cell it lies on.
@@ -55,7 +57,9 @@ public:
     void BeginDrag(int piece);
     void DropOnCell(int cell);
     void DropOnTray();
-    void EndDrag();
+    /// A piece let go over neither a cell nor the tray's drop area stays in the tray where it was let go (`letGo`,
+    /// kept within the tray), loose and with its tilt.
+    void EndDrag(std::optional<QPointF> letGo = std::nullopt);
 
     /// A tap or a switch on a piece. A second one within `kDoubleTap` on a placed piece sends it back; otherwise the
     /// piece becomes the chosen one (again a tap on the chosen piece lets go of it).
@@ -99,6 +103,8 @@ private:
     std::vector<Piece> pieces_;
     std::vector<Cell> cells_;
     std::optional<int> lifted_;
+    /// Whether the lifted piece has been dropped somewhere.
+    bool dropped_ = false;
     std::optional<int> chosen_;
     Seconds elapsed_{};
     /// The real time of the last tap on each piece.

@@ -11,7 +11,7 @@ Selectable {
     required property JigsawLayout layout
     // Read again at every change of the board.
     readonly property int cell: view.revision >= 0 ? view.CellOf(index) : -1
-    readonly property point dealt: view.revision >= 0 ? view.DealtAt(index) : Qt.point(0, 0)
+    readonly property point lies: view.revision >= 0 ? view.LiesAt(index) : Qt.point(0, 0)
     readonly property bool placed: cell >= 0
     readonly property bool chosen: view.chosen === index
     readonly property point boardAt: layout.board.mapToItem(parent, 0, 0)
@@ -26,9 +26,9 @@ Selectable {
     width: placed ? layout.cellWidth : looseSize
     height: placed ? layout.cellHeight : looseSize / layout.aspect
     x: placed ? boardAt.x + (cell % view.columns) * layout.cellWidth
-              : inTray(layout.tray.x, layout.tray.width, dealt.x, width)
+              : inTray(layout.tray.x, layout.tray.width, lies.x, width)
     y: placed ? boardAt.y + Math.floor(cell / view.columns) * layout.cellHeight
-              : inTray(layout.tray.y, layout.tray.height, dealt.y, height)
+              : inTray(layout.tray.y, layout.tray.height, lies.y, height)
     rotation: placed || view.revision < 0 ? 0 : view.TiltOf(index)
     onActivated: view.TapPiece(index)
 
@@ -53,7 +53,12 @@ Selectable {
         payload: piece.index
         onStarted: drag => {
             piece.view.BeginDrag(piece.index)
-            drag.finished.connect(() => piece.view.EndDrag())
+            // Where its middle was let go, in shares of the tray: over nothing, it stays there.
+            drag.finished.connect(() => {
+                const tray = piece.layout.tray
+                const middle = drag.mapToItem(tray, drag.width / 2, drag.height / 2)
+                piece.view.EndDrag(Qt.point(middle.x / tray.width, middle.y / tray.height))
+            })
         }
         // A piece dropped on another lands where that one lies.
         onDropped: piece.placed ? piece.view.DropOnCell(piece.cell) : piece.view.DropOnTray()

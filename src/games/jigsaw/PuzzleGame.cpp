@@ -204,8 +204,8 @@ void PuzzleGame::DropOnTray() {
     emit changed();
 }
 
-void PuzzleGame::EndDrag() {
-    board_.EndDrag();
+void PuzzleGame::EndDrag(QPointF letGo) {
+    board_.EndDrag(letGo);
     AfterInput();
 }
 
@@ -223,8 +223,8 @@ int PuzzleGame::CellOf(int piece) const {
     return piece >= 0 && piece < PieceCount() ? board_.Pieces()[piece].cell.value_or(-1) : -1;
 }
 
-QPointF PuzzleGame::DealtAt(int piece) const {
-    return piece >= 0 && piece < PieceCount() ? board_.Pieces()[piece].dealt : QPointF();
+QPointF PuzzleGame::LiesAt(int piece) const {
+    return piece >= 0 && piece < PieceCount() ? board_.Pieces()[piece].at : QPointF();
 }
 
 int PuzzleGame::TiltOf(int piece) const {

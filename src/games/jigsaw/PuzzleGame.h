@@ -71,12 +71,14 @@ public:
     /// The cell a piece lies on, or -1 in the tray.
     Q_INVOKABLE [[nodiscard]] int CellOf(int piece) const;
     /// The middle of its place in the tray, from 0 to 1.
-    Q_INVOKABLE [[nodiscard]] QPointF DealtAt(int piece) const;
+    /// Where the loose piece lies in the tray, each from 0 to 1.
+    Q_INVOKABLE [[nodiscard]] QPointF LiesAt(int piece) const;
     Q_INVOKABLE [[nodiscard]] int TiltOf(int piece) const;
     Q_INVOKABLE void BeginDrag(int piece);
     Q_INVOKABLE void DropOnCell(int cell);
     Q_INVOKABLE void DropOnTray();
-    Q_INVOKABLE void EndDrag();
+    /// `letGo` is where the middle of the piece was let go, in shares of the tray.
+    Q_INVOKABLE void EndDrag(QPointF letGo);
     Q_INVOKABLE void TapPiece(int piece);
     Q_INVOKABLE void TapCell(int cell);
 

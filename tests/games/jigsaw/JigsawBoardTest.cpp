@@ -99,9 +99,27 @@ TEST(JigsawBoardTest, DropsMovePiecesBetweenCellsAndTheTray) {
     board.BeginDrag(1);
     EXPECT_FALSE(board.Cells()[0].piece);
     board.DropOnTray();
-    board.EndDrag();
+    board.EndDrag(QPointF(0.9, 0.9));
     EXPECT_FALSE(board.Pieces()[1].cell);
+    EXPECT_EQ(board.Pieces()[1].at, board.Pieces()[1].dealt);
     EXPECT_EQ(board.CorrectCount(), 0);
+
+    // Let go over nothing, a piece stays where it was let go, kept within the tray, tilted as it was; sent back to
+    // the tray later, it lies where it was dealt again.
+    const int tilt = board.Pieces()[2].tilt;
+    board.BeginDrag(2);
+    board.EndDrag(QPointF(0.25, 1.4));
+    EXPECT_FALSE(board.Pieces()[2].cell);
+    EXPECT_EQ(board.Pieces()[2].at, QPointF(0.25, 1.0));
+    EXPECT_EQ(board.Pieces()[2].tilt, tilt);
+    board.BeginDrag(2);
+    board.DropOnCell(1);
+    board.EndDrag(QPointF(0.5, 0.5));
+    EXPECT_EQ(board.Pieces()[2].at, QPointF(0.25, 1.0));
+    board.BeginDrag(2);
+    board.DropOnTray();
+    board.EndDrag(QPointF(0.5, 0.5));
+    EXPECT_EQ(board.Pieces()[2].at, board.Pieces()[2].dealt);
 }
 
 TEST(JigsawBoardTest, APieceThenAPlaceMovesItAndADoubleTapSendsAPlacedPieceBack) {
