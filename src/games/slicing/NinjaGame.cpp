@@ -71,6 +71,8 @@ void NinjaGame::StartGame(int value, ParamsMethod endCallback, QList<QImage> tex
     textures_ = std::move(textures);
     parts_.clear();
     if (textures_.isEmpty()) {
+        // Nothing was played, so the points of an earlier game must not be sent again.
+        field_ = SlicingField();
         Disable();
         return;
     }

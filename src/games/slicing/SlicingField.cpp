@@ -65,6 +65,10 @@ void SlicingField::Start(int level, int pictures, QList<QColor> centres, int spl
     timeLeft_ = kGameTime;
     nextSpawn_ = {};
     points_ = 0;
+    // The blade starts afresh where the pointer is next seen, not where the last game left it.
+    bladeKnown_ = false;
+    bladeMoving_ = false;
+    difference_ = direction_ = {};
     state_ = pictures > 0 ? State::Running : State::Ended;
 }
 
@@ -290,9 +294,12 @@ void SlicingField::CutBomb(Body& body) {
     body.spin = 0;
     body.angle = 0;
     body.scale = 2 * scale_;
-    // The clock stands; the throws go on, slowly, until the slow motion ends.
+    // The clock stands; the throws go on, slowly, until the slow motion ends. Another bomb cut meanwhile explodes
+    // too, but the game still ends three seconds after the first.
     state_ = State::SlowMotion;
-    slowMotionEnds_ = realNow_ + kSlowMotion;
+    if (!slowMotionEnds_) {
+        slowMotionEnds_ = realNow_ + kSlowMotion;
+    }
 }
 
 QPointF SlicingField::Push(bool reverse, double multiplier) {
