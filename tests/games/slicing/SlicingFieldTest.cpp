@@ -212,6 +212,13 @@ TEST_F(SlicingFieldTest, ACutBombStopsTheClockAndEndsThreeRealSecondsLaterWithTh
     CutAfter(symbol, Seconds{0});
     EXPECT_EQ(field.Points(), before + 2);
     EXPECT_EQ(field.TimeLeft(), left);
+    // A second bomb cut meanwhile does not put the end off.
+    field.ThrowBomb();
+    const int second = field.Bodies().back().id;
+    while (!std::ranges::find(field.Bodies(), second, &SlicingField::Body::id)->flying) {
+        Frame(FrameLoop::kFrameTime, Seconds{0.001});
+    }
+    CutAfter(second, Seconds{0});
     while (field.IsRunning() && real < Seconds{200}) {
         Frame(FrameLoop::kFrameTime * SlicingField::kSlowTimeScale, FrameLoop::kFrameTime);
     }
