@@ -30,7 +30,7 @@ protected:
 
     /// Cuts a bomb once it flies.
     void CutABomb() {
-        Game().Field().ThrowBomb();
+        Game().Field().GenerateBomb();
         const int bomb = Game().Field().Bodies().back().id;
         StepFor(Seconds{1.3});
         cutAt = FrameLoop::Instance()->Now(Clock::Real);
@@ -62,7 +62,7 @@ TEST_F(NinjaGameTest, TheCategoryGivesItsPicturesAndOneWithoutAnyEndsAtOnce) {
     // Started without pictures after a game with points, it sends none of them.
     results.clear();
     Start(1, QList<int>{kFood});
-    Game().Field().ThrowSymbol();
+    Game().Field().GenerateNext();
     StepFor(Seconds{1.3});
     Game().Field().Cut(Game().Field().Bodies().front().id);
     screen.Tap("Zakończ");
