@@ -90,15 +90,15 @@ TEST_F(SettingsJourney, EveryLayerRegistersItsSettingsInTheirPlaces) {
     }
 }
 
-// The scanning frame's width goes back to the middle one at every start; the frame's colour is kept.
-TEST_F(SettingsJourney, TheScanningFrameIsOfMiddleWidthAfterEveryStart) {
+// The scanning frame keeps its width and its colour over a restart.
+TEST_F(SettingsJourney, TheScanningFrameKeepsItsWidthAndColourOverARestart) {
     LaunchAtHome();
     Settings::Get<VariantsObj>("switch_width")->Set(2);
     Settings::Get<VariantsObj>("switch_color")->Set(1);
     Settings::Instance()->SaveSelf();
 
     LaunchAtHome();
-    EXPECT_EQ(Settings::CheckVariant("switch_width"), "normal");
+    EXPECT_EQ(Settings::CheckVariant("switch_width"), "broad");
     EXPECT_EQ(Settings::CheckVariant("switch_color"), "green");
 }
 
