@@ -52,7 +52,7 @@ SettingRow {
             anchors.right: parent.right
             visible: root.row.hasSample
             icon: Icons.settings
-            name: Texts.tr("Więcej głosów")
+            caption: Texts.tr("Więcej głosów")
             onActivated: root.row.FindMoreVoices()
         }
     }
