@@ -89,5 +89,11 @@ TEST_F(TranslationsTest, ABadChoiceOrADamagedLanguageFileDoesNotBreakTheStart) {
     EXPECT_EQ(Preferences::GetString("Lang"), "English");
 }
 
+TEST(Utf8Codes, BecomeTheirPolishLettersAndNothingElseChanges) {
+    EXPECT_EQ(
+        ConvertToUTF8("u017bu00f3u0142w u0104u0106u0118u0141u0143u00d3u015au0179 u0105u0107u0119u0144u015bu017a u0041"),
+        "Żółw ĄĆĘŁŃÓŚŹ ąćęńśź u0041");
+}
+
 }  // namespace
 }  // namespace ovra::test
