@@ -1,5 +1,6 @@
 #include "framework/files/JsonRecords.h"
 #include "settings/Settings.h"
+#include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
 #include "support/journeys/Journey.h"
 #include "support/platform/ProjectFiles.h"
@@ -77,6 +78,34 @@ TEST_F(SettingsJourney, DecliningTakesBackTheAccessMethodAndTheLanguage) {
     EXPECT_EQ(Settings::CheckVariant("virtualMouse"), "touch");
     EXPECT_EQ(Lang::GetCurrentLanguage(), "Polish");
     EXPECT_EQ(Settings::CheckVariant("voices"), voice);
+}
+
+// A carer can take any module off the home menu, and bring it back.
+TEST_F(SettingsJourney, EveryModuleCanBeTakenOffTheHomeMenu) {
+    const std::pair<QString, QString> switches[] = {
+        {"Wyświetlaj bazę piktogramów w menu", "Biblioteka symboli"},
+        {"Wyświetlaj książkę komunikacyjną w menu", "Książka komunikacyjna"},
+        {"Wyświetlaj paszport w menu", "Paszport"},
+        {"Wyświetlaj zasoby w menu", "Społeczność"},
+        {"Wyświetlaj gry w menu", "Gry"},
+        {"Wyświetlaj zadania w menu", "Zadania"}};
+    LaunchAtHome();
+    const auto flipAll = [&] {
+        Tap("Ustawienia");
+        Tap("Opiekun");
+        for (const auto& [setting, module] : switches) {
+            Tap(setting);
+        }
+        Tap("Zapisz");
+    };
+    flipAll();
+    for (const auto& [setting, module] : switches) {
+        EXPECT_EQ(Screen().Find(TextTranslationModule::GetWord(module)), nullptr) << module.toStdString();
+    }
+    flipAll();
+    for (const auto& [setting, module] : switches) {
+        EXPECT_NE(Screen().Find(TextTranslationModule::GetWord(module)), nullptr) << module.toStdString();
+    }
 }
 
 // The order in which the layers register their settings decides their places in the file and on the panel. A start
