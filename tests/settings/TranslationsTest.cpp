@@ -124,5 +124,32 @@ TEST_F(TranslationsTest, EveryLanguageFileHasTheKeysThatTheOthersAreAskedFor) {
     EXPECT_TRUE(errors.first().startsWith("There is no no such key in dictionaries: ")) << errors.first().toStdString();
 }
 
+TEST_F(TranslationsTest, TheLanguageFilesAreCopiedAgainWhenTheyAreOlderOrGone) {
+    const QString english = Profile::DataPath("Languages/English");
+    const auto change = [&] { WriteFile(english, R"({"langCode": "xx", "_DataLangID": "2"})"); };
+    const auto code = [] { return Lang::GetFromOldDictionary("langCode", Lang::CaseType::original, "English"); };
+
+    change();
+    Restart();
+    EXPECT_EQ(code(), "xx");
+
+    QFile::remove(Profile::DataPath("Languages/German"));
+    Restart();
+    EXPECT_EQ(code(), "en");
+
+    change();
+    Preferences::SetInt("LangVersion", Lang::kVersion - 1);
+    Restart();
+    EXPECT_EQ(code(), "en");
+    EXPECT_EQ(Preferences::GetString("Lang"), "Polish");
+
+    // Up to that version the languages had other names, so the choice is made anew.
+    Preferences::SetInt("LangVersion", 83);
+    Choose("language", "Czech");
+    Restart();
+    EXPECT_NE(Lang::GetCurrentLanguage(), "Czech");
+    EXPECT_EQ(Preferences::GetInt("LangVersion"), Lang::kVersion);
+}
+
 }  // namespace
 }  // namespace ovra::test
