@@ -244,8 +244,12 @@ TEST_P(PassportHandsFree, ATutorialIsChosenPlayedPausedSeekedAndClosedOnTheWayHo
     SelectShown(TextTranslationModule::GetWord(tutorials.Tutorials().constFirst().name));
     if (ClipPlays()) {
         ClipPlayer& player = Player();
+        const auto forward = [this] { return Screen().Find(TextTranslationModule::GetWord("10 sekund dalej")); };
+        const QRectF before = forward()->Rectangle();
         Select({"Pauza"});
         ASSERT_TRUE(StepUntil([&] { return !player.IsPlaying(); }));
+        Screen().Settle();
+        EXPECT_EQ(forward()->Rectangle(), before) << "the buttons stay under a resting pointer";
         SelectShown(SeekTo(50));
         EXPECT_TRUE(StepUntil([&] { return std::abs(player.Progress() - 0.5) < 0.1; }));
         Select({"10 sekund wstecz"});
