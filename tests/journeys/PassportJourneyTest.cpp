@@ -135,7 +135,16 @@ TEST_F(PassportJourney, ATutorialPlaysPausesSeeksAndGoesBack) {
     Screen().Tap(TextTranslationModule::GetWord(tutorials.Tutorials().constFirst().name));
     if (ClipPlays()) {
         ClipPlayer& player = Player();
-        Screen().Screenshot("tutorial-playing");
+        // Every control of the player lies in the window, in portrait too.
+        for (const QSize size : {QSize(480, 800), QSize(800, 480), QSize(1280, 800)}) {
+            Screen().Resize(size);
+            for (const QString name : {"Zamknij", "Poprzedni poradnik", "10 sekund wstecz", "Pauza", "10 sekund dalej",
+                                       "Następny poradnik"}) {
+                EXPECT_NE(Screen().Find(TextTranslationModule::GetWord(name)), nullptr)
+                    << name.toStdString() << " at " << size.width();
+            }
+            Screen().Screenshot(QString("tutorial-playing-%1").arg(size.width()));
+        }
         Tap("Pauza");
         ASSERT_TRUE(StepUntil([&] { return !player.IsPlaying(); }));
         Screen().Tap(SeekTo(50));

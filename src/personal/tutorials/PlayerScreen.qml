@@ -152,11 +152,14 @@ Surface {
             ActionButton {
                 // As wide as the widest of its captions, so that it and its neighbours stay under a resting pointer
                 // when it turns from one to another.
-                Layout.preferredWidth: Math.max(implicitWidth, pauseSize.implicitWidth, playSize.implicitWidth,
-                                                retrySize.implicitWidth)
+                Layout.preferredWidth: captioned ? Math.max(implicitWidth, pauseSize.implicitWidth, playSize.implicitWidth,
+                                                            retrySize.implicitWidth)
+                                                 : implicitWidth
                 icon: page.player.playing ? Icons.pause : Icons.play
                 caption: page.player.error !== "" ? Texts.tr("Spróbuj ponownie")
                        : page.player.playing ? Texts.tr("Pauza") : Texts.tr("Odtwórz")
+                // A narrow window has room for the row of buttons only.
+                showCaption: page.width > Theme.px(640)
                 kind: ActionButton.Primary
                 onActivated: page.player.PlayPause()
             }
