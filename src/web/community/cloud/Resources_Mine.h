@@ -32,6 +32,7 @@ class Resources_Mine : public ovra::SubView, public Published<Resources_Mine> {
     Q_PROPERTY(QList<QObject*> localTiles READ LocalTiles NOTIFY listsChanged)
     Q_PROPERTY(QList<QObject*> cloudTiles READ CloudTiles NOTIFY listsChanged)
     Q_PROPERTY(bool cloudBuilt READ IsCloudBuilt NOTIFY listsChanged)
+    Q_PROPERTY(bool cloudFailed READ IsCloudFailed NOTIFY listsChanged)
     Q_PROPERTY(QString searchText READ SearchText WRITE SetSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool displayAsList READ DisplayAsList NOTIFY displayChanged)
     Q_PROPERTY(int columnCount READ ColumnCount CONSTANT)
@@ -101,6 +102,8 @@ public:
     [[nodiscard]] QList<QObject*> LocalTiles() const;
     [[nodiscard]] QList<QObject*> CloudTiles() const;
     [[nodiscard]] bool IsCloudBuilt() const { return cloudBuilt_; }
+    /// True once a step of this opening's cloud chain went unanswered, so the cloud list stays empty until the next.
+    [[nodiscard]] bool IsCloudFailed() const { return cloudFailed_; }
     [[nodiscard]] const QString& SearchText() const { return searchText_; }
     void SetSearchText(const QString& text);
     /// The tile's picture before a loader brings one: the drawn one of its kind, or the app's logo.
@@ -141,6 +144,8 @@ private:
     };
 
     void SetLoading(bool loading);
+    /// Ends the chain of an unanswered step: the loader goes, the list says why it is empty, and the user is told.
+    void CloudFailed(const QString& message);
     /// The records of a list answer, the bad ones left out; none when the answer is no such list.
     [[nodiscard]] static std::optional<QList<ServerResource>> Listed(const CommunityReply& reply);
     /// A callback that is dropped once the panel has closed or opened anew since the request.
@@ -191,6 +196,7 @@ private:
     QList<std::shared_ptr<ContactUnit>> contacts_;
     bool loading_ = false;
     bool cloudBuilt_ = false;
+    bool cloudFailed_ = false;
     QString searchText_;
     bool displayAsList_ = true;
     bool friendsShown_ = false;
