@@ -30,6 +30,10 @@ constexpr int kSymbol = static_cast<int>(CloudResourceType::Symbol);
 /// Enough to see a list scroll.
 constexpr int kTestTiles = 100;
 
+/// Three short choices: rows of the usual height in a card that takes only their room, not rows stretched over the
+/// whole screen.
+const ListOptions kActionList{.elementsVisibleAtOnce = 6};
+
 const QString kTableUpload = "tempCommunicationTable.gzip";
 const QString kViewUpload = "tempBook.gzip";
 
@@ -274,8 +278,8 @@ void Resources_Mine::UploadTable(int index, double size) {
     for (const auto& command : table.commands) {
         description += "\n - " + command.command;
     }
-    const PackageUpload upload{table.name, description, kTable, "Tablica", "Nie wysłano tablicy."_pl,
-                               Profile::DataPath(kTableUpload), size};
+    const PackageUpload upload{
+        table.name, description, kTable, "Tablica", "Nie wysłano tablicy."_pl, Profile::DataPath(kTableUpload), size};
     ExportAndSend(upload, [this, table, path = upload.path](BoolMethod done) {
         Packages::ExportCmdPackage(this, table, path, std::move(done), {}, true);
     });
@@ -289,8 +293,8 @@ void Resources_Mine::UploadView(const QString& viewID, double size) {
     const QString name = view->GetName();
     const QString description =
         "Struktura wyrażeń " + name + " z przygotowanymi katalogami i piktogramami.\nZawiera m.in. katalogi:";
-    const PackageUpload upload{name,        description, kStructure, "Struktura", "Nie wysłano struktury."_pl,
-                               Profile::DataPath(kViewUpload), size};
+    const PackageUpload upload{
+        name, description, kStructure, "Struktura", "Nie wysłano struktury."_pl, Profile::DataPath(kViewUpload), size};
     ExportAndSend(upload, [this, viewID, path = upload.path](BoolMethod done) {
         Packages::ExportDrtPackage(this, viewID, path, std::move(done), {}, true);
     });
@@ -381,7 +385,7 @@ void Resources_Mine::ChoiceCloud(const ServerResource& resource) {
                                                               WhileAlive(this, [this, resource] { Delete(resource); }));
                                                       })},
                            }),
-                           {.fillAll = true, .elementsVisibleAtOnce = 6});
+                           kActionList);
 }
 
 void Resources_Mine::ChoiceShared(const ServerResource& resource) {
@@ -415,7 +419,7 @@ void Resources_Mine::ChoiceShared(const ServerResource& resource) {
                                                           WhileAlive(this, [this, resource] { Remove(resource); }));
                                    })},
         }),
-        {.fillAll = true, .elementsVisibleAtOnce = 6});
+        kActionList);
 }
 
 QList<ListRow> Resources_Mine::ListeElementFromEnumChoice(const QList<EnumChoice>& choices) {
