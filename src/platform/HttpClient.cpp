@@ -29,8 +29,7 @@ HttpRequest::HttpRequest(QString url, QNetworkReply* reply, QString error)
         return;
     }
     upload_ = reply->operation() == QNetworkAccessManager::GetOperation ? 1 : 0;
-    QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
-                     [this](qint64 sent, qint64 total) {
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64 sent, qint64 total) {
         sent_ = std::max(sent_, sent);
         upload_ = std::max(upload_, Fraction(sent, total));
     });

@@ -122,8 +122,8 @@ TEST_F(WebClientTest, APostThatKeepsMovingIsNeverCutHoweverLongItTakes) {
     // Far more than the connection holds on its way, so that the upload moves only as the server reads.
     constexpr qsizetype kBig = 32 * 1024 * 1024;
     server.readPace = 64 * 1024;
-    const RequestHandle upload = ServerManager::SendMultipartForm(
-        &owner, {{"resource", QByteArray(kBig, 'x'), true}}, server.Url("/upload"), Note());
+    const RequestHandle upload = ServerManager::SendMultipartForm(&owner, {{"resource", QByteArray(kBig, 'x'), true}},
+                                                                  server.Url("/upload"), Note());
     for (int pause = 0; pause < 5; ++pause) {
         const qint64 sent = upload->BytesSent();
         // The server reads on, a little at a time, until the app has sent more; then it waits.

@@ -1,7 +1,9 @@
 #include "CommunityProxy.h"
+#include "framework/net/ServerManager.h"
 #include "framework/text/TextFormat.h"
 #include "service/Service.h"
 #include "settings/TextTranslationModule.h"
+#include "settings/UserConfig.h"
 #include "support/journeys/Journey.h"
 #include "ui/dialogs/LoadBar.h"
 #include "ui/shell/View_Menu.h"
@@ -60,6 +62,27 @@ public:
             }
         }
         return {};
+    }
+
+    /// Asks the service itself, past the proxy, as another device would. The Data of its answer, or null.
+    Json Direct(const QString& method, const Form& form) {
+        std::optional<CommunityReply> reply;
+        ServerManager::SendForm(&owner, form, service.Url() + "/api/get?method=" + method,
+                                CommunityMethods::Reading([&](const CommunityReply& answer) { reply = answer; }));
+        EXPECT_TRUE(StepUntil([&] { return reply.has_value(); })) << method.toStdString();
+        return reply && reply->IsDone() ? reply->Data() : Json();
+    }
+
+    /// What the service holds of this user and of a friend: their resources, shares and friends.
+    [[nodiscard]] QByteArray ServiceState(const QString& friendID) {
+        QByteArray state;
+        for (const QString& account : {CommunityMethods::OwnId(), friendID}) {
+            for (const char* list : {"GetMyResources", "GetSharedWithMeNoAccepted", "GetSharedWithMe"}) {
+                state += WriteJson(Direct(list, {{"id", account}})) + '\n';
+            }
+            state += WriteJson(Direct("GetMyFriends", {{"cid", account}})) + '\n';
+        }
+        return state;
     }
 
     /// Answers every message and goes home.
@@ -130,11 +153,14 @@ public:
 struct Scenario {
     /// A method, or a part of the address of files.
     QString faulty;
+    /// Before the fault: puts in place what the call needs, and names the friend whose data the service must keep
+    /// whole when the request never reached it. Empty when the service is not looked at.
+    std::function<QString(CommunityClientTest&)> prepare;
     /// Leads to the call, from the home menu. False when the screens could not get there.
     std::function<bool(CommunityClientTest&)> call;
     /// Whether a failure must be told: where the user asked for something.
     bool told = true;
-    /// What must then be shown, in Polish.
+    /// What must then be shown, in Polish; empty where the text of the failure itself is shown.
     QString failure;
     /// Whether the outcome is in sight; by default, once something is told where something must be.
     std::function<bool(CommunityClientTest&)> settled;
@@ -168,6 +194,11 @@ void RunScenarios(CommunityClientTest& test, const QList<Scenario>& scenarios) {
     for (const Scenario& scenario : scenarios) {
         for (const Fault fault : kFaults) {
             SCOPED_TRACE(scenario.faulty.toStdString() + " " + NameOf(fault));
+            test.proxy.faulty.clear();
+            const QString other = scenario.prepare ? scenario.prepare(test) : QString();
+            // What never reached the service cannot have changed it.
+            const bool unheard = fault == Fault::Refuses || fault == Fault::Stalls;
+            const QByteArray held = other.isEmpty() || !unheard ? QByteArray() : test.ServiceState(other);
             const QMap<QString, QByteArray> work = test.Work();
             test.proxy.faulty = scenario.faulty;
             test.proxy.fault = fault;
@@ -182,9 +213,10 @@ void RunScenarios(CommunityClientTest& test, const QList<Scenario>& scenarios) {
             };
             EXPECT_TRUE(StepUntil([&] { return settled(test); }, Seconds{10})) << "no outcome in sight";
             // Nonsense may happen to read as an answer.
-            if (scenario.told && fault != Fault::AnswersNonsense) {
+            if (scenario.told && !scenario.failure.isEmpty() && fault != Fault::AnswersNonsense) {
                 EXPECT_THAT(test.Told(), testing::Contains(CommunityClientTest::Tr(scenario.failure)));
             }
+            EXPECT_FALSE(LoadBar::IsActive()) << "still busy";
             // A transfer tells its caller, whose failure path depends on it.
             if (fault != Fault::AnswersNonsense) {
                 EXPECT_NE(test.transferred, std::optional<bool>(true));
@@ -192,6 +224,9 @@ void RunScenarios(CommunityClientTest& test, const QList<Scenario>& scenarios) {
             test.Dismiss();
             if (test.transferred != std::optional<bool>(true)) {
                 EXPECT_EQ(Changed(work, test.Work()), QStringList());
+            }
+            if (!held.isEmpty()) {
+                EXPECT_EQ(test.ServiceState(other), held);
             }
             if (testing::Test::HasFailure()) {
                 break;
@@ -204,7 +239,7 @@ void RunScenarios(CommunityClientTest& test, const QList<Scenario>& scenarios) {
 TEST_F(CommunityClientTest, TheCatalogueAndTheTransfersKeepRunningTellWhatFailedAndLoseNothing) {
     LaunchAtHome();
     // Before any icon is in the download cache, which would answer in the service's place.
-    RunScenarios(*this, {{"files/icons/", [](auto& test) { return test.OpenCatalogue(); }, false}});
+    RunScenarios(*this, {{"files/icons/", {}, [](auto& test) { return test.OpenCatalogue(); }, false}});
     ASSERT_FALSE(HasFailure());
 
     // Something in the cloud already, which no failure may take away.
@@ -219,6 +254,7 @@ TEST_F(CommunityClientTest, TheCatalogueAndTheTransfersKeepRunningTellWhatFailed
     const ServerResource record = CloudRecord(kept);
     ASSERT_FALSE(record.files.isEmpty());
     RunScenarios(*this, {{"files/resources/",
+                          {},
                           [record](CommunityClientTest& test) {
                               const bool open = OpenCommunity(test);
                               View_Resources::Instance()->DownloadResourceFromServer(
@@ -250,18 +286,18 @@ TEST_F(CommunityClientTest, TheCatalogueAndTheTransfersKeepRunningTellWhatFailed
         return open;
     };
     const QList<Scenario> scenarios{
-        {"GetResources", [](auto& test) { return test.OpenCatalogue(); }, true, "Brak połączenia z internetem.",
-         [](auto& test) { return !test.Told().isEmpty() || Resources_Global::Instance()->IsLoaded(); }},
-        {"GetMyGrade", [](auto& test) { return test.OpenFirstTile(); }, false},
-        {"SetMyGrade", rate, true, "Nie udało się dodać oceny."},
-        {"GetCloudStatus", take, true, "Nie udało się dodać zasobu."},
-        {"AcceptAsMine", take, true, "Nie udało się dodać zasobu."},
-        // A form post has no time limit of its own: a stalled upload waits until the screen lets it go.
-        {"AddSingleResource",
-         upload,
-         false,
+        {"GetResources",
          {},
-         [](auto& test) { return test.transferred.has_value() || test.proxy.fault == Fault::Stalls; }},
+         [](auto& test) { return test.OpenCatalogue(); },
+         true,
+         "Brak połączenia z internetem.",
+         [](auto& test) { return !test.Told().isEmpty() || Resources_Global::Instance()->IsLoaded(); }},
+        {"GetMyGrade", {}, [](auto& test) { return test.OpenFirstTile(); }, false},
+        {"SetMyGrade", {}, rate, true, "Nie udało się dodać oceny."},
+        {"GetCloudStatus", {}, take, true, "Nie udało się dodać zasobu."},
+        {"AcceptAsMine", {}, take, true, "Nie udało się dodać zasobu."},
+        // A stalled upload is given up on once it has stopped moving.
+        {"AddSingleResource", {}, upload, false, {}, [](auto& test) { return test.transferred.has_value(); }},
     };
     for (int round = Rounds(1, 25); round > 0 && !HasFailure(); --round) {
         RunScenarios(*this, scenarios);
@@ -280,12 +316,171 @@ TEST_F(CommunityClientTest, TheCloudPanelAndTheFriendsListKeepRunningTellWhatFai
         return open && Resources_Mine::Instance()->FriendsShown();
     };
     const QList<Scenario> scenarios{
-        {"GetCloudStatus", OpenCommunity, true, "Nie udało się pobrać statusu chmury.", loaded},
-        {"GetMyResources", OpenCommunity, true, "Nie udało się pobrać zasobów.", loaded},
-        {"GetSharedWithMeNoAccepted", OpenCommunity, true, "Nie udało się pobrać zasobów.", loaded},
-        {"GetSharedWithMe", OpenCommunity, true, "Nie udało się pobrać zasobów.", loaded},
-        {"GetMyFriends", friends, true, "Nie udało się pobrać kontaktów.",
+        {"GetCloudStatus", {}, OpenCommunity, true, "Nie udało się pobrać statusu chmury.", loaded},
+        {"GetMyResources", {}, OpenCommunity, true, "Nie udało się pobrać zasobów.", loaded},
+        {"GetSharedWithMeNoAccepted", {}, OpenCommunity, true, "Nie udało się pobrać zasobów.", loaded},
+        {"GetSharedWithMe", {}, OpenCommunity, true, "Nie udało się pobrać zasobów.", loaded},
+        {"GetMyFriends",
+         {},
+         friends,
+         true,
+         "Nie udało się pobrać kontaktów.",
          [](auto& test) { return !test.Told().isEmpty() || !Resources_Mine::Instance()->ContactsLoading(); }},
+    };
+    for (int round = Rounds(1, 10); round > 0 && !HasFailure(); --round) {
+        RunScenarios(*this, scenarios);
+    }
+}
+
+/// A tile of the panel's list with that title, clicked; false when there is none.
+bool ClickTile(const QList<QObject*>& tiles, const QString& title) {
+    for (QObject* tile : tiles) {
+        if (tile->property("title").toString() == title) {
+            return QMetaObject::invokeMethod(tile, "OnClick");
+        }
+    }
+    return false;
+}
+
+/// Into the community screen, once the cloud list has been built.
+bool OpenCloud(CommunityClientTest& test) {
+    return OpenCommunity(test) && StepUntil([] { return Resources_Mine::Instance()->IsCloudBuilt(); });
+}
+
+TEST_F(CommunityClientTest, SharingAndFriendsKeepRunningTellWhatFailedAndLoseNothing) {
+    const service::Account bob = service.CreateAccount("Bob");
+    const service::Account cyryl = service.CreateAccount("Cyryl");
+    LaunchAtHome();
+    const QString own = CommunityMethods::OwnId();
+    service.MakeFriends({own, bob.id});
+    ASSERT_TRUE(UserConfig::SaveCommunicationTables(
+        {CommandView(Json{{"name", "Zakupy"},
+                          {"commands", Json::array({Json{{"pictogramID", 0}, {"command", "Poproszę chleb"}}})}}),
+         CommandView(Json{{"name", "Obiad"},
+                          {"commands", Json::array({Json{{"pictogramID", 0}, {"command", "Poproszę zupę"}}})}})}));
+
+    // Bob offers a resource of the catalogue; taken back first, in case it was accepted or declined before.
+    const Json catalogue = Direct("GetResources", {{"language", "pl"}});
+    ASSERT_TRUE(catalogue.is_array() && !catalogue.empty() && !catalogue[0]["resources"].empty());
+    const ServerResource offered = ServerResource::FromJson(catalogue[0]["resources"][0]).value_or(ServerResource{});
+    ASSERT_FALSE(offered.id.isEmpty());
+    const auto offer = [bob, offered](CommunityClientTest& test) {
+        test.Direct("AcceptAsMine", {{"resourceID", offered.id}, {"userID", bob.id}});
+        test.Direct("DeclineShared", {{"userID", CommunityMethods::OwnId()}, {"resourceID", offered.id}});
+        test.Direct("ShareResource", {{"rID", offered.id}, {"users[]", CommunityMethods::OwnId()}});
+        return bob.id;
+    };
+    // "Zakupy" in the own cloud, put there anew when a failed deletion did delete it.
+    const auto inTheCloud = [bob](CommunityClientTest& test) {
+        if (test.CloudRecord("Zakupy").id.isEmpty()) {
+            bool sent = false;
+            CommunityMethods::AddSingleResource(&test.owner, "Zakupy", "", 1, "package", "Tablica", "4", 100,
+                                                [&](const CommunityReply& reply) { sent = reply.IsDone(); });
+            EXPECT_TRUE(StepUntil([&] { return sent; }));
+        }
+        return bob.id;
+    };
+    const auto cyrylAFriend = [cyryl](CommunityClientTest& test) {
+        test.service.MakeFriends({CommunityMethods::OwnId(), cyryl.id});
+        return cyryl.id;
+    };
+    const auto friends = [](CommunityClientTest& test) {
+        test.Tap("Przyjaciele");
+        return Resources_Mine::Instance()->FriendsShown() &&
+               StepUntil([] { return !Resources_Mine::Instance()->ContactsLoading(); });
+    };
+    // Nonsense may read as a success, which some of these do not tell, or tell with a passing banner.
+    const auto told = [](auto& test) { return !test.Told().isEmpty() || test.proxy.fault == Fault::AnswersNonsense; };
+
+    const QList<Scenario> scenarios{
+        {"AddSingleResource", [bob](auto&) { return bob.id; },
+         [](CommunityClientTest& test) {
+             if (!OpenCloud(test) || !ClickTile(Resources_Mine::Instance()->LocalTiles(), "Obiad")) {
+                 return false;
+             }
+             test.Screen().Settle();
+             test.Tap("Tak");
+             return true;
+         },
+         true, "Nie wysłano tablicy.", told},
+        {"ShareResource", inTheCloud,
+         [](CommunityClientTest& test) {
+             if (!OpenCloud(test) || !ClickTile(Resources_Mine::Instance()->CloudTiles(), "Zakupy")) {
+                 return false;
+             }
+             test.Screen().Settle();
+             test.Tap("Udostępnij");
+             if (!test.Screen().WaitFor("Bob")) {
+                 return false;
+             }
+             test.Screen().Tap("Bob");
+             test.Tap("Udostępnij");
+             return true;
+         },
+         true, "Nie udało się pobrać zasobów.", told},
+        {"DeleteResource", inTheCloud,
+         [](CommunityClientTest& test) {
+             if (!OpenCloud(test) || !ClickTile(Resources_Mine::Instance()->CloudTiles(), "Zakupy")) {
+                 return false;
+             }
+             test.Screen().Settle();
+             test.Tap("Usuń");
+             test.Tap("Tak");
+             return true;
+         },
+         true, "Nie udało się usunąć elementu.", told},
+        {"AcceptShared", offer,
+         [offered](CommunityClientTest& test) {
+             if (!OpenCloud(test) ||
+                 !test.Screen().WaitFor(CommunityClientTest::Tr("Akceptuj") + ": " + offered.name)) {
+                 return false;
+             }
+             test.Screen().Tap(CommunityClientTest::Tr("Akceptuj") + ": " + offered.name);
+             test.Tap("Tak");
+             return true;
+         },
+         true, "Nie udało się przyjąć zasobu.", told},
+        {"DeclineShared", offer,
+         [offered](CommunityClientTest& test) {
+             if (!OpenCloud(test) || !test.Screen().WaitFor(CommunityClientTest::Tr("Odrzuć") + ": " + offered.name)) {
+                 return false;
+             }
+             test.Screen().Tap(CommunityClientTest::Tr("Odrzuć") + ": " + offered.name);
+             test.Tap("Tak");
+             return true;
+         },
+         true, "Nie udało się odrzucić zasobu.", told},
+        {"AddFriend",
+         [cyryl](CommunityClientTest& test) {
+             test.Direct("DeleteFriend", {{"cid1", cyryl.id}, {"cid2", CommunityMethods::OwnId()}});
+             return cyryl.id;
+         },
+         [cyryl, friends](CommunityClientTest& test) {
+             if (!OpenCommunity(test) || !friends(test)) {
+                 return false;
+             }
+             test.Tap("Dodaj przyjaciela");
+             test.Screen().Type(cyryl.friendKey);
+             test.Tap("OK");
+             return true;
+         },
+         true,
+         {},
+         told},
+        {"DeleteFriend",
+         cyrylAFriend,
+         [friends](CommunityClientTest& test) {
+             const QString remove = CommunityClientTest::Tr("Usuń") + ": Cyryl";
+             if (!OpenCommunity(test) || !friends(test) || !test.Screen().WaitFor(remove)) {
+                 return false;
+             }
+             test.Screen().Tap(remove);
+             test.Tap("Tak");
+             return true;
+         },
+         true,
+         {},
+         told},
     };
     for (int round = Rounds(1, 10); round > 0 && !HasFailure(); --round) {
         RunScenarios(*this, scenarios);
