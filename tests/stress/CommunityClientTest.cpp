@@ -332,19 +332,56 @@ TEST_F(CommunityClientTest, TheCloudPanelAndTheFriendsListKeepRunningTellWhatFai
     }
 }
 
-/// A tile of the panel's list with that title, clicked; false when there is none.
-bool ClickTile(const QList<QObject*>& tiles, const QString& title) {
-    for (QObject* tile : tiles) {
-        if (tile->property("title").toString() == title) {
-            return QMetaObject::invokeMethod(tile, "OnClick");
+/// One step of the user's way to a call; false when it could not be taken.
+using Step = std::function<bool(CommunityClientTest&)>;
+
+/// Clicks the tile of one of the cloud panel's lists with that title.
+Step TileOf(QList<QObject*> (Resources_Mine::*list)() const, const QString& title) {
+    return [list, title](CommunityClientTest& test) {
+        for (QObject* tile : (Resources_Mine::Instance()->*list)()) {
+            if (tile->property("title").toString() == title && QMetaObject::invokeMethod(tile, "OnClick")) {
+                test.Screen().Settle();
+                return true;
+            }
         }
-    }
-    return false;
+        return false;
+    };
 }
 
-/// Into the community screen, once the cloud list has been built.
-bool OpenCloud(CommunityClientTest& test) {
-    return OpenCommunity(test) && StepUntil([] { return Resources_Mine::Instance()->IsCloudBuilt(); });
+/// Presses the control of that Polish name, followed by `suffix`, once it shows.
+Step Press(const QString& polishName, const QString& suffix = {}) {
+    return [name = CommunityClientTest::Tr(polishName) + suffix](CommunityClientTest& test) {
+        if (!test.Screen().WaitFor(name)) {
+            return false;
+        }
+        test.Screen().Tap(name);
+        return true;
+    };
+}
+
+Step Type(const QString& text) {
+    return [text](CommunityClientTest& test) {
+        test.Screen().Type(text);
+        return true;
+    };
+}
+
+/// From the home menu into the cloud panel once its lists are built, with the friends list over it when asked, and on
+/// by `steps`.
+std::function<bool(CommunityClientTest&)> Path(bool friends, const QList<Step>& steps) {
+    return [friends, steps](CommunityClientTest& test) {
+        auto& panel = *Resources_Mine::Instance();
+        if (!OpenCommunity(test) || !StepUntil([&] { return panel.IsCloudBuilt(); })) {
+            return false;
+        }
+        if (friends) {
+            test.Tap("Przyjaciele");
+            if (!panel.FriendsShown() || !StepUntil([&] { return !panel.ContactsLoading(); })) {
+                return false;
+            }
+        }
+        return std::all_of(steps.begin(), steps.end(), [&](const Step& step) { return step(test); });
+    };
 }
 
 TEST_F(CommunityClientTest, SharingAndFriendsKeepRunningTellWhatFailedAndLoseNothing) {
@@ -384,103 +421,34 @@ TEST_F(CommunityClientTest, SharingAndFriendsKeepRunningTellWhatFailedAndLoseNot
         test.service.MakeFriends({CommunityMethods::OwnId(), cyryl.id});
         return cyryl.id;
     };
-    const auto friends = [](CommunityClientTest& test) {
-        test.Tap("Przyjaciele");
-        return Resources_Mine::Instance()->FriendsShown() &&
-               StepUntil([] { return !Resources_Mine::Instance()->ContactsLoading(); });
+    const auto notFriends = [cyryl](CommunityClientTest& test) {
+        test.Direct("DeleteFriend", {{"cid1", cyryl.id}, {"cid2", CommunityMethods::OwnId()}});
+        return cyryl.id;
     };
+    const auto byBob = [bob](CommunityClientTest&) { return bob.id; };
     // Nonsense may read as a success, which some of these do not tell, or tell with a passing banner.
     const auto told = [](auto& test) { return !test.Told().isEmpty() || test.proxy.fault == Fault::AnswersNonsense; };
+    const Step ownTile = TileOf(&Resources_Mine::CloudTiles, "Zakupy");
 
     const QList<Scenario> scenarios{
-        {"AddSingleResource", [bob](auto&) { return bob.id; },
-         [](CommunityClientTest& test) {
-             if (!OpenCloud(test) || !ClickTile(Resources_Mine::Instance()->LocalTiles(), "Obiad")) {
-                 return false;
-             }
-             test.Screen().Settle();
-             test.Tap("Tak");
-             return true;
-         },
-         true, "Nie wysłano tablicy.", told},
-        {"ShareResource", inTheCloud,
-         [](CommunityClientTest& test) {
-             if (!OpenCloud(test) || !ClickTile(Resources_Mine::Instance()->CloudTiles(), "Zakupy")) {
-                 return false;
-             }
-             test.Screen().Settle();
-             test.Tap("Udostępnij");
-             if (!test.Screen().WaitFor("Bob")) {
-                 return false;
-             }
-             test.Screen().Tap("Bob");
-             test.Tap("Udostępnij");
-             return true;
-         },
+        {"AddSingleResource", byBob, Path(false, {TileOf(&Resources_Mine::LocalTiles, "Obiad"), Press("Tak")}), true,
+         "Nie wysłano tablicy.", told},
+        {"ShareResource", inTheCloud, Path(false, {ownTile, Press("Udostępnij"), Press("Bob"), Press("Udostępnij")}),
          true, "Nie udało się pobrać zasobów.", told},
-        {"DeleteResource", inTheCloud,
-         [](CommunityClientTest& test) {
-             if (!OpenCloud(test) || !ClickTile(Resources_Mine::Instance()->CloudTiles(), "Zakupy")) {
-                 return false;
-             }
-             test.Screen().Settle();
-             test.Tap("Usuń");
-             test.Tap("Tak");
-             return true;
-         },
-         true, "Nie udało się usunąć elementu.", told},
-        {"AcceptShared", offer,
-         [offered](CommunityClientTest& test) {
-             if (!OpenCloud(test) ||
-                 !test.Screen().WaitFor(CommunityClientTest::Tr("Akceptuj") + ": " + offered.name)) {
-                 return false;
-             }
-             test.Screen().Tap(CommunityClientTest::Tr("Akceptuj") + ": " + offered.name);
-             test.Tap("Tak");
-             return true;
-         },
-         true, "Nie udało się przyjąć zasobu.", told},
-        {"DeclineShared", offer,
-         [offered](CommunityClientTest& test) {
-             if (!OpenCloud(test) || !test.Screen().WaitFor(CommunityClientTest::Tr("Odrzuć") + ": " + offered.name)) {
-                 return false;
-             }
-             test.Screen().Tap(CommunityClientTest::Tr("Odrzuć") + ": " + offered.name);
-             test.Tap("Tak");
-             return true;
-         },
-         true, "Nie udało się odrzucić zasobu.", told},
+        {"DeleteResource", inTheCloud, Path(false, {ownTile, Press("Usuń"), Press("Tak")}), true,
+         "Nie udało się usunąć elementu.", told},
+        {"AcceptShared", offer, Path(false, {Press("Akceptuj", ": " + offered.name), Press("Tak")}), true,
+         "Nie udało się przyjąć zasobu.", told},
+        {"DeclineShared", offer, Path(false, {Press("Odrzuć", ": " + offered.name), Press("Tak")}), true,
+         "Nie udało się odrzucić zasobu.", told},
+        // These show the failure's own text.
         {"AddFriend",
-         [cyryl](CommunityClientTest& test) {
-             test.Direct("DeleteFriend", {{"cid1", cyryl.id}, {"cid2", CommunityMethods::OwnId()}});
-             return cyryl.id;
-         },
-         [cyryl, friends](CommunityClientTest& test) {
-             if (!OpenCommunity(test) || !friends(test)) {
-                 return false;
-             }
-             test.Tap("Dodaj przyjaciela");
-             test.Screen().Type(cyryl.friendKey);
-             test.Tap("OK");
-             return true;
-         },
+         notFriends,
+         Path(true, {Press("Dodaj przyjaciela"), Type(cyryl.friendKey), Press("OK")}),
          true,
          {},
          told},
-        {"DeleteFriend",
-         cyrylAFriend,
-         [friends](CommunityClientTest& test) {
-             const QString remove = CommunityClientTest::Tr("Usuń") + ": Cyryl";
-             if (!OpenCommunity(test) || !friends(test) || !test.Screen().WaitFor(remove)) {
-                 return false;
-             }
-             test.Screen().Tap(remove);
-             test.Tap("Tak");
-             return true;
-         },
-         true,
-         {},
-         told},
+        {"DeleteFriend", cyrylAFriend, Path(true, {Press("Usuń", ": Cyryl"), Press("Tak")}), true, {}, told},
     };
     for (int round = Rounds(1, 10); round > 0 && !HasFailure(); --round) {
         RunScenarios(*this, scenarios);
