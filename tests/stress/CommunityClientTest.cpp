@@ -47,6 +47,8 @@ public:
         if (proxy.fault == Fault::Stalls) {
             StepFor(kPastTimeout);
         }
+        // What the app makes of the nonsense follows within a few frames of its reading it.
+        std::ignore = StepUntil([&] { return proxy.unread == 0; }, Seconds{5});
         StepFor(Seconds{0.5});
         Screen().Settle();
     }
@@ -95,8 +97,10 @@ public:
                 Tap("OK");
             } else if (Screen().Find(Tr("Zamknij"))) {
                 Tap("Zamknij");  // The friends over the cloud panel.
-            } else {
+            } else if (Screen().Find(Tr("Menu główne"))) {
                 Tap("Menu główne");
+            } else {
+                StepFor(Seconds{0.2});  // Something is on its way over the screen.
             }
         }
         ASSERT_TRUE(done()) << Told().join(" | ").toStdString();
