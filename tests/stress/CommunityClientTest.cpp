@@ -429,13 +429,23 @@ TEST_F(CommunityClientTest, SharingAndFriendsKeepRunningTellWhatFailedAndLoseNot
         test.Direct("DeleteFriend", {{"cid1", cyryl.id}, {"cid2", CommunityMethods::OwnId()}});
         return cyryl.id;
     };
-    const auto byBob = [bob](CommunityClientTest&) { return bob.id; };
+    // Without the copies that earlier rounds put into the cloud, which would push the offers out of sight.
+    const auto noLunch = [bob](CommunityClientTest& test) {
+        constexpr int kMostCopies = 100;
+        ServerResource lunch = test.CloudRecord("Obiad");
+        for (int copy = 0; copy < kMostCopies && !lunch.id.isEmpty(); ++copy) {
+            test.Direct("DeleteResource", {{"userID", CommunityMethods::OwnId()}, {"resourceID", lunch.id}});
+            lunch = test.CloudRecord("Obiad");
+        }
+        EXPECT_TRUE(lunch.id.isEmpty());
+        return bob.id;
+    };
     // Nonsense may read as a success, which some of these do not tell, or tell with a passing banner.
     const auto told = [](auto& test) { return !test.Told().isEmpty() || test.proxy.fault == Fault::AnswersNonsense; };
     const Step ownTile = TileOf(&Resources_Mine::CloudTiles, "Zakupy");
 
     const QList<Scenario> scenarios{
-        {"AddSingleResource", byBob, Path(false, {TileOf(&Resources_Mine::LocalTiles, "Obiad"), Press("Tak")}), true,
+        {"AddSingleResource", noLunch, Path(false, {TileOf(&Resources_Mine::LocalTiles, "Obiad"), Press("Tak")}), true,
          "Nie wysłano tablicy.", told},
         {"ShareResource", inTheCloud, Path(false, {ownTile, Press("Udostępnij"), Press("Bob"), Press("Udostępnij")}),
          true, "Nie udało się pobrać zasobów.", told},
