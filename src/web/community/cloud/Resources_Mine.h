@@ -168,6 +168,20 @@ private:
     void AskToUpload(const VoidMethod& upload);
     void UploadTable(int index, double size);
     void UploadView(const QString& viewID, double size);
+    /// A device item that goes to the cloud as one package file.
+    struct PackageUpload {
+        QString name;
+        QString description;
+        int kind = 0;
+        QString fileName;
+        /// In Polish: what is told when the package could not be made or sent.
+        QString failure;
+        /// Where the package is made; it is gone once its bytes are read.
+        QString path;
+        double size = 0;
+    };
+    /// Runs `exportTo`, which makes the package at `upload.path` and says whether it did, then sends its bytes.
+    void ExportAndSend(const PackageUpload& upload, const std::function<void(BoolMethod)>& exportTo);
     void UploadPictogram(int pictogramID, double size);
     void Download(const ServerResource& resource);
     void Delete(const ServerResource& resource);
