@@ -4,6 +4,7 @@
 
 #include "data/Data.h"
 #include "data/images/ImageUtility.h"
+#include "framework/scene/Async.h"
 #include "framework/scene/CommonManager.h"
 #include "ui/dialogs/PopUpYesNo.h"
 #include "ui/geometry/UICalc.h"
@@ -17,6 +18,22 @@ const QList<QColor> kOtherColors{
     "#E53935", "#FB8C00", "#FDD835", "#7CB342", "#00897B", "#039BE5", "#3949AB", "#8E24AA",
     "#D81B60", "#6D4C41", "#757575", "#F06292", "#AED581", "#4DD0E1", "#FFB74D", "#9575CD",
 };
+
+/// Reads a picture and splits it into its areas, each shown in its class's colour, as a job away from the frames:
+/// it touches nothing of the game. A picture that cannot be read comes back null.
+ColoringGame::SplitPicture Split(const QByteArray& bytes, int swatches) {
+    ColoringGame::SplitPicture split;
+    const QImage decoded = QImage::fromData(bytes);
+    if (decoded.isNull()) {
+        return split;
+    }
+    split.picture = decoded.convertToFormat(QImage::Format_ARGB32);
+    split.areas = colouring::Classify(split.picture, swatches);
+    for (qsizetype c = 0; c < split.areas.palette.size(); ++c) {
+        colouring::PaintArea(split.picture, split.areas, static_cast<int>(c), split.areas.palette.at(c).avg);
+    }
+    return split;
+}
 
 }  // namespace
 
@@ -95,21 +112,26 @@ void ColoringGame::GenerateNext() {
 }
 
 void ColoringGame::GeneratingCallback(const QByteArray& bytes) {
-    const QImage picture = QImage::fromData(bytes);
-    if (picture.isNull()) {
+    // Reading and splitting a picture takes longer than a frame. The picture's session owns the job's result, so that
+    // a picture left meanwhile, by the next one, a close or a new game, never arrives.
+    Async::Promptly(
+        pictureSession_.get(), Async::Lane::Urgent,
+        [bytes, swatches = kSwatchesPerGroup * difficulty_] { return Split(bytes, swatches); },
+        [this](SplitPicture split) { ShowSplit(std::move(split)); });
+}
+
+void ColoringGame::ShowSplit(SplitPicture split) {
+    if (split.picture.isNull()) {
         GenerateNext();
         return;
     }
     loading_ = false;
     SelectColor(0);
     ++pictogramCounter_;
-    tex_ = picture.convertToFormat(QImage::Format_ARGB32);
-    areas_ = colouring::Classify(tex_, kSwatchesPerGroup * difficulty_);
-    validation_ = QList<bool>(areas_.palette.size(), false);
     // Each area shows in its class's colour while it is memorised.
-    for (qsizetype c = 0; c < areas_.palette.size(); ++c) {
-        colouring::PaintArea(tex_, areas_, static_cast<int>(c), areas_.palette.at(c).avg);
-    }
+    tex_ = std::move(split.picture);
+    areas_ = std::move(split.areas);
+    validation_ = QList<bool>(areas_.palette.size(), false);
     // A picture of outlines alone is right as it is.
     levelPoints_ = areas_.palette.isEmpty() ? 1 : 0;
     emit pictureChanged();
