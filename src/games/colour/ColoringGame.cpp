@@ -4,6 +4,7 @@
 
 #include "data/Data.h"
 #include "data/images/ImageUtility.h"
+#include "framework/files/IO.h"
 #include "framework/scene/Async.h"
 #include "framework/scene/CommonManager.h"
 #include "ui/dialogs/PopUpYesNo.h"
@@ -19,7 +20,7 @@ const QList<QColor> kOtherColors{
     "#D81B60", "#6D4C41", "#757575", "#F06292", "#AED581", "#4DD0E1", "#FFB74D", "#9575CD",
 };
 
-/// Reads a picture and splits it into its areas, each shown in its class's colour, as a job away from the frames:
+/// Decodes a picture and splits it into its areas, each shown in its class's colour, in a job away from the frames:
 /// it touches nothing of the game. A picture that cannot be read comes back null.
 ColoringGame::SplitPicture Split(const QByteArray& bytes, int swatches) {
     ColoringGame::SplitPicture split;
@@ -98,29 +99,23 @@ void ColoringGame::GenerateNext() {
     const PictogramPtr symbol = Data::GetPictogram(pictogramsList_.takeFirst());
     loading_ = true;
     emit stateChanged();
-    const auto arrived = [this](const std::optional<QByteArray>& bytes, IO::Tag) {
-        if (bytes) {
-            GeneratingCallback(*bytes);
-        } else {
-            GenerateNext();
-        }
-    };
-    if (!symbol || !ImageUtility::GetTextureSeparated(pictureSession_.get(), *symbol, arrived, ImageSize::_400)) {
+    const auto file = symbol ? ImageUtility::GetBestImage(symbol->GetImage(), ImageSize::_400) : std::nullopt;
+    if (!file) {
         // A picture that cannot be read is passed over.
         CommonManager::Schedule(pictureSession_.get(), [this] { GenerateNext(); });
+        return;
     }
-}
-
-void ColoringGame::GeneratingCallback(const QByteArray& bytes) {
-    // Reading and splitting a picture takes longer than a frame. The picture's session owns the job's result, so that
-    // a picture left meanwhile, by the next one, a close or a new game, never arrives.
+    // Reading a picture's file and splitting the picture take longer than a frame. The picture's session owns the
+    // job's result, so that a picture left meanwhile, for the next one, by a close or for a new game, never arrives.
     Async::Promptly(
         pictureSession_.get(), Async::Lane::Urgent,
-        [bytes, swatches = kSwatchesPerGroup * difficulty_] { return Split(bytes, swatches); },
-        [this](SplitPicture split) { ShowSplit(std::move(split)); });
+        [path = file->path, swatches = kSwatchesPerGroup * difficulty_] {
+            return Split(IO::BytesFromFile(path).value_or(QByteArray()), swatches);
+        },
+        [this](SplitPicture split) { GeneratingCallback(std::move(split)); });
 }
 
-void ColoringGame::ShowSplit(SplitPicture split) {
+void ColoringGame::GeneratingCallback(SplitPicture split) {
     if (split.picture.isNull()) {
         GenerateNext();
         return;

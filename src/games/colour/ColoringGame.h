@@ -81,9 +81,8 @@ private:
     [[nodiscard]] bool IsLoading() const { return loading_; }
 
     void GenerateNext();
-    /// Hands the picture's bytes to a job that reads and splits it.
-    void GeneratingCallback(const QByteArray& bytes);
-    void ShowSplit(SplitPicture split);
+    /// The next picture, read and split away from the frames, arrives.
+    void GeneratingCallback(SplitPicture split);
     void Showing(int left, bool first);
     void EndShowing();
     void PutLevelPoints();
