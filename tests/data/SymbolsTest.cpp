@@ -117,6 +117,11 @@ TEST_F(Symbols, ACatalogBorrowsThePictureOfItsFirstPicturedDescendant) {
     ImageUtility::DeleteImageFile(PictureName(kWater));
     Data::Instance()->RefreshPictures();
     EXPECT_EQ(Symbol(kThings).GetImage(), PictureName(kJuice));
+
+    // A member that leaves takes its picture with it.
+    Symbol(kJuice).AddSynonym("napój");
+    ASSERT_TRUE(Symbol(kJuice).RemoveParent(kFood, false));
+    EXPECT_EQ(Symbol(kThings).GetImage(), PictureName(kApple));
 }
 
 TEST_F(Symbols, TheUsersFormsWinOverThoseOfTheCurrentLanguage) {
