@@ -78,6 +78,19 @@ TEST_F(Symbols, DeletingAnOwnCatalogTakesOnlyTheOwnMembersThatItAloneHolds) {
     EXPECT_TRUE(held->GetName().isEmpty() && held->GetChildrenInits(false).isEmpty());
 }
 
+TEST_F(Symbols, UnknownIdsAnswerNothingAndATakenIdIsRefused) {
+    EXPECT_EQ(Data::AddPictogram(999), kNoSymbol);
+    EXPECT_EQ(Data::GetPictogramName(999), "unknown pictogram");
+    EXPECT_TRUE(Data::ChangeCatalog(999).isEmpty());
+    EXPECT_FALSE(Data::GetView("none"));
+    EXPECT_EQ(Data::GetCustomData().GetLastId(), kFirstOwnSymbol);
+
+    const auto twin = std::make_shared<Pictogram>(Json{{"id", kMum}, {"name", "inna"}, {"Parents", {kFood}}});
+    EXPECT_FALSE(Data::ConnectPictogram(twin));
+    EXPECT_EQ(Data::GetPictogram(kMum)->GetName(), "mama");
+    EXPECT_THAT(Symbol(kFood).Children, ElementsAre(kWater, kJuice, kApple));
+}
+
 TEST_F(Symbols, ARecordFromElsewhereReachesNoOtherSymbolsFiles) {
     const int mine = AddOwnSymbol("babcia");
     GivePicture(mine);
@@ -117,6 +130,11 @@ TEST_F(Symbols, ACatalogBorrowsThePictureOfItsFirstPicturedDescendant) {
     ImageUtility::DeleteImageFile(PictureName(kWater));
     Data::Instance()->RefreshPictures();
     EXPECT_EQ(Symbol(kThings).GetImage(), PictureName(kJuice));
+
+    // A member that leaves takes its picture with it.
+    Symbol(kJuice).AddSynonym("napój");
+    ASSERT_TRUE(Symbol(kJuice).RemoveParent(kFood, false));
+    EXPECT_EQ(Symbol(kThings).GetImage(), PictureName(kApple));
 }
 
 TEST_F(Symbols, TheUsersFormsWinOverThoseOfTheCurrentLanguage) {

@@ -76,6 +76,23 @@ TEST_F(Views, ARemovedViewStaysRemovedAndTheLastOneIsKept) {
     EXPECT_EQ(Preferences::GetString("CurrentView"), "Standard");
 }
 
+TEST_F(Views, ASizeCountsEachOwnPictureOnceAndADeletedAvatarGivesWayToTheRoot) {
+    const ViewPtr view = Data::AddView("Dom", "Books");
+    const int cat = AddOwnSymbol("kot");
+    Symbol(cat).imagesizes = QList<int>{100, 900};
+    for (int i = 0; i < 3; ++i) {
+        view->AddReference(cat, 0, false);
+    }
+    view->AddReference(kMum, 0, false);
+    EXPECT_EQ(view->GetSize() - WriteJson(view->GetJson()).size(), 900);
+
+    view->SetAvatar(cat);
+    Data::RemovePictogram(cat);
+    EXPECT_EQ(view->GetAvatar()->id, kRootSymbol);
+    StepFrames(2);
+    EXPECT_TRUE(ReadFile(view->StructPath()).contains(R"("AvatarID":0,)"));
+}
+
 TEST_F(Views, AnImportedTreeLosesItsCyclesAndNeverGivesAnIdTwice) {
     const Json looped{{"References", {Reference(0, 0, {1}), Reference(1, kFood, {2, 1}), Reference(2, kMum, {0})}},
                       {"Counter", 1},

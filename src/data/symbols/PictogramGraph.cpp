@@ -2,6 +2,7 @@
 #include <QSet>
 
 #include "data/Data.h"
+#include "data/images/ImageUtility.h"
 #include "framework/collections/ListOrder.h"
 
 namespace ovra {
@@ -108,7 +109,10 @@ bool Pictogram::RemoveParent(int parent, bool removeIfCustomAndNoParents) {
 
 bool Pictogram::RemoveParentApply(int parent) {
     const PictogramPtr catalog = Data::GetPictogram(parent);
-    if (catalog && catalog->Children.removeOne(id) && catalog->altImagePic == id && catalog->GetImage().isEmpty()) {
+    // A catalog that showed this symbol's picture must not go on showing a symbol that it no longer holds.
+    if (catalog && catalog->Children.removeOne(id) && catalog->altImagePic == id &&
+        !ImageUtility::HasPicture(catalog->image)) {
+        catalog->altImagePic.reset();
         catalog->FindImageInChildren();
     }
     return Parents.removeOne(parent);
