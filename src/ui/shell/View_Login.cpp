@@ -39,7 +39,7 @@ void ConnectTransferIndicator() {
 }  // namespace
 
 View_Login::View_Login(const QString& deviceIdentifier, DataLoader loadData)
-    : View({.qml = "Ovra/Ui/shell/LoginScreen.qml", .navigable = false, .releasedWhenHidden = true}),
+    : View({.qml = "Ovra/Ui/shell/LoginScreen.qml", .navigable = false, .whenHidden = LazyItem::WhenHidden::Released}),
       userID_("ID:" + deviceIdentifier),
       loadData_(std::move(loadData)) {}
 
