@@ -41,26 +41,15 @@ QImage JigsawPicture() {
 Report GamePlay(const QStringList& arguments) {
     AppRun app(arguments.value(0));
     const bool slicing = arguments.value(1) == "slicing";
-    if (!app.WaitForHome() || !OpenBoard(app)) {
-        throw std::runtime_error("The board did not open");
-    }
-    GridContainer& grid = View_Main::Instance()->Container();
+    Report report = OpenBoardForItsGeometry(app);
     Calm(kCalmBeforeMemory);
-    Report report{{"pss_board", PssMiB()},
-                  {"columns", grid.Cols()},
-                  {"rows", grid.Rows()},
-                  {"cell_width", grid.Layout()->Pitch().width()},
-                  {"cell_height", grid.Layout()->Pitch().height()}};
+    report.insert("pss_board", PssMiB());
     View_Main::Instance()->Disable();
     View_Menu::Instance()->Enable();
     app.WaitForNextFrame();
 
     QTimer player;
     int moves = 0;
-    const QImage picture = slicing ? QImage() : JigsawPicture();
-    const auto deal = [&picture] {
-        PuzzleGame::Instance()->EnableGame(picture, {}, kJigsawSide, kJigsawSide, kJigsawSymbol);
-    };
     if (slicing) {
         NinjaGame::Instance()->StartGame(1, {}, NinjaGameInterface::LoadPictures(kSlicingCategory));
         // A zigzag over the middle of the window, with no button held.
@@ -70,10 +59,13 @@ Report GamePlay(const QStringList& arguments) {
             NinjaGame::Instance()->PointAt({640 + 480 * std::sin(t * 1.3), 400 + 260 * std::sin(t * 3.1)});
         });
     } else {
+        // The picture is read before the deal, and goes once it is dealt, as the picture that the app reads does.
+        QImage picture = JigsawPicture();
         QElapsedTimer dealing;
         dealing.start();
-        deal();
+        PuzzleGame::Instance()->EnableGame(picture, {}, kJigsawSide, kJigsawSide, kJigsawSymbol);
         report.insert("deal_ms", static_cast<double>(dealing.nsecsElapsed()) / 1e6);
+        picture = {};
         player.setInterval(kPieceEvery);
         QObject::connect(&player, &QTimer::timeout, [&] {
             PuzzleGame& jigsaw = *PuzzleGame::Instance();
@@ -108,17 +100,17 @@ const ProbeRegistration kGamePlay("games2-play", GamePlay);
 const FigureRegistration kFigure(17, [](Driver& driver) -> QList<Row> {
     const Report jigsaw = driver.Run("games2-play", {driver.ExistingProfile(), "jigsaw"});
     const Report slicing = driver.Run("games2-play", {driver.ExistingProfile(), "slicing"});
-    const Report bare =
-        driver.Run("bare-page-frames", {driver.ExistingProfile() + "/data/Images/150",
-                                        QString::number(jigsaw["columns"]), QString::number(jigsaw["rows"]),
-                                        QString::number(jigsaw["cell_width"]), QString::number(jigsaw["cell_height"])});
-    const QString frames = QString(
-                               "Longest gap between frames during %1 s of play at 1280 x 800 under the software "
-                               "renderer, a frame asked for as soon as the last is shown; the floor is a bare "
-                               "grid of the board's %2 x %3 cells, a page further at each step. ")
-                               .arg(kPlay.count() - 1)
-                               .arg(jigsaw["columns"])
-                               .arg(jigsaw["rows"]);
+    const Report bare = BarePageChange(driver, jigsaw);
+    const QString frames =
+        QString(
+            "Longest gap between frames during %1 s of play at 1280 x 800 under the software "
+            "renderer, a frame asked for as soon as the last is shown; the floor is a bare "
+            "grid of the board's %2 x %3 cells, a page further at each step, showing %4 px files as the "
+            "board does. ")
+            .arg(kPlay.count() - 1)
+            .arg(jigsaw["columns"])
+            .arg(jigsaw["rows"])
+            .arg(jigsaw["picture_level"]);
     const QString memory =
         "Proportional set size at the end of the minute of play, against the same process on the "
         "board after a calm, before the game opened.";

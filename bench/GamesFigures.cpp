@@ -4,7 +4,6 @@
 #include "bench/Bench.h"
 #include "bench/OnTheBoard.h"
 #include "bench/Painting.h"
-#include "communication/board/View_Main.h"
 #include "games/colour/ColoringGame.h"
 #include "games/match/CandyGame.h"
 #include "settings/TextTranslationModule.h"
@@ -19,7 +18,6 @@ constexpr Seconds kPlay{60};
 constexpr Seconds kTapPace{0.15};
 /// The colour game moves on to its next picture this often.
 constexpr Seconds kPictureTime{6};
-constexpr auto kPictureLevel = "400";
 
 /// Two neighbours whose swap makes a run; none when there is no such move.
 std::optional<std::pair<int, int>> MatchingSwap(const match::MatchBoard& board) {
@@ -56,13 +54,7 @@ bool Open(AppRun& app, const QString& game) {
 Report GameFrames(const QStringList& arguments) {
     AppRun app(arguments.value(0));
     const bool match = arguments.value(1) == "match";
-    if (!app.WaitForHome() || !OpenBoard(app)) {
-        throw std::runtime_error("The board did not open");
-    }
-    GridContainer& grid = View_Main::Instance()->Container();
-    const QSize cell = grid.Layout()->Pitch();
-    Report report{
-        {"columns", grid.Cols()}, {"rows", grid.Rows()}, {"cell_width", cell.width()}, {"cell_height", cell.height()}};
+    Report report = OpenBoardForItsGeometry(app);
     View_LeftMenu::Instance()->GoHome();
     app.WaitForNextFrame();
 
@@ -121,10 +113,7 @@ const ProbeRegistration kGameFrames("game-frames", GameFrames);
 const FigureRegistration kFigure(16, [](Driver& driver) -> QList<Row> {
     const Report match = driver.Run("game-frames", {driver.ExistingProfile(), "match"});
     const Report colour = driver.Run("game-frames", {driver.ExistingProfile(), "colour"});
-    const Report bare =
-        driver.Run("bare-page-frames", {driver.ExistingProfile() + "/data/Images/" + kPictureLevel,
-                                        QString::number(match["columns"]), QString::number(match["rows"]),
-                                        QString::number(match["cell_width"]), QString::number(match["cell_height"])});
+    const Report bare = BarePageChange(driver, match);
     const QString list = driver.NewFolder("games-memory") + "/pictures";
     const Report board = driver.Run("board-memory", {driver.ExistingProfile(), list, "0", "0"});
     const QString frames =
@@ -136,7 +125,7 @@ const FigureRegistration kFigure(16, [](Driver& driver) -> QList<Row> {
             .arg(kTapPace.count())
             .arg(match["columns"])
             .arg(match["rows"])
-            .arg(kPictureLevel);
+            .arg(match["picture_level"]);
     const QString memory = QString(
                                "The process's memory at the end of that minute, the game still open, after %1 s "
                                "of calm; against the app on the board of the same profile, opened from the home "

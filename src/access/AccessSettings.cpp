@@ -50,8 +50,8 @@ void RegisterSwitchSettings() {
     Settings::Add(VariantsObj("reversed_switch", noYes, 0, scanning), {kCategory, 15});
     Settings::Add(VariantsObj("switch_type", {"button", "joystick"}, 0, scanning), {kCategory, 2});
     Settings::Add(VariantsObj("switch_color", {"red", "green", "white"}, 0, scanning), {kCategory, 11});
-    // The frame is back to its middle width at every start.
-    Settings::Add(VariantsObj("switch_width", {"narrow", "normal", "broad"}, 1, scanning), {kCategory, 12, true});
+    // Kept like every other choice: a user who needs the broad frame to see it must not lose it at the next start.
+    Settings::Add(VariantsObj("switch_width", {"narrow", "normal", "broad"}, 1, scanning), {kCategory, 12});
     Settings::RemoveObj("switch_head_direction");
 }
 

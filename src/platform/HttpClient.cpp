@@ -29,8 +29,10 @@ HttpRequest::HttpRequest(QString url, QNetworkReply* reply, QString error)
         return;
     }
     upload_ = reply->operation() == QNetworkAccessManager::GetOperation ? 1 : 0;
-    QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
-                     [this](qint64 sent, qint64 total) { upload_ = std::max(upload_, Fraction(sent, total)); });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64 sent, qint64 total) {
+        sent_ = std::max(sent_, sent);
+        upload_ = std::max(upload_, Fraction(sent, total));
+    });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                      [this](qint64 received, qint64 total) { download_ = Fraction(received, total); });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { received_ = reply_->bytesAvailable(); });
@@ -47,6 +49,13 @@ HttpRequest::~HttpRequest() {
 void HttpRequest::Abort() {
     aborted_ = true;
     Release();
+}
+
+void HttpRequest::Fail(const QString& error) {
+    if (reply_) {
+        error_ = error;
+        Release();
+    }
 }
 
 void HttpRequest::Finish() {
@@ -126,6 +135,8 @@ RequestHandle HttpClient::Start(const QString& url, const std::optional<QByteArr
     }
     if (body) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+        // Every step of an upload counts as progress, however close together the steps come.
+        request.setAttribute(QNetworkRequest::EmitAllUploadProgressSignalsAttribute, true);
     }
     return std::make_shared<HttpRequest>(url, body ? manager_->post(request, *body) : manager_->get(request));
 }

@@ -30,6 +30,8 @@ public:
     ~HttpRequest();
 
     void Abort();
+    /// Ends it as failed with `error`, as when the connection had failed.
+    void Fail(const QString& error);
 
     [[nodiscard]] const QString& Url() const { return url_; }
     [[nodiscard]] bool IsDone() const { return !reply_; }
@@ -41,6 +43,7 @@ public:
     [[nodiscard]] float DownloadProgress() const { return download_; }
     /// Grows with every byte, also when the server does not say how many will come.
     [[nodiscard]] qint64 BytesReceived() const { return received_; }
+    [[nodiscard]] qint64 BytesSent() const { return sent_; }
 
 private:
     Q_DISABLE_COPY_MOVE(HttpRequest)
@@ -55,6 +58,7 @@ private:
     float upload_ = 0;
     float download_ = 0;
     qint64 received_ = 0;
+    qint64 sent_ = 0;
     bool aborted_ = false;
 };
 

@@ -110,8 +110,15 @@ void Config_OVRA::ReadHeader(const Json& header) {
 void Config_OVRA::CopyDirectoryContentTo(const QString& sourcePath, const QString& destinationPath,
                                          BoolMethod callback) {
     const auto progress = std::make_shared<CopyProgress>();
+    // The overlay goes when the copy is over, or it would cover the app for good.
+    const auto finish = [callback = std::move(callback)](bool copied) {
+        SynchLoaderCtrl::Stop();
+        if (callback) {
+            callback(copied);
+        }
+    };
     Async::OperationToDo(
-        Instance(), [=] { return CopyTree(sourcePath, destinationPath, *progress); }, std::move(callback),
+        Instance(), [=] { return CopyTree(sourcePath, destinationPath, *progress); }, finish,
         [progress] {
             SynchLoaderCtrl::Log(TextTranslationModule::GetWord("Skopiowano"_pl), progress->done, progress->total);
         });

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/collections/ListOrder.h"
 #include "framework/pictures/Blending.h"
 #include "framework/scene/ConditionalEvent.h"
 #include "framework/scene/Garbage.h"
@@ -16,6 +17,19 @@ TEST(TextFormatTest, FormatsSizesAndPatterns) {
     }
     EXPECT_EQ(Cut("0123456789", 10) + Cut("abcd", 3), "0123456789abc...");
     EXPECT_EQ(Fill("{1} z {0}", {"a", "{0}"}), "{0} z a");
+}
+
+TEST(ListOrderTest, MovesAndSwapsElementsInPlace) {
+    QStringList list{"a", "b", "c"};
+    InsertOnPlace(list, QString("a"), 2);
+    EXPECT_EQ(list, QStringList({"b", "c", "a"}));
+    InsertOnPlace(list, QString("d"), 9);
+    EXPECT_EQ(list, QStringList({"b", "c", "a", "d"}));
+    EXPECT_TRUE(Replace(list, QString("b"), QString("a")));
+    EXPECT_EQ(list, QStringList({"a", "c", "b", "d"}));
+    EXPECT_FALSE(Replace(list, QString("a"), QString("x")));
+    EXPECT_FALSE(AppendOnce(list, QString("c")));
+    EXPECT_EQ(list.size(), 4);
 }
 
 TEST(BlendingTest, LaysAHalfTransparentPixelOverItsGround) {

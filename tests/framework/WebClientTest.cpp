@@ -76,21 +76,69 @@ TEST_F(WebClientTest, APostIsRetriedAsOftenAsAsked) {
     EXPECT_EQ(server.requests.size(), 3);
 }
 
-TEST_F(WebClientTest, AStalledGetTimesOutWhileAPostWaitsUntilItIsDisposed) {
+TEST_F(WebClientTest, AStalledRequestOfAnyKindTimesOutAndADisposedOneSaysSo) {
     server.otherwise = {.stall = true};
-    QString disposed;
-    ServerManager::GetBytesFromServer(&owner, server.Url("/get"), Note());
-    ServerManager::SendForm(&owner, {}, server.Url("/quiet"), Note(), {.collection = "cloud"});
-    ServerManager::SendForm(&owner, {}, server.Url("/told"), [&](bool, const QString& text) { disposed = text; },
+    QString told;
+    ServerManager::SendForm(&owner, {}, server.Url("/told"), [&](bool, const QString& text) { told = text; },
                             {.collection = "cloud", .disposedCallback = true});
-    AwaitRequests(3);
-
-    StepFor(Seconds{60});
-    EXPECT_EQ(disposed, "");
+    AwaitRequests(1);
+    StepFor(ServerManager::kTimeout / 2);
     ServerManager::DisposeCollection("cloud");
+    StepFrames(2);
+    EXPECT_EQ(told, "Disposed!");
 
-    EXPECT_FALSE(Answer());
-    EXPECT_EQ(disposed, "Disposed!");
+    ServerManager::GetBytesFromServer(&owner, server.Url("/get"), Note());
+    ServerManager::SendForm(&owner, {}, server.Url("/post"), Note());
+    ServerManager::SendMultipartForm(&owner, {{"file", "bytes", true}}, server.Url("/upload"), Note(),
+                                     {.retryTimes = 1});
+    AwaitRequests(4);
+    StepFor(ServerManager::kTimeout * 0.9);
+    EXPECT_THAT(answers, ElementsAre());
+    StepFor(ServerManager::kTimeout * 0.2);
+    EXPECT_THAT(answers, ElementsAre(false, false));
+    // The upload is tried once more, and given up on as well.
+    AwaitRequests(5);
+    StepFor(ServerManager::kTimeout * 1.1);
+    EXPECT_THAT(answers, ElementsAre(false, false, false));
+    EXPECT_EQ(server.RequestsTo("/upload").size(), 2);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Sending error"));
+}
+
+TEST_F(WebClientTest, APostThatKeepsMovingIsNeverCutHoweverLongItTakes) {
+    const QByteArray slowAnswer(64, 'a');
+    server.replies = {{"/answer", {.body = slowAnswer, .trickle = true}}};
+    server.otherwise = {"taken"};
+    const RequestHandle answer = ServerManager::SendForm(&owner, {}, server.Url("/answer"), Note());
+    AwaitRequests(1);
+    for (qsizetype byte = 1; byte <= 3 * ServerManager::kTimeout.count(); ++byte) {
+        server.Trickle(byte);
+        ASSERT_TRUE(StepUntil([&] { return answer->BytesReceived() == byte; }));
+        StepFor(Seconds{1});
+    }
+    EXPECT_THAT(answers, ElementsAre());
+    server.Trickle(slowAnswer.size());
+    EXPECT_TRUE(Answer());
+
+    // Far more than the connection holds on its way, so that the upload moves only as the server reads.
+    constexpr qsizetype kBig = 32 * 1024 * 1024;
+    server.readPace = 64 * 1024;
+    const RequestHandle upload = ServerManager::SendMultipartForm(&owner, {{"resource", QByteArray(kBig, 'x'), true}},
+                                                                  server.Url("/upload"), Note());
+    for (int pause = 0; pause < 5; ++pause) {
+        const qint64 sent = upload->BytesSent();
+        // The server reads on, a little at a time, until the app has sent more; then it waits.
+        ASSERT_TRUE(StepUntil([&] {
+            server.Drain();
+            return upload->BytesSent() > sent;
+        }));
+        StepFor(ServerManager::kTimeout * 0.3);
+    }
+    EXPECT_LT(upload->BytesSent(), kBig);
+    EXPECT_THAT(answers, ElementsAre());
+    server.readPace = 0;
+    server.Drain();
+    EXPECT_TRUE(Answer());
+    EXPECT_GT(server.RequestsTo("/upload").value(0).body.size(), kBig);
 }
 
 TEST_F(WebClientTest, WithoutNetworkAGetAnswersOnceAndACachedOneSucceeds) {

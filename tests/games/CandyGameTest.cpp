@@ -1,3 +1,5 @@
+#include <QFile>
+
 #include "data/images/ImageUtility.h"
 #include "games/match/CandyGame.h"
 #include "support/data/SampleDatabase.h"
@@ -105,6 +107,32 @@ TEST_F(CandyGameTest, ASwapWithoutARunIsUndoneAndCostsNothingWhileOneWithARunCos
     EXPECT_FALSE(game->Board().Kinds().contains(match::kEmpty));
 }
 
+TEST_F(CandyGameTest, ThePlayerMayMoveWhileTheSettleCheckWaits) {
+    Start();
+    Swap(FindSwap(true));
+    const auto* tiles = game->property("tiles").value<CandyTiles*>();
+    const auto vanishing = [tiles] {
+        for (int index = 0; index < tiles->Count(); ++index) {
+            if (tiles->At(index).vanishing) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(StepUntil(vanishing));
+    ASSERT_TRUE(StepUntil([&] { return !vanishing(); }));
+    ASSERT_TRUE(game->IsSettling());
+    // Taken at once, and scored with whatever the refill lined up.
+    Swap(FindSwap(true));
+    StepFrames(2);
+    EXPECT_EQ(Moves(), CandyGame::kMoves - 2);
+    Settle();
+    QList<Cell> runs;
+    EXPECT_FALSE(game->Board().FindRuns(runs, CandyGame::kRightAmount));
+    EXPECT_FALSE(game->Board().Kinds().contains(match::kEmpty));
+    EXPECT_FALSE(game->Selection());
+}
+
 TEST_F(CandyGameTest, ASecondTapOnTheSameOrADiagonalTileOnlyDeselects) {
     Start();
     const QList<int> before = game->Board().Kinds();
@@ -152,11 +180,11 @@ TEST_F(CandyGameTest, LeavingByTheBackQuestionReportsNothingAndOpensTheHomeMenu)
 }
 
 TEST_F(CandyGameTest, KindsWhosePicturesCannotBeReadAreLeftOutAndOneKindIsNoGame) {
-    for (const int id : {kWater, kJuice}) {
-        WriteFile(ImageUtility::GetImagePath(Symbol(id).image, ImageSize::_150), "not a picture");
-    }
+    WriteFile(ImageUtility::GetImagePath(Symbol(kWater).image, ImageSize::_150), "not a picture");
     Home().Disable();
     game->StartGame(5, [this](const GameResult& result) { results.append(result); });
+    // Gone between the request and the read.
+    ASSERT_TRUE(QFile::remove(ImageUtility::GetImagePath(Symbol(kJuice).image, ImageSize::_150)));
     ASSERT_TRUE(StepUntil([this] { return !results.isEmpty(); }));
     EXPECT_EQ(results.at(0).score, 0);
     EXPECT_FALSE(game->IsActive());

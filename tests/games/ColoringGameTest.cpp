@@ -1,7 +1,10 @@
 #include <QBuffer>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThread>
 
 #include "data/images/ImageUtility.h"
+#include "framework/scene/Async.h"
 #include "games/colour/ColoringGame.h"
 #include "games/screen/View_Entertaiment.h"
 #include "support/data/SampleDatabase.h"
@@ -31,6 +34,32 @@ QByteArray TwoAreas() {
     return png;
 }
 
+/// Keeps every worker of the background jobs busy until it is let go, so that a job posted meanwhile waits.
+class HeldWorkers {
+public:
+    HeldWorkers() {
+        for (int worker = 0; worker < kWorkers; ++worker) {
+            Async::Promptly(
+                &owner_, Async::Lane::Urgent,
+                [this] {
+                    started_.release();
+                    gate_.acquire();
+                    return 0;
+                },
+                [](int) {});
+        }
+        started_.acquire(kWorkers);
+    }
+    ~HeldWorkers() { gate_.release(kWorkers); }
+    Q_DISABLE_COPY_MOVE(HeldWorkers)
+
+private:
+    const int kWorkers = QThread::idealThreadCount();
+    QObject owner_;
+    QSemaphore started_;
+    QSemaphore gate_;
+};
+
 /// The colour game over five sample symbols, each with a picture of two areas at the level it needs.
 class ColoringGameTest : public ShellBench {
 protected:
@@ -53,13 +82,17 @@ protected:
         ASSERT_TRUE(FramesUntil([this] { return game->property("preparing").toBool(); }));
     }
 
-    /// Steps whole frames, which is quicker than waiting.
-    [[nodiscard]] static bool FramesUntil(const std::function<bool()>& done) {
+    /// Steps whole frames, which is quicker than waiting; while a picture is read and split away from the frames,
+    /// each frame leaves that a moment.
+    [[nodiscard]] bool FramesUntil(const std::function<bool()>& done) const {
         for (int frame = 0; frame < 1000; ++frame) {
             if (done()) {
                 return true;
             }
             StepFrames(1);
+            if (game->property("loading").toBool()) {
+                QThread::msleep(1);
+            }
         }
         return done();
     }
@@ -150,6 +183,56 @@ TEST_F(ColoringGameTest, TheHardestLevelShowsASilentSecondAndAPictureThatCannotB
     screen.Tap("Nie");
     ASSERT_EQ(results.size(), 1);
     EXPECT_EQ(results.at(0).score, 0);
+}
+
+TEST_F(ColoringGameTest, APictureStillBeingSplitIsDroppedWithItsPictureOrItsGame) {
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+        /// The game and the picture that show once the background is free again; none for a closed game.
+        std::optional<QString> progress;
+        int picturesLeft = 0;
+    };
+    const auto restart = [this] {
+        game->Close();
+        Home().Disable();
+        game->StartGame(1, [this](const GameResult& result) { results.append(result); });
+    };
+    const QList<Way> ways{
+        {"next picture", [this] { game->NextLevel(); }, "1/5", 3},
+        {"close", [this] { game->Close(); }, std::nullopt, 0},
+        {"new game", restart, "1/5", 4},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        results.clear();
+        {
+            const HeldWorkers held;
+            Home().Disable();
+            game->StartGame(1, [this](const GameResult& result) { results.append(result); });
+            // The bytes arrive within these frames, and the job that splits them waits.
+            StepFrames(5);
+            ASSERT_TRUE(game->property("loading").toBool());
+            way.leave();
+        }
+        if (way.progress) {
+            ASSERT_TRUE(FramesUntil([this] { return game->IsPainting(); }));
+            EXPECT_EQ(game->property("progress").toString(), *way.progress);
+            EXPECT_EQ(game->PicturesLeft(), way.picturesLeft);
+            game->Close();
+        } else {
+            // Time enough for the job to end and its result to come, had it still somewhere to go.
+            for (int frame = 0; frame < 20; ++frame) {
+                QThread::msleep(5);
+                StepFrames(1);
+            }
+            EXPECT_TRUE(game->property("picture").value<QImage>().isNull());
+            EXPECT_FALSE(game->property("preparing").toBool());
+            EXPECT_FALSE(game->IsActive());
+        }
+        ASSERT_FALSE(results.isEmpty());
+        EXPECT_EQ(results.first().score, 0);
+    }
 }
 
 TEST_F(ColoringGameTest, GoingHomeEndsTheGameWithItsScoreAndTheHomeMenuAloneShows) {

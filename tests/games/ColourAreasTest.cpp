@@ -82,7 +82,7 @@ TEST(ColourAreasTest, SmallAndSurplusClassesAreDroppedAndTheRestRenumbered) {
     EXPECT_TRUE(Classify(Picture(100, Qt::white, {{QRect(10, 10, 80, 5), Qt::black}}), 5).palette.isEmpty());
 }
 
-TEST(ColourAreasTest, ATapOnAnOutlineFindsTheNearestAreaUpDownLeftThenRight) {
+TEST(ColourAreasTest, ATapOnAnOutlineFindsTheNearestAreaDownUpLeftThenRight) {
     // Red above, blue below, with a black line of 8 between them; a black band on the right.
     const QImage picture = Picture(100, QColor(200, 30, 30),
                                    {{QRect(0, 50, 100, 50), QColor(30, 30, 200)},
@@ -97,6 +97,8 @@ TEST(ColourAreasTest, ATapOnAnOutlineFindsTheNearestAreaUpDownLeftThenRight) {
     for (const auto& [tap, found] : {
              Case{{10, 10}, 0},
              Case{{10, 45}, 0},
+             // Red 4 above and blue 5 below: below comes first.
+             Case{{10, 47}, 1},
              Case{{10, 50}, 1},
              Case{{82, 10}, 0},
              Case{{99, 10}, std::nullopt},

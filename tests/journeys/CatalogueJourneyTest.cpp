@@ -7,6 +7,7 @@
 #include "web/community/CommunityMethods.h"
 #include "web/community/catalogue/ResourceDetail.h"
 #include "web/community/catalogue/Resources_Global.h"
+#include "web/community/cloud/Resources_Mine.h"
 
 namespace ovra::test {
 namespace {
@@ -71,6 +72,15 @@ TEST_F(CatalogueJourney, ASwitchGradesAResourceTakesItIntoTheCloudAndMeetsAStopp
     Select("OK");
     EXPECT_FALSE(ResourceDetail::Instance()->IsActive());
     EXPECT_EQ(Cloud(), QStringList{name});
+
+    // The cloud panel lists what was taken.
+    Select("Moja chmura");
+    ASSERT_TRUE(StepUntil([] { return Resources_Mine::Instance()->IsCloudBuilt(); }));
+    Screen().Settle();
+    EXPECT_TRUE(Screen().Shows(name));
+    const QList<QObject*> tiles = Resources_Mine::Instance()->CloudTiles();
+    ASSERT_EQ(tiles.size(), 1);
+    EXPECT_EQ(tiles[0]->property("title").toString(), name);
 
     OpenCatalogue();
     EXPECT_TRUE(Screen().Shows(name + " [★4,00]"));

@@ -121,9 +121,11 @@ TEST_F(CloudJourney, ATableGoesToTheCloudComesBackAndReachesAFriendByTouchAndByS
     ASSERT_TRUE(ShowsSoon("Udostępniono element."));
     Tap("OK");
 
-    // Bob, on his own profile, takes it by switch.
+    // Bob, on his own profile, takes it by switch, and puts a table of his own into the cloud.
     options.profile = ProfilePaths::Under(bobsFolder.path());
     LaunchAtHome("Bob");
+    ASSERT_TRUE(UserConfig::SaveCommunicationTables({CommandView(
+        Json{{"name", "Szkoła"}, {"commands", Json::array({Json{{"pictogramID", 0}, {"command", "Mam pytanie"}}})}})}));
     Choose("virtualMouse", "switchCtrl");
     const qsizetype tables = TableNames().size();
     SelectBySwitch(Screen(), TextTranslationModule::GetWord("Społeczność"));
@@ -145,6 +147,18 @@ TEST_F(CloudJourney, ATableGoesToTheCloudComesBackAndReachesAFriendByTouchAndByS
     SelectBySwitch(Screen(), "OK");
     EXPECT_EQ(TableNames().size(), tables + 1);
     EXPECT_TRUE(TableNames().contains("Zakupy"));
+    WaitForCloud();
+
+    SelectBySwitch(Screen(), "Szkoła");
+    ASSERT_TRUE(ShowsSoon("Chcesz umieścić zasób w chmurze?"));
+    SelectBySwitch(Screen(), TextTranslationModule::GetWord("Tak"));
+    ASSERT_TRUE(StepUntil([this] { return CloudTitles().contains("Szkoła"); }));
+
+    // Ala is his friend too, and the friends list lets a switch go again.
+    SelectBySwitch(Screen(), TextTranslationModule::GetWord("Przyjaciele"));
+    ASSERT_TRUE(Screen().WaitFor("Ala"));
+    SelectBySwitch(Screen(), TextTranslationModule::GetWord("Zamknij"));
+    EXPECT_FALSE(Panel().FriendsShown());
 }
 
 }  // namespace

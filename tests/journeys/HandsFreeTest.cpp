@@ -13,7 +13,7 @@ class HandsFreeTest : public Journey, public testing::WithParamInterface<const c
 protected:
     void Select(const QStringList& names) {
         for (const QString& name : names) {
-            (QString(GetParam()) == "switchCtrl" ? SelectBySwitch : SelectByDwell)(Screen(), name);
+            SelectAs(GetParam(), Screen(), name);
         }
     }
 };

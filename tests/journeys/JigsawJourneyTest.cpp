@@ -93,6 +93,13 @@ TEST_F(JigsawJourney, NinePiecesMakeThePictureWhoseNameIsSpokenAndAlaEntersTheTa
         EXPECT_TRUE(Screen().Shows(Tr("Brawo!")));
         EXPECT_TRUE(View_Entertaiment::Instance()->IsActive());
         EXPECT_FALSE(Jigsaw().IsActive());
+        // The question for the name comes when the praise has been read, not over it.
+        const QString record = Tr("Nowy rekord: {0}! Wpisz swoje imię.").section("{0}", 0, 0);
+        StepFrames(3);
+        EXPECT_FALSE(Screen().Shows(record));
+        Tap("OK");
+        StepFrames(3);
+        EXPECT_TRUE(Screen().Shows(record));
         Screen().Press(Qt::Key_A, Qt::ControlModifier);
         Screen().Type("Ala");
         Screen().Press(Qt::Key_Return);

@@ -327,11 +327,7 @@ protected:
     }
 
     /// Letter by letter on the app's keyboard, which a text dialog opens at once.
-    void Spell(const QString& text) {
-        for (const QChar letter : text) {
-            Select(letter == u' ' ? TextTranslationModule::GetWord("Spacja") : QString(letter));
-        }
-    }
+    void Spell(const QString& text) { SpellAs("switchCtrl", Screen(), text); }
 
     /// Each control that a finger could reach on the surface in front, and on the navigation bar, is highlighted
     /// within one round of the scan.

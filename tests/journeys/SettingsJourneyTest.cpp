@@ -1,5 +1,6 @@
 #include "framework/files/JsonRecords.h"
 #include "settings/Settings.h"
+#include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
 #include "support/journeys/Journey.h"
 #include "support/platform/ProjectFiles.h"
@@ -79,6 +80,34 @@ TEST_F(SettingsJourney, DecliningTakesBackTheAccessMethodAndTheLanguage) {
     EXPECT_EQ(Settings::CheckVariant("voices"), voice);
 }
 
+// A carer can take any module off the home menu, and bring it back.
+TEST_F(SettingsJourney, EveryModuleCanBeTakenOffTheHomeMenu) {
+    const std::pair<QString, QString> switches[] = {
+        {"Wyświetlaj bazę piktogramów w menu", "Biblioteka symboli"},
+        {"Wyświetlaj książkę komunikacyjną w menu", "Książka komunikacyjna"},
+        {"Wyświetlaj paszport w menu", "Paszport"},
+        {"Wyświetlaj zasoby w menu", "Społeczność"},
+        {"Wyświetlaj gry w menu", "Gry"},
+        {"Wyświetlaj zadania w menu", "Zadania"}};
+    LaunchAtHome();
+    const auto flipAll = [&] {
+        Tap("Ustawienia");
+        Tap("Opiekun");
+        for (const auto& [setting, module] : switches) {
+            Tap(setting);
+        }
+        Tap("Zapisz");
+    };
+    flipAll();
+    for (const auto& [setting, module] : switches) {
+        EXPECT_EQ(Screen().Find(TextTranslationModule::GetWord(module)), nullptr) << module.toStdString();
+    }
+    flipAll();
+    for (const auto& [setting, module] : switches) {
+        EXPECT_NE(Screen().Find(TextTranslationModule::GetWord(module)), nullptr) << module.toStdString();
+    }
+}
+
 // The order in which the layers register their settings decides their places in the file and on the panel. A start
 // with a stored file moves some of them, and the places hold from then on.
 TEST_F(SettingsJourney, EveryLayerRegistersItsSettingsInTheirPlaces) {
@@ -90,15 +119,15 @@ TEST_F(SettingsJourney, EveryLayerRegistersItsSettingsInTheirPlaces) {
     }
 }
 
-// The scanning frame's width goes back to the middle one at every start; the frame's colour is kept.
-TEST_F(SettingsJourney, TheScanningFrameIsOfMiddleWidthAfterEveryStart) {
+// The scanning frame keeps its width and its colour over a restart.
+TEST_F(SettingsJourney, TheScanningFrameKeepsItsWidthAndColourOverARestart) {
     LaunchAtHome();
     Settings::Get<VariantsObj>("switch_width")->Set(2);
     Settings::Get<VariantsObj>("switch_color")->Set(1);
     Settings::Instance()->SaveSelf();
 
     LaunchAtHome();
-    EXPECT_EQ(Settings::CheckVariant("switch_width"), "normal");
+    EXPECT_EQ(Settings::CheckVariant("switch_width"), "broad");
     EXPECT_EQ(Settings::CheckVariant("switch_color"), "green");
 }
 

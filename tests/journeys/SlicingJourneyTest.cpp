@@ -49,6 +49,8 @@ TEST_F(SlicingJourney, AMinuteWithTheMouseCutsSymbolsAndEndsOnTheGamesScreen) {
             Screen().Tap(Tr(name));
         }
         Screen().Tap(Data::GetPictogramName(3));
+        // The same throws on every run.
+        Game().Dice() = GameDice(7);
         Screen().Tap(Tr("Gotowe"));
         ASSERT_TRUE(Game().IsActive());
         EXPECT_EQ(Game().Textures().size(), 5);

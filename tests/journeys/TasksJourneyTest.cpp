@@ -162,7 +162,7 @@ class TasksHandsFree : public TasksJourney, public testing::WithParamInterface<c
 protected:
     void Select(const QStringList& names) {
         for (const QString& name : names) {
-            (QString(GetParam()) == "switchCtrl" ? SelectBySwitch : SelectByDwell)(Screen(), name);
+            SelectAs(GetParam(), Screen(), name);
         }
     }
 };

@@ -1,4 +1,5 @@
 #include "framework/files/IO.h"
+#include "framework/net/TransferStatus.h"
 #include "framework/scene/StartStep.h"
 #include "settings/Config_OVRA.h"
 #include "settings/SettingsCommand.h"
@@ -14,6 +15,7 @@ protected:
     /// With a choice that a component registers at every start, as a higher layer would.
     void Build(Scene& built) override {
         SettingsBench::Build(built);
+        built.Add<SynchLoaderCtrl>();
         built.Add<StartStep>([] {
             Settings::Add(VariantsObj("width", {"narrow", "normal", "broad"}, 1), {"control", 12});
         });
@@ -186,6 +188,26 @@ TEST_F(SettingsTest, ClearingDropsPendingSavesAndTheBackupHeaderLeavesTheUserAlo
     EXPECT_EQ(IO::CountFiles(Profile::Paths().data), 1);
     EXPECT_EQ(Preferences::GetString("Lang"), "Polish");
     EXPECT_FALSE(Preferences::HasKey("USER_ID"));
+}
+
+TEST_F(SettingsTest, AFolderTreeIsCopiedWholeAndItsProgressGoesWhenItIsDone) {
+    WriteFile(Profile::DataPath("from/a/b/one"), "1");
+    WriteFile(Profile::DataPath("from/two"), "22");
+    QDir().mkpath(Profile::DataPath("from/empty"));
+    std::optional<bool> copied;
+    const auto copy = [&](const QString& source) {
+        copied.reset();
+        Config_OVRA::CopyDirectoryContentTo(source, Profile::DataPath("to"), [&](bool done) { copied = done; });
+        return StepUntil([&] { return copied.has_value(); }) && *copied;
+    };
+
+    EXPECT_TRUE(copy(Profile::DataPath("from")));
+    EXPECT_EQ(ReadFile(Profile::DataPath("to/a/b/one")), "1");
+    EXPECT_EQ(ReadFile(Profile::DataPath("to/two")), "22");
+    EXPECT_TRUE(QDir(Profile::DataPath("to/empty")).exists());
+    EXPECT_FALSE(SynchLoaderCtrl::Instance()->property("shown").toBool());
+
+    EXPECT_FALSE(copy(Profile::DataPath("nowhere")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
+#include "settings/language/Language.h"
 #include "support/platform/ProjectFiles.h"
 #include "support/settings/SettingsBench.h"
 
@@ -87,6 +88,67 @@ TEST_F(TranslationsTest, ABadChoiceOrADamagedLanguageFileDoesNotBreakTheStart) {
     Preferences::SetString("Lang", "Klingon");
     Restart();
     EXPECT_EQ(Preferences::GetString("Lang"), "English");
+}
+
+TEST(Utf8Codes, BecomeTheirPolishLettersAndNothingElseChanges) {
+    EXPECT_EQ(
+        ConvertToUTF8("u017bu00f3u0142w u0104u0106u0118u0141u0143u00d3u015au0179 u0105u0107u0119u0144u015bu017a u0041"),
+        "Żółw ĄĆĘŁŃÓŚŹ ąćęńśź u0041");
+}
+
+TEST(LanguageFile, AKeyMovesOnlyFromOneThatExistsToOneThatIsFree) {
+    LogWatcher log;
+    Language language;
+    language.Set("a", "A");
+    language.Set("b", "B");
+    EXPECT_EQ(language.ChangeKey("x", "b"), Language::KeyChange::NoOldKey);
+    EXPECT_EQ(language.ChangeKey("a", "b"), Language::KeyChange::NewKeyTaken);
+    EXPECT_EQ(language.Get("b"), "B");
+    EXPECT_EQ(language.ChangeKey("a", "c"), Language::KeyChange::Done);
+    EXPECT_EQ(language.Get("c"), "A");
+    EXPECT_EQ(language.Get("a"), "a");
+    language.RemoveSentence("a");
+    EXPECT_THAT(log.Take(LogType::Error),
+                testing::ElementsAre("x key no exist in dictionary!", "Key b already exist in dictionary!"));
+    EXPECT_THAT(log.Take(LogType::Warning), testing::ElementsAre("No key a in this dictionary"));
+}
+
+TEST_F(TranslationsTest, EveryLanguageFileHasTheKeysThatTheOthersAreAskedFor) {
+    EXPECT_TRUE(Lang::HasKey("langCode"));
+    EXPECT_FALSE(Lang::Check({"langCode", "_DataLangID"}));
+    EXPECT_FALSE(Lang::HasKey("no such key"));
+    EXPECT_TRUE(Lang::Check({"no such key"}));
+    EXPECT_EQ(log.Take(LogType::Warning).size(), 8);
+    const QStringList errors = log.Take(LogType::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith("There is no no such key in dictionaries: ")) << errors.first().toStdString();
+}
+
+TEST_F(TranslationsTest, TheLanguageFilesAreCopiedAgainWhenTheyAreOlderOrGone) {
+    const QString english = Profile::DataPath("Languages/English");
+    const auto change = [&] { WriteFile(english, R"({"langCode": "xx", "_DataLangID": "2"})"); };
+    const auto code = [] { return Lang::GetFromOldDictionary("langCode", Lang::CaseType::original, "English"); };
+
+    change();
+    Restart();
+    EXPECT_EQ(code(), "xx");
+
+    QFile::remove(Profile::DataPath("Languages/German"));
+    Restart();
+    EXPECT_EQ(code(), "en");
+
+    change();
+    Preferences::SetInt("LangVersion", Lang::kVersion - 1);
+    Restart();
+    EXPECT_EQ(code(), "en");
+    EXPECT_EQ(Preferences::GetString("Lang"), "Polish");
+
+    // Up to that version the languages had other names, so the choice is made anew.
+    Preferences::SetInt("LangVersion", 83);
+    Choose("language", "Czech");
+    Restart();
+    EXPECT_NE(Lang::GetCurrentLanguage(), "Czech");
+    EXPECT_EQ(Preferences::GetInt("LangVersion"), Lang::kVersion);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "CommunityProxy.h"
+#include "framework/net/ServerManager.h"
 #include "framework/text/TextFormat.h"
 #include "service/Service.h"
 #include "settings/TextTranslationModule.h"
+#include "settings/UserConfig.h"
 #include "support/journeys/Journey.h"
 #include "ui/dialogs/LoadBar.h"
 #include "ui/shell/View_Menu.h"
@@ -45,6 +47,8 @@ public:
         if (proxy.fault == Fault::Stalls) {
             StepFor(kPastTimeout);
         }
+        // What the app makes of the nonsense follows within a few frames of its reading it.
+        std::ignore = StepUntil([&] { return proxy.unread == 0; }, Seconds{5});
         StepFor(Seconds{0.5});
         Screen().Settle();
     }
@@ -62,6 +66,27 @@ public:
         return {};
     }
 
+    /// Asks the service itself, past the proxy, as another device would. The Data of its answer, or null.
+    Json Direct(const QString& method, const Form& form) {
+        std::optional<CommunityReply> reply;
+        ServerManager::SendForm(&owner, form, service.Url() + "/api/get?method=" + method,
+                                CommunityMethods::Reading([&](const CommunityReply& answer) { reply = answer; }));
+        EXPECT_TRUE(StepUntil([&] { return reply.has_value(); })) << method.toStdString();
+        return reply && reply->IsDone() ? reply->Data() : Json();
+    }
+
+    /// What the service holds of this user and of a friend: their resources, shares and friends.
+    [[nodiscard]] QByteArray ServiceState(const QString& friendID) {
+        QByteArray state;
+        for (const QString& account : {CommunityMethods::OwnId(), friendID}) {
+            for (const char* list : {"GetMyResources", "GetSharedWithMeNoAccepted", "GetSharedWithMe"}) {
+                state += WriteJson(Direct(list, {{"id", account}})) + '\n';
+            }
+            state += WriteJson(Direct("GetMyFriends", {{"cid", account}})) + '\n';
+        }
+        return state;
+    }
+
     /// Answers every message and goes home.
     void Dismiss() {
         constexpr int kMostSteps = 10;
@@ -72,8 +97,10 @@ public:
                 Tap("OK");
             } else if (Screen().Find(Tr("Zamknij"))) {
                 Tap("Zamknij");  // The friends over the cloud panel.
-            } else {
+            } else if (Screen().Find(Tr("Menu główne"))) {
                 Tap("Menu główne");
+            } else {
+                StepFor(Seconds{0.2});  // Something is on its way over the screen.
             }
         }
         ASSERT_TRUE(done()) << Told().join(" | ").toStdString();
@@ -130,11 +157,14 @@ public:
 struct Scenario {
     /// A method, or a part of the address of files.
     QString faulty;
+    /// Before the fault: puts in place what the call needs, and names the friend whose data the service must keep
+    /// whole when the request never reached it. Empty when the service is not looked at.
+    std::function<QString(CommunityClientTest&)> prepare;
     /// Leads to the call, from the home menu. False when the screens could not get there.
     std::function<bool(CommunityClientTest&)> call;
     /// Whether a failure must be told: where the user asked for something.
     bool told = true;
-    /// What must then be shown, in Polish.
+    /// What must then be shown, in Polish; empty where the text of the failure itself is shown.
     QString failure;
     /// Whether the outcome is in sight; by default, once something is told where something must be.
     std::function<bool(CommunityClientTest&)> settled;
@@ -168,6 +198,11 @@ void RunScenarios(CommunityClientTest& test, const QList<Scenario>& scenarios) {
     for (const Scenario& scenario : scenarios) {
         for (const Fault fault : kFaults) {
             SCOPED_TRACE(scenario.faulty.toStdString() + " " + NameOf(fault));
+            test.proxy.faulty.clear();
+            const QString other = scenario.prepare ? scenario.prepare(test) : QString();
+            // What never reached the service cannot have changed it.
+            const bool unheard = fault == Fault::Refuses || fault == Fault::Stalls;
+            const QByteArray held = other.isEmpty() || !unheard ? QByteArray() : test.ServiceState(other);
             const QMap<QString, QByteArray> work = test.Work();
             test.proxy.faulty = scenario.faulty;
             test.proxy.fault = fault;
@@ -182,9 +217,10 @@ void RunScenarios(CommunityClientTest& test, const QList<Scenario>& scenarios) {
             };
             EXPECT_TRUE(StepUntil([&] { return settled(test); }, Seconds{10})) << "no outcome in sight";
             // Nonsense may happen to read as an answer.
-            if (scenario.told && fault != Fault::AnswersNonsense) {
+            if (scenario.told && !scenario.failure.isEmpty() && fault != Fault::AnswersNonsense) {
                 EXPECT_THAT(test.Told(), testing::Contains(CommunityClientTest::Tr(scenario.failure)));
             }
+            EXPECT_FALSE(LoadBar::IsActive()) << "still busy";
             // A transfer tells its caller, whose failure path depends on it.
             if (fault != Fault::AnswersNonsense) {
                 EXPECT_NE(test.transferred, std::optional<bool>(true));
@@ -192,6 +228,9 @@ void RunScenarios(CommunityClientTest& test, const QList<Scenario>& scenarios) {
             test.Dismiss();
             if (test.transferred != std::optional<bool>(true)) {
                 EXPECT_EQ(Changed(work, test.Work()), QStringList());
+            }
+            if (!held.isEmpty()) {
+                EXPECT_EQ(test.ServiceState(other), held);
             }
             if (testing::Test::HasFailure()) {
                 break;
@@ -204,7 +243,7 @@ void RunScenarios(CommunityClientTest& test, const QList<Scenario>& scenarios) {
 TEST_F(CommunityClientTest, TheCatalogueAndTheTransfersKeepRunningTellWhatFailedAndLoseNothing) {
     LaunchAtHome();
     // Before any icon is in the download cache, which would answer in the service's place.
-    RunScenarios(*this, {{"files/icons/", [](auto& test) { return test.OpenCatalogue(); }, false}});
+    RunScenarios(*this, {{"files/icons/", {}, [](auto& test) { return test.OpenCatalogue(); }, false}});
     ASSERT_FALSE(HasFailure());
 
     // Something in the cloud already, which no failure may take away.
@@ -219,6 +258,7 @@ TEST_F(CommunityClientTest, TheCatalogueAndTheTransfersKeepRunningTellWhatFailed
     const ServerResource record = CloudRecord(kept);
     ASSERT_FALSE(record.files.isEmpty());
     RunScenarios(*this, {{"files/resources/",
+                          {},
                           [record](CommunityClientTest& test) {
                               const bool open = OpenCommunity(test);
                               View_Resources::Instance()->DownloadResourceFromServer(
@@ -250,18 +290,18 @@ TEST_F(CommunityClientTest, TheCatalogueAndTheTransfersKeepRunningTellWhatFailed
         return open;
     };
     const QList<Scenario> scenarios{
-        {"GetResources", [](auto& test) { return test.OpenCatalogue(); }, true, "Brak połączenia z internetem.",
-         [](auto& test) { return !test.Told().isEmpty() || Resources_Global::Instance()->IsLoaded(); }},
-        {"GetMyGrade", [](auto& test) { return test.OpenFirstTile(); }, false},
-        {"SetMyGrade", rate, true, "Nie udało się dodać oceny."},
-        {"GetCloudStatus", take, true, "Nie udało się dodać zasobu."},
-        {"AcceptAsMine", take, true, "Nie udało się dodać zasobu."},
-        // A form post has no time limit of its own: a stalled upload waits until the screen lets it go.
-        {"AddSingleResource",
-         upload,
-         false,
+        {"GetResources",
          {},
-         [](auto& test) { return test.transferred.has_value() || test.proxy.fault == Fault::Stalls; }},
+         [](auto& test) { return test.OpenCatalogue(); },
+         true,
+         "Brak połączenia z internetem.",
+         [](auto& test) { return !test.Told().isEmpty() || Resources_Global::Instance()->IsLoaded(); }},
+        {"GetMyGrade", {}, [](auto& test) { return test.OpenFirstTile(); }, false},
+        {"SetMyGrade", {}, rate, true, "Nie udało się dodać oceny."},
+        {"GetCloudStatus", {}, take, true, "Nie udało się dodać zasobu."},
+        {"AcceptAsMine", {}, take, true, "Nie udało się dodać zasobu."},
+        // A stalled upload is given up on once it has stopped moving.
+        {"AddSingleResource", {}, upload, false, {}, [](auto& test) { return test.transferred.has_value(); }},
     };
     for (int round = Rounds(1, 25); round > 0 && !HasFailure(); --round) {
         RunScenarios(*this, scenarios);
@@ -280,12 +320,149 @@ TEST_F(CommunityClientTest, TheCloudPanelAndTheFriendsListKeepRunningTellWhatFai
         return open && Resources_Mine::Instance()->FriendsShown();
     };
     const QList<Scenario> scenarios{
-        {"GetCloudStatus", OpenCommunity, true, "Nie udało się pobrać statusu chmury.", loaded},
-        {"GetMyResources", OpenCommunity, true, "Nie udało się pobrać zasobów.", loaded},
-        {"GetSharedWithMeNoAccepted", OpenCommunity, true, "Nie udało się pobrać zasobów.", loaded},
-        {"GetSharedWithMe", OpenCommunity, true, "Nie udało się pobrać zasobów.", loaded},
-        {"GetMyFriends", friends, true, "Nie udało się pobrać kontaktów.",
+        {"GetCloudStatus", {}, OpenCommunity, true, "Nie udało się pobrać statusu chmury.", loaded},
+        {"GetMyResources", {}, OpenCommunity, true, "Nie udało się pobrać zasobów.", loaded},
+        {"GetSharedWithMeNoAccepted", {}, OpenCommunity, true, "Nie udało się pobrać zasobów.", loaded},
+        {"GetSharedWithMe", {}, OpenCommunity, true, "Nie udało się pobrać zasobów.", loaded},
+        {"GetMyFriends",
+         {},
+         friends,
+         true,
+         "Nie udało się pobrać kontaktów.",
          [](auto& test) { return !test.Told().isEmpty() || !Resources_Mine::Instance()->ContactsLoading(); }},
+    };
+    for (int round = Rounds(1, 10); round > 0 && !HasFailure(); --round) {
+        RunScenarios(*this, scenarios);
+    }
+}
+
+/// One step of the user's way to a call; false when it could not be taken.
+using Step = std::function<bool(CommunityClientTest&)>;
+
+/// Clicks the tile of one of the cloud panel's lists with that title.
+Step TileOf(QList<QObject*> (Resources_Mine::*list)() const, const QString& title) {
+    return [list, title](CommunityClientTest& test) {
+        for (QObject* tile : (Resources_Mine::Instance()->*list)()) {
+            if (tile->property("title").toString() == title && QMetaObject::invokeMethod(tile, "OnClick")) {
+                test.Screen().Settle();
+                return true;
+            }
+        }
+        return false;
+    };
+}
+
+/// Presses the control of that Polish name, followed by `suffix`, once it shows.
+Step Press(const QString& polishName, const QString& suffix = {}) {
+    return [name = CommunityClientTest::Tr(polishName) + suffix](CommunityClientTest& test) {
+        if (!test.Screen().WaitFor(name)) {
+            return false;
+        }
+        test.Screen().Tap(name);
+        return true;
+    };
+}
+
+Step Type(const QString& text) {
+    return [text](CommunityClientTest& test) {
+        test.Screen().Type(text);
+        return true;
+    };
+}
+
+/// From the home menu into the cloud panel once its lists are built, with the friends list over it when asked, and on
+/// by `steps`.
+std::function<bool(CommunityClientTest&)> Path(bool friends, const QList<Step>& steps) {
+    return [friends, steps](CommunityClientTest& test) {
+        auto& panel = *Resources_Mine::Instance();
+        if (!OpenCommunity(test) || !StepUntil([&] { return panel.IsCloudBuilt(); })) {
+            return false;
+        }
+        if (friends) {
+            test.Tap("Przyjaciele");
+            if (!panel.FriendsShown() || !StepUntil([&] { return !panel.ContactsLoading(); })) {
+                return false;
+            }
+        }
+        return std::all_of(steps.begin(), steps.end(), [&](const Step& step) { return step(test); });
+    };
+}
+
+TEST_F(CommunityClientTest, SharingAndFriendsKeepRunningTellWhatFailedAndLoseNothing) {
+    const service::Account bob = service.CreateAccount("Bob");
+    const service::Account cyryl = service.CreateAccount("Cyryl");
+    LaunchAtHome();
+    const QString own = CommunityMethods::OwnId();
+    service.MakeFriends({own, bob.id});
+    ASSERT_TRUE(UserConfig::SaveCommunicationTables(
+        {CommandView(Json{{"name", "Zakupy"},
+                          {"commands", Json::array({Json{{"pictogramID", 0}, {"command", "Poproszę chleb"}}})}}),
+         CommandView(Json{{"name", "Obiad"},
+                          {"commands", Json::array({Json{{"pictogramID", 0}, {"command", "Poproszę zupę"}}})}})}));
+
+    // Bob offers a resource of the catalogue; taken back first, in case it was accepted or declined before.
+    const Json catalogue = Direct("GetResources", {{"language", "pl"}});
+    ASSERT_TRUE(catalogue.is_array() && !catalogue.empty() && !catalogue[0]["resources"].empty());
+    const ServerResource offered = ServerResource::FromJson(catalogue[0]["resources"][0]).value_or(ServerResource{});
+    ASSERT_FALSE(offered.id.isEmpty());
+    const auto offer = [bob, offered](CommunityClientTest& test) {
+        test.Direct("AcceptAsMine", {{"resourceID", offered.id}, {"userID", bob.id}});
+        test.Direct("DeclineShared", {{"userID", CommunityMethods::OwnId()}, {"resourceID", offered.id}});
+        test.Direct("ShareResource", {{"rID", offered.id}, {"users[]", CommunityMethods::OwnId()}});
+        return bob.id;
+    };
+    // "Zakupy" in the own cloud, put there anew when a failed deletion did delete it.
+    const auto inTheCloud = [bob](CommunityClientTest& test) {
+        if (test.CloudRecord("Zakupy").id.isEmpty()) {
+            bool sent = false;
+            CommunityMethods::AddSingleResource(&test.owner, "Zakupy", "", 1, "package", "Tablica", "4", 100,
+                                                [&](const CommunityReply& reply) { sent = reply.IsDone(); });
+            EXPECT_TRUE(StepUntil([&] { return sent; }));
+        }
+        return bob.id;
+    };
+    const auto cyrylAFriend = [cyryl](CommunityClientTest& test) {
+        test.service.MakeFriends({CommunityMethods::OwnId(), cyryl.id});
+        return cyryl.id;
+    };
+    const auto notFriends = [cyryl](CommunityClientTest& test) {
+        test.Direct("DeleteFriend", {{"cid1", cyryl.id}, {"cid2", CommunityMethods::OwnId()}});
+        return cyryl.id;
+    };
+    // Without the copies that earlier rounds put into the cloud, which would push the offers out of sight.
+    const auto noLunch = [bob](CommunityClientTest& test) {
+        constexpr int kMostCopies = 100;
+        ServerResource lunch = test.CloudRecord("Obiad");
+        for (int copy = 0; copy < kMostCopies && !lunch.id.isEmpty(); ++copy) {
+            test.Direct("DeleteResource", {{"userID", CommunityMethods::OwnId()}, {"resourceID", lunch.id}});
+            lunch = test.CloudRecord("Obiad");
+        }
+        EXPECT_TRUE(lunch.id.isEmpty());
+        return bob.id;
+    };
+    // Nonsense may read as a success, which some of these do not tell, or tell with a passing banner.
+    const auto told = [](auto& test) { return !test.Told().isEmpty() || test.proxy.fault == Fault::AnswersNonsense; };
+    const Step ownTile = TileOf(&Resources_Mine::CloudTiles, "Zakupy");
+
+    const QList<Scenario> scenarios{
+        {"AddSingleResource", noLunch, Path(false, {TileOf(&Resources_Mine::LocalTiles, "Obiad"), Press("Tak")}), true,
+         "Nie wysłano tablicy.", told},
+        {"ShareResource", inTheCloud, Path(false, {ownTile, Press("Udostępnij"), Press("Bob"), Press("Udostępnij")}),
+         true, "Nie udało się pobrać zasobów.", told},
+        {"DeleteResource", inTheCloud, Path(false, {ownTile, Press("Usuń"), Press("Tak")}), true,
+         "Nie udało się usunąć elementu.", told},
+        {"AcceptShared", offer, Path(false, {Press("Akceptuj", ": " + offered.name), Press("Tak")}), true,
+         "Nie udało się przyjąć zasobu.", told},
+        {"DeclineShared", offer, Path(false, {Press("Odrzuć", ": " + offered.name), Press("Tak")}), true,
+         "Nie udało się odrzucić zasobu.", told},
+        // These show the failure's own text.
+        {"AddFriend",
+         notFriends,
+         Path(true, {Press("Dodaj przyjaciela"), Type(cyryl.friendKey), Press("OK")}),
+         true,
+         {},
+         told},
+        {"DeleteFriend", cyrylAFriend, Path(true, {Press("Usuń", ": Cyryl"), Press("Tak")}), true, {}, told},
     };
     for (int round = Rounds(1, 10); round > 0 && !HasFailure(); --round) {
         RunScenarios(*this, scenarios);

@@ -95,8 +95,10 @@ void CommunityProxy::Serve(QTcpSocket& socket) {
             return;
         }
         case Fault::AnswersNonsense:
+            // The app closes the connection once it has read the whole answer, as the answer asks.
+            ++unread;
+            QObject::connect(&socket, &QTcpSocket::disconnected, &socket, [this] { --unread; });
             socket.write(Closing(Nonsense(Forward(request))));
-            socket.disconnectFromHost();
             return;
     }
 }

@@ -23,6 +23,8 @@ public:
     Fault fault = Fault::Refuses;
     /// How many requests it answered badly.
     int faults = 0;
+    /// How many answers of nonsense the app has not yet read to their end and let go.
+    int unread = 0;
 
 private:
     void Serve(QTcpSocket& socket);

@@ -4,6 +4,7 @@
 
 #include "support/ui/ShellBench.h"
 #include "ui/console/ConsoleManager.h"
+#include "ui/console/TextFinder.h"
 
 namespace ovra::test {
 namespace {
@@ -130,6 +131,33 @@ TEST_F(ConsoleTest, OpensByTheWholeGestureAndFollowsItsHandle) {
     const QPointF handle(panel->width() / 2, panel->height() + 20);
     screen.Drag(handle, handle - QPointF(0, 200));
     EXPECT_NEAR(panel->height(), handle.y() - 220, 2);
+}
+
+TEST(TextFinderTest, CountsTheTextsAndListsEachOnceInTheOrderFound) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        Item {
+            Text { text: "Tak" }
+            Item {
+                Text { text: "Nie" }
+                TextInput { text: "Tak" }
+            }
+            Text { text: "" }
+            TextEdit { text: "Tak" }
+            Text { text: "Nie" }
+            Text { text: "Dwa\nwiersze" }
+        })",
+                      {});
+    const std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    LogWatcher log;
+    FindTexts(*root);
+    EXPECT_THAT(
+        log.Take(LogType::Info),
+        ElementsAre("Text elements: 7", "All not empty: 6", "Repeated: 2", "Unique: 3", "Tak - 3", "Nie - 2",
+                    "[\n  \"Tak\",\n  \"Nie\",\n  \"Dwa\\nwiersze\"\n]", "[  \"Tak\",  \"Nie\",  \"Dwa\\nwiersze\"]"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/files/IO.h"
+#include "framework/system/Native.h"
 #include "settings/language/Lang.h"
+#include "support/platform/FakeSystem.h"
 #include "support/ui/ShellBench.h"
 #include "ui/settings/View_Settings.h"
 
@@ -10,10 +12,16 @@ using testing::ElementsAre;
 
 const QStringList kNoYes{"no", "yes"};
 
-class SettingsScreen : public ShellBench {
+/// Declared first, so that the system outlives the scene.
+struct SettingsDevices {
+    FakeSystem system;
+};
+
+class SettingsScreen : public SettingsDevices, public ShellBench {
 protected:
     void Build(Scene& built) override {
         ShellBench::Build(built);
+        built.Add<Native>(system.Devices());
         Lang::AddListener(Stage::Instance(), [] { Stage::Instance()->Retranslate(); });
         built.Add<View_Settings>();
     }
@@ -180,6 +188,14 @@ TEST_F(SettingsScreen, TheRowOfTheVoicesLetsTheUserHearTheChosenOne) {
     screen.Screenshot("settings-voices");
 
     EXPECT_EQ(sounds.read, QStringList{"Dzień dobry! Tak brzmi mój głos."});
+
+    // More voices come from the system's settings, which the app leaves for only once the user agrees.
+    screen.Tap("Więcej głosów");
+    EXPECT_TRUE(system.openedSettings.isEmpty());
+    screen.Tap("Nie");
+    screen.Tap("Więcej głosów");
+    screen.Tap("Tak");
+    EXPECT_THAT(system.openedSettings, ElementsAre(SettingsPage::Accessibility));
 }
 
 TEST_F(SettingsScreen, RowsFollowTheirParents) {

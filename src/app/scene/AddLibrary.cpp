@@ -8,7 +8,7 @@ namespace ovra {
 
 void AddLibrary(const SceneContext& context) {
     auto& library = context.scene.Add<View_Book>();
-    View_Menu::Instance()->Register(library, {.order = 2});
+    View_Menu::Instance()->Register(library, {.order = 2, .visibilitySetting = "displayDatabaseInMenu"});
     library.AddExport(*ExportImages::Instance());
     context.scene.Add<View_EditElement>();
     auto& adding = context.scene.Add<View_NewPictogramType>();

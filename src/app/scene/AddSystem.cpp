@@ -6,6 +6,8 @@
 #include "settings/Config_OVRA.h"
 #include "settings/SettingsCommand.h"
 #include "ui/console/ConsoleManager.h"
+#include "ui/console/TextFinder.h"
+#include "ui/controls/Stage.h"
 #include "ui/system/BatteryManager.h"
 #include "ui/system/CameraDialog.h"
 
@@ -29,6 +31,7 @@ void AddConsole(const SceneContext& context) {
     AddCommand("reload", Config_OVRA::ReloadScene);
     AddCommand("paths", [] { Log::Info(Profile::Paths().data); });
     AddCommand("deviceid", [identifier = context.devices.info.identifier] { Log::Info(identifier); });
+    AddCommand("texts", [] { FindTexts(*Stage::Instance()->Root()); });
 
     const QString clearAll =
         "Usunąć wszystkie książki, tablice, własne piktogramy i ustawienia? Nie można tego cofnąć."_pl;

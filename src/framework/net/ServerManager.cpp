@@ -53,10 +53,17 @@ RequestHandle ServerManager::Post(const QObject* owner, const Fields& form, cons
     const RequestHandle request =
         http_.Post(std::exchange(options.useDefSource, false) ? JoinPath(defaultSource, url) : url, form);
     CollectWWW(options.collection, request);
-    Follow(owner, [=, this]() mutable {
+    Follow(owner, [=, this, idle = Seconds{}, moved = qint64{0}]() mutable {
         if (!request->IsDone()) {
-            LogStatus(*request, options.downloadProgress, options.uploadProgress);
-            return true;
+            // Only a post that has stopped moving is given up: a big upload may take long as long as it goes on.
+            const qint64 progress = request->BytesSent() + request->BytesReceived();
+            idle = std::exchange(moved, progress) != progress ? Seconds{} : idle + FrameLoop::Instance()->DeltaTime();
+            if (idle <= kTimeout) {
+                LogStatus(*request, options.downloadProgress, options.uploadProgress);
+                return true;
+            }
+            Log::Info("timeout: " + request->Url());
+            request->Fail("No progress for " + QString::number(kTimeout.count()) + " s");
         }
         if (request->IsAborted()) {
             CallIfSet(options.disposedCallback ? callback : nullptr, false, "Disposed!");

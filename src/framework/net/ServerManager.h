@@ -40,7 +40,7 @@ class ServerManager : public QObject, public Published<ServerManager> {
     Q_OBJECT
 
 public:
-    /// How long a download may go without progress.
+    /// How long a request may go without progress, neither sending nor receiving a byte.
     static constexpr Seconds kTimeout{10};
     static constexpr qint64 kDefaultCacheSize = 10 * 1024 * 1024;
 

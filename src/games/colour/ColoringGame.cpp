@@ -4,6 +4,8 @@
 
 #include "data/Data.h"
 #include "data/images/ImageUtility.h"
+#include "framework/files/IO.h"
+#include "framework/scene/Async.h"
 #include "framework/scene/CommonManager.h"
 #include "ui/dialogs/PopUpYesNo.h"
 #include "ui/geometry/UICalc.h"
@@ -17,6 +19,22 @@ const QList<QColor> kOtherColors{
     "#E53935", "#FB8C00", "#FDD835", "#7CB342", "#00897B", "#039BE5", "#3949AB", "#8E24AA",
     "#D81B60", "#6D4C41", "#757575", "#F06292", "#AED581", "#4DD0E1", "#FFB74D", "#9575CD",
 };
+
+/// Decodes a picture and splits it into its areas, each shown in its class's colour, in a job away from the frames:
+/// it touches nothing of the game. A picture that cannot be read comes back null.
+ColoringGame::SplitPicture Split(const QByteArray& bytes, int swatches) {
+    ColoringGame::SplitPicture split;
+    const QImage decoded = QImage::fromData(bytes);
+    if (decoded.isNull()) {
+        return split;
+    }
+    split.picture = decoded.convertToFormat(QImage::Format_ARGB32);
+    split.areas = colouring::Classify(split.picture, swatches);
+    for (qsizetype c = 0; c < split.areas.palette.size(); ++c) {
+        colouring::PaintArea(split.picture, split.areas, static_cast<int>(c), split.areas.palette.at(c).avg);
+    }
+    return split;
+}
 
 }  // namespace
 
@@ -81,35 +99,34 @@ void ColoringGame::GenerateNext() {
     const PictogramPtr symbol = Data::GetPictogram(pictogramsList_.takeFirst());
     loading_ = true;
     emit stateChanged();
-    const auto arrived = [this](const std::optional<QByteArray>& bytes, IO::Tag) {
-        if (bytes) {
-            GeneratingCallback(*bytes);
-        } else {
-            GenerateNext();
-        }
-    };
-    if (!symbol || !ImageUtility::GetTextureSeparated(pictureSession_.get(), *symbol, arrived, ImageSize::_400)) {
+    const auto file = symbol ? ImageUtility::GetBestImage(symbol->GetImage(), ImageSize::_400) : std::nullopt;
+    if (!file) {
         // A picture that cannot be read is passed over.
         CommonManager::Schedule(pictureSession_.get(), [this] { GenerateNext(); });
+        return;
     }
+    // Reading a picture's file and splitting the picture take longer than a frame. The picture's session owns the
+    // job's result, so that a picture left meanwhile, for the next one, by a close or for a new game, never arrives.
+    Async::Promptly(
+        pictureSession_.get(), Async::Lane::Urgent,
+        [path = file->path, swatches = kSwatchesPerGroup * difficulty_] {
+            return Split(IO::BytesFromFile(path).value_or(QByteArray()), swatches);
+        },
+        [this](SplitPicture split) { GeneratingCallback(std::move(split)); });
 }
 
-void ColoringGame::GeneratingCallback(const QByteArray& bytes) {
-    const QImage picture = QImage::fromData(bytes);
-    if (picture.isNull()) {
+void ColoringGame::GeneratingCallback(SplitPicture split) {
+    if (split.picture.isNull()) {
         GenerateNext();
         return;
     }
     loading_ = false;
     SelectColor(0);
     ++pictogramCounter_;
-    tex_ = picture.convertToFormat(QImage::Format_ARGB32);
-    areas_ = colouring::Classify(tex_, kSwatchesPerGroup * difficulty_);
-    validation_ = QList<bool>(areas_.palette.size(), false);
     // Each area shows in its class's colour while it is memorised.
-    for (qsizetype c = 0; c < areas_.palette.size(); ++c) {
-        colouring::PaintArea(tex_, areas_, static_cast<int>(c), areas_.palette.at(c).avg);
-    }
+    tex_ = std::move(split.picture);
+    areas_ = std::move(split.areas);
+    validation_ = QList<bool>(areas_.palette.size(), false);
     // A picture of outlines alone is right as it is.
     levelPoints_ = areas_.palette.isEmpty() ? 1 : 0;
     emit pictureChanged();

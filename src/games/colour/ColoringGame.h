@@ -37,6 +37,12 @@ public:
     static constexpr int kGroups = 3;
     static constexpr Seconds kCountdownStep{1};
 
+    /// A picture read and split into its areas, each in its class's colour; null when it could not be read.
+    struct SplitPicture {
+        QImage picture;
+        colouring::Areas areas;
+    };
+
     ColoringGame(QList<int> categories, RandomSource random);
 
     void StartGame(int value, ParamsMethod callback) override;
@@ -75,7 +81,8 @@ private:
     [[nodiscard]] bool IsLoading() const { return loading_; }
 
     void GenerateNext();
-    void GeneratingCallback(const QByteArray& bytes);
+    /// The next picture, read and split away from the frames, arrives.
+    void GeneratingCallback(SplitPicture split);
     void Showing(int left, bool first);
     void EndShowing();
     void PutLevelPoints();

@@ -114,7 +114,8 @@ std::optional<int> Areas::ClassNear(QPoint pixel) const {
     if (const auto here = at(pixel.x(), pixel.y())) {
         return here;
     }
-    for (const auto& [dx, dy] : {std::pair(0, -1), std::pair(0, 1), std::pair(-1, 0), std::pair(1, 0)}) {
+    // Below first, then above: the search order of a picture counted from its bottom line, as the player sees it.
+    for (const auto& [dx, dy] : {std::pair(0, 1), std::pair(0, -1), std::pair(-1, 0), std::pair(1, 0)}) {
         for (int step = 1; step <= kNearby; ++step) {
             if (const auto near = at(pixel.x() + dx * step, pixel.y() + dy * step)) {
                 return near;

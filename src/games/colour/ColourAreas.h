@@ -63,7 +63,7 @@ struct Areas {
     QList<int> idsOnImage;
     QSize size;
 
-    /// The class under a pixel or, on an outline, the first within 5 pixels: up, down, left, then right.
+    /// The class under a pixel or, on an outline, the first within 5 pixels below, above, left, then right.
     [[nodiscard]] std::optional<int> ClassNear(QPoint pixel) const;
 };
 

@@ -112,7 +112,8 @@ ScreenPage {
                         name: Texts.tr("Kolor") + " " + (index + 1)
                         // Qt 6.4's linter does not see this file's ids inside a delegate.
                         enabled: !page.view.preparing // qmllint disable unqualified
-                        checked: page.view.choosenColor === index // qmllint disable unqualified
+                        // The frame hides while the picture is memorised.
+                        checked: !page.view.preparing && page.view.choosenColor === index // qmllint disable unqualified
                         scanOrder: SelectableItem.ScanAction
                         onActivated: page.view.SelectColor(index) // qmllint disable unqualified
                     }

@@ -23,7 +23,7 @@ Item {
         border.width: cell.waiting ? Theme.borderStrong : Theme.border
     }
     // A preview of the dragged piece. Qt 6.4's linter does not know QImage, which the item takes as it is.
-    ImageItem { anchors.fill: parent; opacity: 0.5; visible: drop.containsDrag && cell.view.lifted >= 0; image: cell.view.PiecePicture(cell.view.lifted) } // qmllint disable type
+    ImageItem { anchors.fill: parent; opacity: 0.5; visible: drop.containsDrag && cell.view.lifted >= 0; image: cell.view.picture; part: cell.view.PiecePart(cell.view.lifted) } // qmllint disable type
     Selectable {
         id: place
 

@@ -38,7 +38,7 @@ Selectable {
     }
 
     // Qt 6.4's linter does not know QImage, which the item takes as it is.
-    ImageItem { anchors.fill: parent; image: piece.view.PiecePicture(piece.index) } // qmllint disable type
+    ImageItem { anchors.fill: parent; image: piece.view.picture; part: piece.view.PiecePart(piece.index) } // qmllint disable type
     Rectangle {
         anchors.fill: parent
         color: "transparent"

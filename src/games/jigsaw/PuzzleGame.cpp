@@ -126,14 +126,13 @@ void PuzzleGame::EnableGame(const QImage& picture, MyDelegate callback, int rows
     background.fill(kBackground);
     picture_ = AddWatermark(fitted, background);
     board_.Deal(columns, rows, dice_);
-    pieces_.clear();
-    // The board's rows count from the top, and so does the picture.
+    parts_.clear();
+    // The board's rows count from the top, and so does the picture. The pieces show their parts of the one picture.
     const double width = static_cast<double>(picture_.width()) / board_.Columns();
     const double height = static_cast<double>(picture_.height()) / board_.Rows();
     for (const JigsawBoard::Piece& piece : board_.Pieces()) {
-        const QRect part(QPoint(qRound(width * piece.column), qRound(height * piece.row)),
-                         QPoint(qRound(width * (piece.column + 1)) - 1, qRound(height * (piece.row + 1)) - 1));
-        pieces_.append(picture_.copy(part));
+        parts_.append(QRect(QPoint(qRound(width * piece.column), qRound(height * piece.row)),
+                            QPoint(qRound(width * (piece.column + 1)) - 1, qRound(height * (piece.row + 1)) - 1)));
     }
     clock_ = JigsawBoard::ClockText(board_.Elapsed());
     FrameLoop& loop = *FrameLoop::Instance();
@@ -171,7 +170,7 @@ void PuzzleGame::ForceClearGame() {
     ticking_ = 0;
     board_.Clear();
     picture_ = {};
-    pieces_.clear();
+    parts_.clear();
     callback_ = {};
     // Whatever ended this game, its result can no longer reach the games screen.
     endCallback_ = {};
@@ -180,10 +179,18 @@ void PuzzleGame::ForceClearGame() {
     emit changed();
     // Hidden without silencing, so that the symbol's name is spoken to its end.
     View::Hide();
+    // The picture, its pieces and their items are gone by then; as after the deal, the frames that a game or the
+    // window asks for would keep the app's own trim away.
+    CommonManager::Schedule(
+        this, [] { GiveBackFreedMemory(); }, Frames{2});
 }
 
 QImage PuzzleGame::PiecePicture(int piece) const {
-    return pieces_.value(piece);
+    return piece >= 0 && piece < parts_.size() ? picture_.copy(parts_.at(piece)) : QImage();
+}
+
+QRect PuzzleGame::PiecePart(int piece) const {
+    return parts_.value(piece);
 }
 
 void PuzzleGame::BeginDrag(int piece) {

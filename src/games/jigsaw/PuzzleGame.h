@@ -27,7 +27,7 @@ class PuzzleGame : public ovra::View, public IEntertiment, public Published<Puzz
     Q_PROPERTY(int chosen READ Chosen NOTIFY changed)
     Q_PROPERTY(bool finished READ IsFinished NOTIFY changed)
     Q_PROPERTY(QString clock READ Clock NOTIFY clockChanged)
-    /// The whole picture, shown once it is complete.
+    /// The whole picture: the pieces show their parts of it, and the board shows it whole once it is complete.
     Q_PROPERTY(QImage picture READ Picture NOTIFY dealt)
     Q_PROPERTY(int pictureWidth READ PictureWidth NOTIFY dealt)
     Q_PROPERTY(int pictureHeight READ PictureHeight NOTIFY dealt)
@@ -67,7 +67,10 @@ public:
     [[nodiscard]] const JigsawBoard& Board() const { return board_; }
     [[nodiscard]] GameDice& Dice() { return dice_; }
 
-    Q_INVOKABLE [[nodiscard]] QImage PiecePicture(int piece) const;
+    /// A copy of a piece's part of the picture.
+    [[nodiscard]] QImage PiecePicture(int piece) const;
+    /// Where a piece lies in the whole picture, in its pixels; empty for no piece.
+    Q_INVOKABLE [[nodiscard]] QRect PiecePart(int piece) const;
     /// The cell a piece lies on, or -1 in the tray.
     Q_INVOKABLE [[nodiscard]] int CellOf(int piece) const;
     /// The middle of its place in the tray, from 0 to 1.
@@ -112,7 +115,7 @@ private:
     JigsawBoard board_;
     GameDice dice_;
     QImage picture_;
-    QList<QImage> pieces_;
+    QList<QRect> parts_;
     QString clock_;
     int pictogramID_ = -1;
     int puzzleLevel_ = 0;

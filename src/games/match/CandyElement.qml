@@ -30,7 +30,7 @@ Selectable {
 
     Rectangle {
         anchors.fill: parent
-        anchors.margins: Math.max(1, parent.width * 0.03)
+        anchors.margins: Math.max(1, Math.round(parent.width * 0.03))
         radius: Theme.radius
         color: tile.grounds[tile.tint]
         border.color: tile.pressed ? Theme.accent : Theme.line

@@ -106,18 +106,22 @@ void CandyGame::LoadPictures() {
     }
     if (pending_ == 0) {
         // Reported after the games screen has handed over the display.
-        CommonManager::Schedule(session_.get(), [this] { PictureArrived(0, std::nullopt); });
+        CommonManager::Schedule(session_.get(), [this] { PicturesArrived(); });
     }
 }
 
 void CandyGame::PictureArrived(int id, const std::optional<QByteArray>& bytes) {
-    if (bytes) {
-        if (!QImage::fromData(*bytes).isNull()) {
-            readable_.insert(id);
-        }
-        --pending_;
+    // A file that could not be read counts as arrived, or the board would wait for it for ever.
+    if (bytes && !QImage::fromData(*bytes).isNull()) {
+        readable_.insert(id);
     }
-    if (pending_ > 0 || !loading_) {
+    if (--pending_ == 0) {
+        PicturesArrived();
+    }
+}
+
+void CandyGame::PicturesArrived() {
+    if (!loading_) {
         return;
     }
     // A kind whose picture cannot be read is left out; with fewer than two there is no game.
@@ -152,11 +156,20 @@ void CandyGame::SettleCheck() {
     if (!IsActive()) {
         return;
     }
-    if (CheckStructure()) {
+    // The player may move while the check waits. A swap under way is waited for; one that made a run ends in a
+    // check of its own.
+    if (swapping_) {
+        settling_ = true;
+        CommonManager::Schedule(
+            session_.get(), [this] { SettleCheck(); }, Frames{1});
+        return;
+    }
+    if (!deleteList_.isEmpty() || CheckStructure()) {
         return;
     }
     for (int index = 0; index < tiles_.Count(); ++index) {
-        SetTint(board_.CellAt(index), Tint::Normal);
+        const Cell cell = board_.CellAt(index);
+        SetTint(cell, cell == selection_ ? Tint::Selected : Tint::Normal);
     }
     if (const auto move = board_.FindMove(kRightAmount)) {
         gossipMove_ = *move;
@@ -178,6 +191,11 @@ bool CandyGame::CheckStructure() {
 }
 
 void CandyGame::StartVanishing(const QHash<Cell, match::Vanishing>& vanishing) {
+    // The board changes under a chosen tile, so the choice goes.
+    if (const auto chosen = std::exchange(selection_, std::nullopt)) {
+        SetTint(*chosen, Tint::Normal);
+        MarkNear();
+    }
     vanishing_ = vanishing;
     for (auto it = vanishing.begin(); it != vanishing.end(); ++it) {
         const Tint tint = it->clear == match::Clear::Kind   ? Tint::VanishKind
@@ -213,8 +231,9 @@ void CandyGame::VanishingEnded() {
 }
 
 void CandyGame::Click(int index) {
-    // At 0 moves the question is on its way; a further move would count below zero.
-    if (loading_ || moves_ <= 0 || IsSettling() || index < 0 || index >= tiles_.Count()) {
+    // Taps wait while tiles vanish or trade places, but not for the settle check. At 0 moves the question is on
+    // its way; a further move would count below zero.
+    if (loading_ || moves_ <= 0 || !deleteList_.isEmpty() || swapping_ || index < 0 || index >= tiles_.Count()) {
         return;
     }
     const Cell cell = board_.CellAt(index);
@@ -280,6 +299,10 @@ void CandyGame::SetGossipTimer() {
 }
 
 void CandyGame::ShowHint() {
+    // A hint found before a cascade points at tiles that have moved since; the next settle check finds a new one.
+    if (!deleteList_.isEmpty() || settling_) {
+        return;
+    }
     for (const Cell cell : gossipMove_) {
         SetTint(cell, Tint::Hint);
     }

@@ -80,6 +80,8 @@ private:
     void Clear();
     void LoadPictures();
     void PictureArrived(int id, const std::optional<QByteArray>& bytes);
+    /// Deals the board from the kinds whose pictures could be read.
+    void PicturesArrived();
     void Generate();
     void SettleCheck();
     bool CheckStructure();

@@ -58,12 +58,14 @@ ScreenPage {
             Grid {
                 id: board
 
-                readonly property real side: Math.min(room.width, room.height)
-                readonly property real cell: page.view.columns > 0 ? side / page.view.columns : 0
+                // Whole pixels, so that a tile's redrawn parts meet its untouched parts without a seam.
+                readonly property real cell: page.view.columns > 0
+                                             ? Math.floor(Math.min(room.width, room.height) / page.view.columns) : 0
 
-                anchors.centerIn: parent
-                width: side
-                height: side
+                x: Math.round((room.width - width) / 2)
+                y: Math.round((room.height - height) / 2)
+                width: cell * columns
+                height: width
                 columns: Math.max(1, page.view.columns)
                 visible: !page.view.loading
 

@@ -55,8 +55,23 @@ Item {
                 verticalAlignment: Text.AlignTop
                 elide: Text.ElideRight
             }
-            RowLayout {
-                spacing: Theme.gap
+            GridLayout {
+                id: levelButtons
+
+                // Side by side while every caption fits on one line, else one under another.
+                readonly property bool fits: {
+                    let needed = (levels.count - 1) * columnSpacing
+                    for (let i = 0; i < levels.count; ++i) {
+                        const button = levels.itemAt(i)
+                        needed += button ? button.implicitWidth : 0
+                    }
+                    return needed <= width
+                }
+
+                Layout.fillWidth: true
+                columns: fits ? Math.max(1, levels.count) : 1
+                columnSpacing: Theme.gap
+                rowSpacing: Theme.compact ? Theme.gapSmall : Theme.gap
                 visible: levels.count > 0
 
                 Repeater {

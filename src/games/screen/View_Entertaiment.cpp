@@ -1,6 +1,9 @@
 #include "games/screen/View_Entertaiment.h"
 
+#include <algorithm>
+
 #include <QDir>
+#include <QQuickItem>
 
 #include "framework/files/IO.h"
 #include "framework/scene/CommonManager.h"
@@ -9,6 +12,7 @@
 #include "settings/Settings.h"
 #include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
+#include "ui/controls/Stage.h"
 #include "ui/dialogs/PopUpText.h"
 #include "ui/shell/View_LeftMenu.h"
 #include "ui/shell/View_Menu.h"
@@ -129,9 +133,28 @@ void View_Entertaiment::GameOver(const GameResult& result) {
         }
         const bool scored = game >= 0 && game < elements_.size() && elements_.at(game).scored && level >= 0;
         if (scored && scores::Qualifies(ReadTable(game, level).value_or(scores::Table{}), result)) {
-            AskForName(result, game, level);
+            AskForNameAfterDialogs(result, game, level);
         }
     });
+}
+
+void View_Entertaiment::AskForNameAfterDialogs(const GameResult& result, int game, int level) {
+    // A game's own last word, such as the jigsaw's praise, is read first; the question for the name follows it.
+    FrameLoop& loop = *FrameLoop::Instance();
+    loop.Stop(asking_);
+    asking_ = loop.EachFrame(this, [this, result, game, level] {
+        if (IsDialogOpen()) {
+            return true;
+        }
+        asking_ = 0;
+        AskForName(result, game, level);
+        return false;
+    });
+}
+
+bool View_Entertaiment::IsDialogOpen() {
+    const QQuickItem* dialogs = Stage::Instance() ? Stage::Instance()->LayerItem(Layer::Dialog) : nullptr;
+    return dialogs && std::ranges::any_of(dialogs->childItems(), &QQuickItem::isVisible);
 }
 
 void View_Entertaiment::AskForName(const GameResult& result, int game, int level) {

@@ -2,6 +2,7 @@
 
 #include "games/IEntertiment.h"
 #include "games/screen/ScoreTable.h"
+#include "platform/FrameLoop.h"
 #include "ui/shell/View.h"
 
 namespace ovra {
@@ -93,6 +94,8 @@ private:
     [[nodiscard]] std::optional<scores::Table> ReadTable(int game, int level) const;
     void TakeBackSlot();
     void RetakeBackSlot();
+    void AskForNameAfterDialogs(const GameResult& result, int game, int level);
+    [[nodiscard]] static bool IsDialogOpen();
     void AskForName(const GameResult& result, int game, int level);
     void WriteRow(const GameResult& result, int game, int level, const QString& name);
 
@@ -104,6 +107,7 @@ private:
     /// Counts the starts, so that each start's callback reports once and only while it is the latest.
     int start_ = 0;
     bool running_ = false;
+    FrameLoop::Handle asking_ = 0;
 };
 
 }  // namespace ovra

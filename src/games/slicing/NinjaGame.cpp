@@ -71,6 +71,8 @@ void NinjaGame::StartGame(int value, ParamsMethod endCallback, QList<QImage> tex
     textures_ = std::move(textures);
     parts_.clear();
     if (textures_.isEmpty()) {
+        // Nothing was played, so the points of an earlier game must not be sent again.
+        field_ = SlicingField();
         Disable();
         return;
     }
@@ -88,7 +90,7 @@ void NinjaGame::StartGame(int value, ParamsMethod endCallback, QList<QImage> tex
     field_.Start(value, textures_.size(), centres, kSplashes, size, dice_, loop.Now(Clock::Real));
     trail_.clear();
     pointer_.reset();
-    clock_ = SlicingField::ClockText(field_.TimeLeft());
+    clock_ = SlicingField::GetTimeFromFloat(field_.TimeLeft());
     loop.Stop(ticking_);
     ticking_ = loop.EachFrame(this, [this] {
         Tick();
@@ -197,14 +199,14 @@ void NinjaGame::Tick() {
     if (points != field_.Points()) {
         emit pointsChanged();
     }
-    if (const QString text = SlicingField::ClockText(field_.TimeLeft()); text != clock_) {
+    if (const QString text = SlicingField::GetTimeFromFloat(field_.TimeLeft()); text != clock_) {
         clock_ = text;
         emit clockChanged();
     }
     emit stepped();
     if (!field_.IsRunning()) {
         // Ended by the clock or by a bomb; the frame that ends it is still being run.
-        CommonManager::Schedule(this, [this] { Disable(); });
+        CommonManager::Schedule(this, [this] { EndGame(0); });
     }
 }
 

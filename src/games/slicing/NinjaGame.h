@@ -33,6 +33,10 @@ public:
     /// Ends the game and sends the points.
     void Disable() override;
     Q_INVOKABLE void Exit() { Disable(); }
+    /// The same, as the clock and a cut bomb end it; `result` is not read.
+    void EndGame(int /*result*/) { Disable(); }
+    /// Stops the clock and nothing else, so that the game runs on until it is left or a bomb ends it.
+    void StopGame() { field_.StopClock(); }
 
     /// The blade's place in the window, at every move of a mouse, a finger or the app's own pointer.
     Q_INVOKABLE void PointAt(QPointF point);

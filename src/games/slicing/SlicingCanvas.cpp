@@ -70,19 +70,16 @@ void SlicingCanvas::paint(QPainter* painter) {
         return;
     }
     const SlicingField& field = game_->Field();
-    // Marks lie behind the bodies, bonus texts in front of them.
-    for (const SlicingField::Effect& effect : field.Effects()) {
-        if (effect.kind != SlicingField::EffectKind::Bonus) {
-            PaintEffect(*painter, effect);
+    // Marks and bonus texts lie behind the bodies; a bonus text over the marks, so that it stays readable.
+    for (const bool bonus : {false, true}) {
+        for (const SlicingField::Effect& effect : field.Effects()) {
+            if ((effect.kind == SlicingField::EffectKind::Bonus) == bonus) {
+                PaintEffect(*painter, effect);
+            }
         }
     }
     for (const SlicingField::Body& body : field.Bodies()) {
         PaintBody(*painter, body);
-    }
-    for (const SlicingField::Effect& effect : field.Effects()) {
-        if (effect.kind == SlicingField::EffectKind::Bonus) {
-            PaintEffect(*painter, effect);
-        }
     }
     PaintBlade(*painter);
 }

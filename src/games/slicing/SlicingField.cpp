@@ -65,6 +65,11 @@ void SlicingField::Start(int level, int pictures, QList<QColor> centres, int spl
     timeLeft_ = kGameTime;
     nextSpawn_ = {};
     points_ = 0;
+    clockStands_ = false;
+    // The blade starts afresh where the pointer is next seen, not where the last game left it.
+    bladeKnown_ = false;
+    bladeMoving_ = false;
+    difference_ = direction_ = {};
     state_ = pictures > 0 ? State::Running : State::Ended;
 }
 
@@ -102,7 +107,7 @@ void SlicingField::Step(Seconds scaled, Seconds realNow) {
     }
     now_ += scaled;
     realNow_ = realNow;
-    if (state_ == State::Running) {
+    if (state_ == State::Running && !clockStands_) {
         timeLeft_ -= scaled;
         if (timeLeft_ < Seconds{0}) {
             End();
@@ -137,7 +142,7 @@ void SlicingField::Step(Seconds scaled, Seconds realNow) {
     }
 }
 
-QString SlicingField::ClockText(Seconds time) {
+QString SlicingField::GetTimeFromFloat(Seconds time) {
     const int seconds = std::max(0, static_cast<int>(time.count()));
     return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QChar('0')).arg(seconds % 60, 2, 10, QChar('0'));
 }
@@ -145,17 +150,17 @@ QString SlicingField::ClockText(Seconds time) {
 void SlicingField::Spawn() {
     const int r = dice_->Int(0, 100);
     if (level_ == 1 || r > level_ * 10) {
-        ThrowSymbol();
+        GenerateNext();
     } else {
-        ThrowBomb();
+        GenerateBomb();
     }
 }
 
-void SlicingField::ThrowSymbol() {
+void SlicingField::GenerateNext() {
     AddBody({.kind = Kind::Whole, .picture = dice_->Int(0, pictures_), .radius = kWholeRadius * scale_}, true);
 }
 
-void SlicingField::ThrowBomb() {
+void SlicingField::GenerateBomb() {
     AddBody({.kind = Kind::Bomb, .radius = kBombRadius * scale_}, true);
 }
 
@@ -257,9 +262,9 @@ void SlicingField::CutSymbol(Body& body) {
         AddBody(half, false);
     }
     if (dice_->Int(0, 100) >= kNoSpotChance) {
-        AddSpot(whole.position, centres_.value(whole.picture));
+        GenerateSpot(whole.position, centres_.value(whole.picture));
     }
-    AddScratch(whole.position);
+    GenerateScratch(whole.position);
 }
 
 void SlicingField::CutHalf(Body& body) {
@@ -290,9 +295,12 @@ void SlicingField::CutBomb(Body& body) {
     body.spin = 0;
     body.angle = 0;
     body.scale = 2 * scale_;
-    // The clock stands; the throws go on, slowly, until the slow motion ends.
+    // The clock stands; the throws go on, slowly, until the slow motion ends. Another bomb cut meanwhile explodes
+    // too, but the game still ends three seconds after the first.
     state_ = State::SlowMotion;
-    slowMotionEnds_ = realNow_ + kSlowMotion;
+    if (!slowMotionEnds_) {
+        slowMotionEnds_ = realNow_ + kSlowMotion;
+    }
 }
 
 QPointF SlicingField::Push(bool reverse, double multiplier) {
@@ -330,11 +338,11 @@ void SlicingField::ResumeBonuses() {
         std::ranges::count_if(cutLogs_, [&newest](const CutLog& log) { return newest.time - log.time < kBonusWindow; });
     cutLogs_.clear();
     if (count >= 2) {
-        AddBonus(newest.position, static_cast<int>(count));
+        GenerateBonus(newest.position, static_cast<int>(count));
     }
 }
 
-void SlicingField::AddSpot(QPointF position, QColor colour) {
+void SlicingField::GenerateSpot(QPointF position, QColor colour) {
     effects_.push_back({.id = nextID_++,
                         .kind = EffectKind::Spot,
                         .position = position,
@@ -345,7 +353,7 @@ void SlicingField::AddSpot(QPointF position, QColor colour) {
                         .colour = colour});
 }
 
-void SlicingField::AddScratch(QPointF position) {
+void SlicingField::GenerateScratch(QPointF position) {
     // A quicker stroke leaves a longer mark.
     const double shortest = std::clamp(Length(difference_) / scale_ / 100 + 0.4, 0.4, 1.5);
     effects_.push_back({.id = nextID_++,
@@ -356,7 +364,7 @@ void SlicingField::AddScratch(QPointF position) {
                         .fadeSpeed = kScratchFade});
 }
 
-void SlicingField::AddBonus(QPointF position, int bonus) {
+void SlicingField::GenerateBonus(QPointF position, int bonus) {
     effects_.push_back({.id = nextID_++,
                         .kind = EffectKind::Bonus,
                         .position = position,

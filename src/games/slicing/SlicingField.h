@@ -77,6 +77,8 @@ public:
                Seconds realNow);
     /// Ends the game at once, as leaving it does.
     void Stop();
+    /// The clock stands from now on; the throws and the blade go on.
+    void StopClock() { clockStands_ = true; }
 
     /// The blade's place at this frame; a point outside the field is ignored. A cut needs a movement.
     void MoveBlade(QPointF point);
@@ -100,12 +102,12 @@ public:
     [[nodiscard]] double Scale() const { return scale_; }
 
     /// Whole seconds as "mm:ss"; a negative time is 00:00.
-    [[nodiscard]] static QString ClockText(Seconds time);
+    [[nodiscard]] static QString GetTimeFromFloat(Seconds time);
 
     /// One throw of the level: at level L from 2 on a bomb with a chance of (10 L + 1) in 100.
     void Spawn();
-    void ThrowSymbol();
-    void ThrowBomb();
+    void GenerateNext();
+    void GenerateBomb();
     void Cut(int bodyID);
 
 private:
@@ -132,9 +134,9 @@ private:
     void AddPoints(int points, bool chained);
     void CheckBonuses();
     void ResumeBonuses();
-    void AddSpot(QPointF position, QColor colour);
-    void AddScratch(QPointF position);
-    void AddBonus(QPointF position, int bonus);
+    void GenerateSpot(QPointF position, QColor colour);
+    void GenerateScratch(QPointF position);
+    void GenerateBonus(QPointF position, int bonus);
     void Fade(Seconds dt);
     void End();
 
@@ -156,6 +158,7 @@ private:
     std::optional<Seconds> bonusCloseAt_;
     std::optional<Seconds> slowMotionEnds_;
     int points_ = 0;
+    bool clockStands_ = false;
 
     std::vector<Throw> throws_;
     std::vector<Body> bodies_;

@@ -41,7 +41,8 @@ ScreenPage {
         y: page.margin
         width: Math.min(page.width - x - exit.width - 2 * page.margin, notice.implicitWidth + 2 * Theme.gap)
         height: Math.max(Theme.target, notice.height + 2 * Theme.gapSmall)
-        visible: AccessState.paginationOnly
+        // Switch scanning alone; the eyes drive a pointer, which cuts.
+        visible: AccessState.paginationOnly && !AccessState.ownPointer
         color: Theme.accentSoft
 
         Label {

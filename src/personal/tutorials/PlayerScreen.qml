@@ -14,6 +14,15 @@ Surface {
 
     Rectangle { anchors.fill: parent; color: "black" }
 
+    // Only measure the captions of the play button.
+    Item {
+        visible: false
+
+        ActionButton { id: pauseSize; icon: Icons.pause; caption: Texts.tr("Pauza") }
+        ActionButton { id: playSize; icon: Icons.play; caption: Texts.tr("Odtwórz") }
+        ActionButton { id: retrySize; icon: Icons.play; caption: Texts.tr("Spróbuj ponownie") }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.compact ? Theme.gapSmall : Theme.gap
@@ -141,9 +150,16 @@ Surface {
                 onActivated: page.player.Skip(false)
             }
             ActionButton {
+                // As wide as the widest of its captions, so that it and its neighbours stay under a resting pointer
+                // when it turns from one to another.
+                Layout.preferredWidth: captioned ? Math.max(implicitWidth, pauseSize.implicitWidth, playSize.implicitWidth,
+                                                            retrySize.implicitWidth)
+                                                 : implicitWidth
                 icon: page.player.playing ? Icons.pause : Icons.play
                 caption: page.player.error !== "" ? Texts.tr("Spróbuj ponownie")
                        : page.player.playing ? Texts.tr("Pauza") : Texts.tr("Odtwórz")
+                // A narrow window has room for the row of buttons only.
+                showCaption: page.width > Theme.px(640)
                 kind: ActionButton.Primary
                 onActivated: page.player.PlayPause()
             }

@@ -1,7 +1,11 @@
+#include <QPainter>
+
 #include "games/jigsaw/PuzzleGame.h"
 #include "support/communication/BoardBench.h"
 #include "support/communication/SentenceBench.h"
 #include "support/data/SampleDatabase.h"
+#include "ui/controls/ImageItem.h"
+#include "ui/controls/Selectable.h"
 
 namespace ovra::test {
 namespace {
@@ -114,6 +118,40 @@ TEST_F(PuzzleGameTest, AGameLeftOrPlayedWithoutTheGamesScreenReportsNothingToIt)
     EXPECT_EQ(own[0], 0);
     EXPECT_TRUE(results.isEmpty());
     EXPECT_TRUE(Spoken().isEmpty());
+}
+
+TEST_F(PuzzleGameTest, ThePiecesShowTheirPartsOfTheOnePictureWithoutCopiesOfTheirOwn) {
+    // A quarter of its own colour for each piece of a 2 x 2 game.
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    QImage picture(80, 80, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        painter.fillRect((quarter % 2) * 40, (quarter / 2) * 40, 40, 40, colours.at(quarter));
+    }
+    painter.end();
+    Home().Disable();
+    Jigsaw().EnableGame(picture, {}, 2, 2, -1);
+    // Three pieces on their places, where nothing lies over them; the fourth would end the game.
+    const JigsawBoard& board = Jigsaw().Board();
+    for (int piece = 0; piece < 3; ++piece) {
+        Jigsaw().TapPiece(piece);
+        Jigsaw().TapCell(board.CellAt(board.Pieces()[piece].column, board.Pieces()[piece].row));
+    }
+    screen.Settle();
+
+    const QImage whole = Jigsaw().property("picture").value<QImage>();
+    const QImage shown = window.grabWindow();
+    for (int piece = 0; piece < 3; ++piece) {
+        SCOPED_TRACE(piece);
+        const Selectable* item = screen.Find("Element " + QString::number(piece + 1));
+        ASSERT_NE(item, nullptr);
+        const auto* image = item->findChild<ImageItem*>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->Image().cacheKey(), whole.cacheKey());
+        const JigsawBoard::Piece& dealt = board.Pieces()[piece];
+        const QPoint middle = image->mapToScene(image->boundingRect().center()).toPoint();
+        EXPECT_EQ(shown.pixelColor(middle), colours.at(dealt.row * 2 + dealt.column));
+    }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
 
     /// Cuts a bomb once it flies.
     void CutABomb() {
-        Game().Field().ThrowBomb();
+        Game().Field().GenerateBomb();
         const int bomb = Game().Field().Bodies().back().id;
         StepFor(Seconds{1.3});
         cutAt = FrameLoop::Instance()->Now(Clock::Real);
@@ -58,6 +58,19 @@ TEST_F(NinjaGameTest, TheCategoryGivesItsPicturesAndOneWithoutAnyEndsAtOnce) {
         EXPECT_FALSE(results[0].asc);
         EXPECT_FALSE(Game().IsActive());
     }
+
+    // Started without pictures after a game with points, it sends none of them.
+    results.clear();
+    Start(1, QList<int>{kFood});
+    Game().Field().GenerateNext();
+    StepFor(Seconds{1.3});
+    Game().Field().Cut(Game().Field().Bodies().front().id);
+    screen.Tap("Zakończ");
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_GT(results[0].score, 0);
+    Game().StartGame(1, [this](const GameResult& result) { results.append(result); }, {});
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_EQ(results[1].score, 0);
 }
 
 TEST_F(NinjaGameTest, TheGameHidesTheBarReportsItsPointsOnceAndItsExitAndTheBackKeyEndIt) {

@@ -46,7 +46,7 @@ protected:
     }
     /// Throws a symbol alone and waits until it is in flight above the bottom edge.
     SlicingField::Body FlyingSymbol() {
-        field.ThrowSymbol();
+        field.GenerateNext();
         const int id = field.Bodies().back().id;
         for (int i = 0; i < 200; ++i) {
             Frame(FrameLoop::kFrameTime);
@@ -80,7 +80,7 @@ TEST_F(SlicingFieldTest, BombsComeFromTheSecondLevelWithTheirChance) {
 TEST_F(SlicingFieldTest, EveryThrowPeaksOnTheFieldAndFallsBelowItBeforeItIsCleared) {
     for (int i = 0; i < 30; ++i) {
         Start();
-        field.ThrowSymbol();
+        field.GenerateNext();
         const int id = field.Bodies().back().id;
         double highest = kField.height();
         Seconds fallenAt{-1};
@@ -169,7 +169,7 @@ TEST_F(SlicingFieldTest, QuickCutsChainIntoABonusAndALateCutClosesTheChain) {
         Start();
         std::vector<SlicingField::Body> symbols;
         for (size_t i = 0; i < gaps.size(); ++i) {
-            field.ThrowSymbol();
+            field.GenerateNext();
         }
         Run(Seconds{1.6});
         std::ranges::copy(Of(Kind::Whole), std::back_inserter(symbols));
@@ -192,7 +192,7 @@ TEST_F(SlicingFieldTest, QuickCutsChainIntoABonusAndALateCutClosesTheChain) {
 TEST_F(SlicingFieldTest, ACutBombStopsTheClockAndEndsThreeRealSecondsLaterWithThePointsOfTheSlowMotion) {
     Start(2);
     Run(Seconds{50});
-    field.ThrowBomb();
+    field.GenerateBomb();
     const int bomb = field.Bodies().back().id;
     Run(Seconds{1.3});
     const auto found = std::ranges::find(field.Bodies(), bomb, &SlicingField::Body::id);
@@ -204,7 +204,7 @@ TEST_F(SlicingFieldTest, ACutBombStopsTheClockAndEndsThreeRealSecondsLaterWithTh
     EXPECT_TRUE(field.InSlowMotion());
 
     // A tenth of the speed: the clock stands, symbols still fly and can be cut.
-    field.ThrowSymbol();
+    field.GenerateNext();
     const int symbol = field.Bodies().back().id;
     for (int i = 0; i < 60; ++i) {
         Frame(FrameLoop::kFrameTime * SlicingField::kSlowTimeScale, Seconds{0.01});
@@ -212,6 +212,13 @@ TEST_F(SlicingFieldTest, ACutBombStopsTheClockAndEndsThreeRealSecondsLaterWithTh
     CutAfter(symbol, Seconds{0});
     EXPECT_EQ(field.Points(), before + 2);
     EXPECT_EQ(field.TimeLeft(), left);
+    // A second bomb cut meanwhile does not put the end off.
+    field.GenerateBomb();
+    const int second = field.Bodies().back().id;
+    while (!std::ranges::find(field.Bodies(), second, &SlicingField::Body::id)->flying) {
+        Frame(FrameLoop::kFrameTime, Seconds{0.001});
+    }
+    CutAfter(second, Seconds{0});
     while (field.IsRunning() && real < Seconds{200}) {
         Frame(FrameLoop::kFrameTime * SlicingField::kSlowTimeScale, FrameLoop::kFrameTime);
     }
@@ -225,13 +232,21 @@ TEST_F(SlicingFieldTest, ACutBombStopsTheClockAndEndsThreeRealSecondsLaterWithTh
 TEST_F(SlicingFieldTest, TheClockCountsDownFromFiftyNineAndEndsWhenTheTimeFallsBelowZero) {
     Start();
     Frame(FrameLoop::kFrameTime);
-    EXPECT_EQ(SlicingField::ClockText(field.TimeLeft()), "00:59");
+    EXPECT_EQ(SlicingField::GetTimeFromFloat(field.TimeLeft()), "00:59");
     Frame(Seconds{59.9} - FrameLoop::kFrameTime);
     EXPECT_TRUE(field.IsRunning());
-    EXPECT_EQ(SlicingField::ClockText(field.TimeLeft()), "00:00");
+    EXPECT_EQ(SlicingField::GetTimeFromFloat(field.TimeLeft()), "00:00");
     Frame(Seconds{0.2});
     EXPECT_EQ(field.GetState(), State::Ended);
-    EXPECT_EQ(SlicingField::ClockText(Seconds{-3}), "00:00");
+    EXPECT_EQ(SlicingField::GetTimeFromFloat(Seconds{-3}), "00:00");
+
+    // Stopped, the clock stands while the throws go on.
+    Start();
+    field.StopClock();
+    Run(Seconds{3});
+    EXPECT_EQ(field.TimeLeft(), SlicingField::kGameTime);
+    EXPECT_TRUE(field.IsRunning());
+    EXPECT_FALSE(field.Bodies().empty());
 }
 
 TEST_F(SlicingFieldTest, ABladeOutsideTheFieldNeitherMovesNorCuts) {

@@ -6,6 +6,7 @@
 
 #include "access/AccessSettings.h"
 #include "access/VirtualMouse.h"
+#include "settings/TextTranslationModule.h"
 #include "support/platform/TestBasics.h"
 
 namespace ovra::test {
@@ -47,6 +48,16 @@ void SelectByDwell(const ScreenDriver& screen, const QString& name) {
     SteerTo(screen, name);
     StepFor(ReadPointerTuning().selectTime + FrameLoop::kFrameTime * 2);
     screen.Settle();
+}
+
+void SelectAs(const QString& method, const ScreenDriver& screen, const QString& name) {
+    (method == "switchCtrl" ? SelectBySwitch : SelectByDwell)(screen, name);
+}
+
+void SpellAs(const QString& method, const ScreenDriver& screen, const QString& text) {
+    for (const QChar letter : text) {
+        SelectAs(method, screen, letter == u' ' ? TextTranslationModule::GetWord("Spacja") : QString(letter));
+    }
 }
 
 }  // namespace ovra::test

@@ -18,4 +18,9 @@ void SteerTo(const ScreenDriver& screen, const QString& name);
 /// Steers there and rests until the dwell has clicked.
 void SelectByDwell(const ScreenDriver& screen, const QString& name);
 
+/// Selects the control the way that variant of "virtualMouse" does: "switchCtrl" or "pointerCtrl".
+void SelectAs(const QString& method, const ScreenDriver& screen, const QString& name);
+/// Letter by letter on the app's keyboard, which a text field opens when the settings ask for it.
+void SpellAs(const QString& method, const ScreenDriver& screen, const QString& text);
+
 }  // namespace ovra::test

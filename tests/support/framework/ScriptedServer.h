@@ -17,6 +17,8 @@ public:
         bool stall = false;
         /// Closes in the middle of the body.
         bool cutOff = false;
+        /// Sends its head at once and its body only as far as `Trickle` lets it.
+        bool trickle = false;
     };
 
     struct Request {
@@ -34,15 +36,27 @@ public:
     [[nodiscard]] QList<Request> RequestsTo(const QString& targetPart) const;
     /// From now on connections are refused.
     void Close() { server_.close(); }
+    /// Reads at most `readPace` bytes of every connection, the whole of each when it is 0.
+    void Drain();
+    /// Sends the bodies of the trickling replies up to their `end`-th byte, and closes those that are whole.
+    void Trickle(qsizetype end);
 
     /// By path and query. Any other target gets `otherwise`.
     QHash<QString, Reply> replies;
     Reply otherwise{.status = 404};
     QList<Request> requests;
+    /// When above 0, a connection is read only by `Drain`, so that what is sent moves as slowly as the test wants.
+    qint64 readPace = 0;
 
 private:
+    void Take(QTcpSocket& socket);
     void Serve(QTcpSocket& socket);
 
+    /// What each open connection has sent so far.
+    QHash<QTcpSocket*, QByteArray> arrived_;
+    /// The bodies of the trickling replies, whole, and how much of each has been sent.
+    QHash<QTcpSocket*, std::pair<QByteArray, qsizetype>> trickling_;
+    /// After what its connections use, as it ends them when it goes.
     QTcpServer server_;
     quint16 port_ = 0;
 };

@@ -196,14 +196,15 @@ TEST_F(CloudPanel, AFailedExportSaysSoAndLeavesNothingBehind) {
     EXPECT_THAT(Panel().CloudTiles(), IsEmpty());
 }
 
-TEST_F(CloudPanel, WithoutTheServiceTheStatusFailsAndTheLoaderGoes) {
+TEST_F(CloudPanel, WithoutTheServiceTheStatusFailsTheLoaderGoesAndTheCloudListSaysWhy) {
     service.reset();
     Home().Enable();
     screen.Tap("Społeczność");
-    ASSERT_TRUE(StepUntil([&] { return screen.Shows("Nie udało się pobrać statusu chmury."); }));
+    Acknowledge("Nie udało się pobrać statusu chmury.");
     EXPECT_FALSE(Panel().IsLoading());
     EXPECT_FALSE(Panel().IsCloudBuilt());
     EXPECT_FALSE(LoadBar::IsActive());
+    EXPECT_TRUE(screen.Shows("Nie udało się pobrać zasobów."));
 }
 
 TEST_F(CloudPanel, AnAccountOverItsSpaceSeesEveryItemUnavailableAndCanStillDelete) {

@@ -7,7 +7,7 @@ SettingRow {
     required property DropdownSet row
     readonly property int mostButtons: 8
     readonly property bool listed: row.variantsNames.length > mostButtons
-    readonly property int sampleRoom: row.hasSample ? sample.width + Theme.gapSmall : 0
+    readonly property int sampleRoom: row.hasSample ? sample.width + more.width + 2 * Theme.gapSmall : 0
 
     label: row.label
     control: Item {
@@ -37,11 +37,23 @@ SettingRow {
         ActionButton {
             id: sample
 
-            anchors.right: parent.right
+            anchors.right: more.left
+            anchors.rightMargin: Theme.gapSmall
             visible: root.row.hasSample
             icon: Icons.speak
             name: Texts.tr("Posłuchaj głosu")
             onActivated: root.row.ReadSample()
+        }
+
+        // Further voices are installed in the system's own settings.
+        ActionButton {
+            id: more
+
+            anchors.right: parent.right
+            visible: root.row.hasSample
+            icon: Icons.settings
+            caption: Texts.tr("Więcej głosów")
+            onActivated: root.row.FindMoreVoices()
         }
     }
 }

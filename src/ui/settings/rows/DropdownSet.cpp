@@ -1,5 +1,6 @@
 #include "ui/settings/rows/DropdownSet.h"
 
+#include "framework/system/AndroidJavaUti.h"
 #include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
 #include "ui/controls/UiSounds.h"
@@ -46,6 +47,10 @@ void DropdownSet::OpenList() {
 
 void DropdownSet::ReadSample() const {
     UiSounds::Read(TextTranslationModule::GetWord("Dzień dobry! Tak brzmi mój głos."_pl));
+}
+
+void DropdownSet::FindMoreVoices() const {
+    AndroidSettings::OpenAccessibilitySettings();
 }
 
 QVariant DropdownSet::Value() const {

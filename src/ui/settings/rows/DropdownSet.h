@@ -27,6 +27,8 @@ public:
     Q_INVOKABLE void OnValueChange(int index);
     Q_INVOKABLE void OpenList();
     Q_INVOKABLE void ReadSample() const;
+    /// Offers the system's accessibility settings, where more voices are installed.
+    Q_INVOKABLE void FindMoreVoices() const;
 
 protected:
     /// The variant's text, which keeps its meaning when the list is replaced; the index when no variant names it.

@@ -5,8 +5,8 @@
 
 namespace ovra {
 
-/// How long the community screen waits for an answer. A request may stay open for good when the service took it and
-/// went silent, and the user would be left waiting without a word.
+/// How long the community screen waits for an answer. A silent service fails a request sooner, by the web client's idle
+/// timeout; this bounds one that keeps the request open with a trickle and never finishes it.
 inline constexpr Seconds kAnswerDeadline{15};
 
 /// Makes a request of `call` with an owner of its own, a child of `holder`, and hands `callback` the reply, or a failed

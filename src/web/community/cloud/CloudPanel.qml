@@ -114,7 +114,8 @@ CommunityPanel {
                 title: Texts.tr("W chmurze")
                 // Qt 6.4's linter does not know a property that holds a list of objects.
                 tiles: panel.view.cloudTiles // qmllint disable type
-                emptyText: !panel.view.cloudBuilt ? (panel.view.loading ? Texts.tr("Ładowanie") : "")
+                emptyText: panel.view.cloudFailed ? Texts.tr("Nie udało się pobrać zasobów.")
+                         : !panel.view.cloudBuilt ? (panel.view.loading ? Texts.tr("Ładowanie") : "")
                          : panel.view.searchText !== "" ? Texts.tr("Nic nie pasuje do wyszukiwania.")
                          : Texts.tr("Chmura jest pusta. Dotknij zasobu na urządzeniu, aby umieścić go w chmurze.")
             }

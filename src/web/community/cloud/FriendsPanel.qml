@@ -91,7 +91,7 @@ Surface {
                 spacing: Theme.gap
 
                 Item { Layout.fillWidth: true }
-                ActionButton {
+                DialogButton {
                     visible: overlay.view.shareShown
                     kind: ActionButton.Primary
                     icon: Icons.share

@@ -37,6 +37,7 @@ void Resources_Mine::Enable() {
     tempSpace = 0;
     SetLoading(true);
     DisposeWWW();
+    cloudFailed_ = false;
     ClearTiles();
     GetCloudStatus();
     LoadLocal();
@@ -56,8 +57,7 @@ void Resources_Mine::GetCloudStatus() {
     Ask(CommunityMethods::GetCloudStatus, [this](const CommunityReply& reply) {
         if (!reply.Arrived()) {
             // The lists wait for the next opening; the loader does not.
-            SetLoading(false);
-            Information::Create("Uwaga"_pl, "Nie udało się pobrać statusu chmury."_pl);
+            CloudFailed("Nie udało się pobrać statusu chmury."_pl);
             return;
         }
         if (reply.HasCode(ServerAnswer::kDone)) {
@@ -85,9 +85,8 @@ void Resources_Mine::LoadCloud() {
     cloudObjects_.clear();
     Ask(CommunityMethods::GetMyResources, [this](const CommunityReply& reply) {
         if (!reply.Arrived()) {
-            SetLoading(false);
             LoadBar::Stop();
-            Information::Create("Uwaga"_pl, "Nie udało się pobrać zasobów."_pl);
+            CloudFailed("Nie udało się pobrać zasobów."_pl);
             return;
         }
         for (const ServerResource& resource : Listed(reply).value_or(QList<ServerResource>())) {
@@ -103,8 +102,7 @@ void Resources_Mine::LoadShared() {
         // Whatever the answer, the busy bar has nothing more to wait for, not even a download that a reload cut.
         LoadBar::Stop();
         if (!reply.Arrived()) {
-            SetLoading(false);
-            Information::Create("Uwaga"_pl, "Nie udało się pobrać zasobów."_pl);
+            CloudFailed("Nie udało się pobrać zasobów."_pl);
             return;
         }
         for (const ServerResource& resource : Listed(reply).value_or(QList<ServerResource>())) {
@@ -118,7 +116,7 @@ void Resources_Mine::LoadSharedStepTwo() {
     Ask(CommunityMethods::GetSharedWithMe, [this](const CommunityReply& reply) {
         SetLoading(false);
         if (!reply.Arrived()) {
-            Information::Create("Uwaga"_pl, "Nie udało się pobrać zasobów."_pl);
+            CloudFailed("Nie udało się pobrać zasobów."_pl);
             return;
         }
         const auto resources = Listed(reply);
@@ -143,6 +141,13 @@ void Resources_Mine::DisposeWWW() {
     ++generation_;
     DropCalls(&calls_);
     emit friendsChanged();
+}
+
+void Resources_Mine::CloudFailed(const QString& message) {
+    SetLoading(false);
+    cloudFailed_ = true;
+    emit listsChanged();
+    Information::Create("Uwaga"_pl, message);
 }
 
 void Resources_Mine::SetLoading(bool loading) {

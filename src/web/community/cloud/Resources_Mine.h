@@ -32,6 +32,7 @@ class Resources_Mine : public ovra::SubView, public Published<Resources_Mine> {
     Q_PROPERTY(QList<QObject*> localTiles READ LocalTiles NOTIFY listsChanged)
     Q_PROPERTY(QList<QObject*> cloudTiles READ CloudTiles NOTIFY listsChanged)
     Q_PROPERTY(bool cloudBuilt READ IsCloudBuilt NOTIFY listsChanged)
+    Q_PROPERTY(bool cloudFailed READ IsCloudFailed NOTIFY listsChanged)
     Q_PROPERTY(QString searchText READ SearchText WRITE SetSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool displayAsList READ DisplayAsList NOTIFY displayChanged)
     Q_PROPERTY(int columnCount READ ColumnCount CONSTANT)
@@ -101,6 +102,8 @@ public:
     [[nodiscard]] QList<QObject*> LocalTiles() const;
     [[nodiscard]] QList<QObject*> CloudTiles() const;
     [[nodiscard]] bool IsCloudBuilt() const { return cloudBuilt_; }
+    /// True once a step of this opening's cloud chain went unanswered, so the cloud list stays empty until the next.
+    [[nodiscard]] bool IsCloudFailed() const { return cloudFailed_; }
     [[nodiscard]] const QString& SearchText() const { return searchText_; }
     void SetSearchText(const QString& text);
     /// The tile's picture before a loader brings one: the drawn one of its kind, or the app's logo.
@@ -141,6 +144,8 @@ private:
     };
 
     void SetLoading(bool loading);
+    /// Ends the chain of an unanswered step: the loader goes, the list says why it is empty, and the user is told.
+    void CloudFailed(const QString& message);
     /// The records of a list answer, the bad ones left out; none when the answer is no such list.
     [[nodiscard]] static std::optional<QList<ServerResource>> Listed(const CommunityReply& reply);
     /// A callback that is dropped once the panel has closed or opened anew since the request.
@@ -163,6 +168,20 @@ private:
     void AskToUpload(const VoidMethod& upload);
     void UploadTable(int index, double size);
     void UploadView(const QString& viewID, double size);
+    /// A device item that goes to the cloud as one package file.
+    struct PackageUpload {
+        QString name;
+        QString description;
+        int kind = 0;
+        QString fileName;
+        /// In Polish: what is told when the package could not be made or sent.
+        QString failure;
+        /// Where the package is made; it is gone once its bytes are read.
+        QString path;
+        double size = 0;
+    };
+    /// Runs `exportTo`, which makes the package at `upload.path` and says whether it did, then sends its bytes.
+    void ExportAndSend(const PackageUpload& upload, const std::function<void(BoolMethod)>& exportTo);
     void UploadPictogram(int pictogramID, double size);
     void Download(const ServerResource& resource);
     void Delete(const ServerResource& resource);
@@ -191,6 +210,7 @@ private:
     QList<std::shared_ptr<ContactUnit>> contacts_;
     bool loading_ = false;
     bool cloudBuilt_ = false;
+    bool cloudFailed_ = false;
     QString searchText_;
     bool displayAsList_ = true;
     bool friendsShown_ = false;

@@ -30,6 +30,10 @@ constexpr int kSymbol = static_cast<int>(CloudResourceType::Symbol);
 /// Enough to see a list scroll.
 constexpr int kTestTiles = 100;
 
+/// Three short choices: rows of the usual height in a card that takes only their room, not rows stretched over the
+/// whole screen.
+const ListOptions kActionList{.elementsVisibleAtOnce = 6};
+
 const QString kTableUpload = "tempCommunicationTable.gzip";
 const QString kViewUpload = "tempBook.gzip";
 
@@ -274,28 +278,11 @@ void Resources_Mine::UploadTable(int index, double size) {
     for (const auto& command : table.commands) {
         description += "\n - " + command.command;
     }
-    const QString busy = FirstUpper(Lang::Get("exporting"));
-    LoadBar::Run(busy);
-    const QString path = Profile::DataPath(kTableUpload);
-    Packages::ExportCmdPackage(
-        this, table, path,
-        [this, busy, path, name = table.name, description, size](bool exported) {
-            LoadBar::Stop(busy);
-            const auto bytes = exported ? TakePackage(path) : std::nullopt;
-            if (!bytes) {
-                QFile::remove(path);
-                Information::Create("Uwaga"_pl, "Nie wysłano tablicy."_pl);
-                return;
-            }
-            View_Resources::Instance()->SendResourceToServer(
-                name, description, kTable, *bytes, "Tablica", "4",
-                WhileAlive(this,
-                           [](bool success) {
-                               success ? Reload() : (void)Information::Create("Uwaga"_pl, "Nie wysłano tablicy."_pl);
-                           }),
-                size);
-        },
-        {}, true);
+    const PackageUpload upload{
+        table.name, description, kTable, "Tablica", "Nie wysłano tablicy."_pl, Profile::DataPath(kTableUpload), size};
+    ExportAndSend(upload, [this, table, path = upload.path](BoolMethod done) {
+        Packages::ExportCmdPackage(this, table, path, std::move(done), {}, true);
+    });
 }
 
 void Resources_Mine::UploadView(const QString& viewID, double size) {
@@ -306,28 +293,32 @@ void Resources_Mine::UploadView(const QString& viewID, double size) {
     const QString name = view->GetName();
     const QString description =
         "Struktura wyrażeń " + name + " z przygotowanymi katalogami i piktogramami.\nZawiera m.in. katalogi:";
+    const PackageUpload upload{
+        name, description, kStructure, "Struktura", "Nie wysłano struktury."_pl, Profile::DataPath(kViewUpload), size};
+    ExportAndSend(upload, [this, viewID, path = upload.path](BoolMethod done) {
+        Packages::ExportDrtPackage(this, viewID, path, std::move(done), {}, true);
+    });
+}
+
+void Resources_Mine::ExportAndSend(const PackageUpload& upload, const std::function<void(BoolMethod)>& exportTo) {
     const QString busy = FirstUpper(Lang::Get("exporting"));
     LoadBar::Run(busy);
-    const QString path = Profile::DataPath(kViewUpload);
-    Packages::ExportDrtPackage(
-        this, viewID, path,
-        [this, busy, path, name, description, size](bool exported) {
-            LoadBar::Stop(busy);
-            const auto bytes = exported ? TakePackage(path) : std::nullopt;
-            if (!bytes) {
-                QFile::remove(path);
-                Information::Create("Uwaga"_pl, "Nie wysłano struktury."_pl);
-                return;
-            }
-            View_Resources::Instance()->SendResourceToServer(
-                name, description, kStructure, *bytes, "Struktura", "4",
-                WhileAlive(this,
-                           [](bool success) {
-                               success ? Reload() : (void)Information::Create("Uwaga"_pl, "Nie wysłano struktury."_pl);
-                           }),
-                size);
-        },
-        {}, true);
+    exportTo([this, busy, upload](bool exported) {
+        LoadBar::Stop(busy);
+        const auto bytes = exported ? TakePackage(upload.path) : std::nullopt;
+        if (!bytes) {
+            QFile::remove(upload.path);
+            Information::Create("Uwaga"_pl, upload.failure);
+            return;
+        }
+        View_Resources::Instance()->SendResourceToServer(
+            upload.name, upload.description, upload.kind, *bytes, upload.fileName, "4",
+            WhileAlive(this,
+                       [failure = upload.failure](bool success) {
+                           success ? Reload() : (void)Information::Create("Uwaga"_pl, failure);
+                       }),
+            upload.size);
+    });
 }
 
 void Resources_Mine::UploadPictogram(int pictogramID, double size) {
@@ -394,7 +385,7 @@ void Resources_Mine::ChoiceCloud(const ServerResource& resource) {
                                                               WhileAlive(this, [this, resource] { Delete(resource); }));
                                                       })},
                            }),
-                           {.fillAll = true, .elementsVisibleAtOnce = 6});
+                           kActionList);
 }
 
 void Resources_Mine::ChoiceShared(const ServerResource& resource) {
@@ -428,7 +419,7 @@ void Resources_Mine::ChoiceShared(const ServerResource& resource) {
                                                           WhileAlive(this, [this, resource] { Remove(resource); }));
                                    })},
         }),
-        {.fillAll = true, .elementsVisibleAtOnce = 6});
+        kActionList);
 }
 
 QList<ListRow> Resources_Mine::ListeElementFromEnumChoice(const QList<EnumChoice>& choices) {
