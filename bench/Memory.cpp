@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <iostream>
 
 #include <QEventLoop>
 #include <QFile>
@@ -9,6 +10,7 @@
 
 #include "bench/AppRun.h"
 #include "bench/Bench.h"
+#include "bench/EveryModule.h"
 #include "bench/OnTheBoard.h"
 #include "bench/Painting.h"
 #include "communication/board/View_Main.h"
@@ -89,8 +91,9 @@ bool TapCell(AppRun& app, int id) {
     return false;
 }
 
-/// PSS on the board after a calm, then again after folder changes and scene reloads in the same process. Writes the
-/// grid's size and its picture files to the file named second, for the bare grid.
+/// PSS on the board after a calm, then again after folder changes, scene reloads and a visit to every module's screen
+/// in the same process, back on the board. Writes the grid's size and its picture files to the file named second, for
+/// the bare grid.
 Report BoardMemory(const QStringList& arguments) {
     AppRun app(arguments.value(0));
     const int changes = arguments.value(2).toInt();
@@ -146,7 +149,18 @@ Report BoardMemory(const QStringList& arguments) {
         }
     }
     Calm(kCalmBeforeMemory);
+    report.insert("pss_reloads", PssMiB());
+
+    // Last, so that no reload lets go of what the modules' screens left behind.
+    const QStringList screens = VisitEveryModule(app);
+    if (!OpenBoard(app)) {
+        throw std::runtime_error("The board did not open after the modules' screens");
+    }
+    report.insert("screens", static_cast<double>(screens.size()));
+    std::cerr << "Screens visited: " << screens.join(", ").toStdString() << std::endl;
+    Calm(kCalmBeforeMemory);
     report.insert("pss_after", PssMiB());
+    report.insert("rss_after", RssMiB());
     NoteHeap(report, "after");
     return report;
 }
@@ -182,7 +196,7 @@ const FigureRegistration kFigure(6, [](Driver& driver) -> QList<Row> {
                     .arg(bare.value("rss"), 0, 'f', 1)
                     .arg(app.value("rss_first") / bare.value("rss"), 0, 'f', 2)
                     .arg(sharers)},
-        Row{.figure = "Memory (PSS) on the board after folder changes and reloads",
+        Row{.figure = "Memory (PSS) on the board after folder changes, reloads and every module's screen",
             .value = app.value("pss_after"),
             .floor = app.value("pss_first"),
             .unit = "MiB",
@@ -192,15 +206,24 @@ const FigureRegistration kFigure(6, [](Driver& driver) -> QList<Row> {
                 QString(
                     "the same process after %1 taps on a folder of the board's first page (%2 folders in turn), "
                     "each followed by a tap on the way back and each step waiting for the board to be painted "
-                    "(%3 s in all; %4 MiB after them), then %5 scene reloads each reopening the board, and %6 "
-                    "s of calm; against the first value. Meanwhile the allocator's live allocations went from %7 to "
-                    "%8 MiB, and the freed memory that it keeps for later went from %9 to %10 MiB")
+                    "(%3 s in all; %4 MiB after them), then %5 scene reloads each reopening the board (%6 MiB after "
+                    "them), then a visit to %7 screens of the modules from the home menu, each until painted with its "
+                    "pictures (the tables, the library, the symbol editor with its composer, the painter, the "
+                    "passport, the tasks, the tutorials, the community with its cloud, mailbox and catalogue, the "
+                    "games screen and each of the four games, the settings, the backups and the usage statistics), "
+                    "then the board again and %8 s of calm; against the first value. Resident set: %9 against %10 "
+                    "MiB. Meanwhile the allocator's live allocations went from %11 to %12 MiB, and the freed memory "
+                    "that it keeps for later went from %13 to %14 MiB")
                     .arg(kChanges)
                     .arg(app.value("folders"))
                     .arg(app.value("changes_s"), 0, 'f', 0)
                     .arg(app.value("pss_changes"), 0, 'f', 1)
                     .arg(kReloads)
+                    .arg(app.value("pss_reloads"), 0, 'f', 1)
+                    .arg(app.value("screens"))
                     .arg(kCalmBeforeMemory.count())
+                    .arg(app.value("rss_after"), 0, 'f', 1)
+                    .arg(app.value("rss_first"), 0, 'f', 1)
                     .arg(app.value("live_first"), 0, 'f', 1)
                     .arg(app.value("live_after"), 0, 'f', 1)
                     .arg(app.value("free_first"), 0, 'f', 1)

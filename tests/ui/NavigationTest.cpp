@@ -15,7 +15,8 @@ public:
                 .title = "Tablica próbna",
                 .icon = "book",
                 .editable = true,
-                .hasTopBar = true}) {}
+                .hasTopBar = true,
+                .whenHidden = LazyItem::WhenHidden::Kept}) {}
 
     void EditMode() override {
         SetEditMode(!InEditMode());
@@ -60,6 +61,36 @@ TEST_F(NavigationTest, TheBackKeyRunsTheSlotOnceAndThenGoesHome) {
     EXPECT_EQ(Bar().GetCurrentView(), &Home());
     EXPECT_EQ(sounds.silences, 1);
     EXPECT_EQ(wentHome.size(), 1);
+}
+
+TEST_F(NavigationTest, OnlyTheHiddenScreensLetGoOfTheirQmlAndTheyAreMadeAnewWhenOpened) {
+    const View& about = *View_ZORLIK::Instance();
+    screen.Tap("Więcej");
+    screen.Tap("O aplikacji");
+    ASSERT_NE(about.Item(), nullptr);
+    screen.Tap("Menu główne");
+    screen.Tap("Menu główne");
+    screen.Tap("Tablica próbna");
+
+    EXPECT_TRUE(LazyItem::ReleaseHidden());
+    EXPECT_EQ(about.Item(), nullptr);
+    EXPECT_EQ(Home().Item(), nullptr);
+    EXPECT_NE(board->Item(), nullptr);
+    EXPECT_FALSE(LazyItem::ReleaseHidden());
+
+    // The board is kept while it is hidden.
+    screen.Tap("Menu główne");
+    EXPECT_FALSE(LazyItem::ReleaseHidden());
+    EXPECT_NE(board->Item(), nullptr);
+    screen.Tap("Więcej");
+    screen.Tap("O aplikacji");
+    ASSERT_NE(about.Item(), nullptr);
+    EXPECT_TRUE(about.IsActive());
+    EXPECT_TRUE(about.Item()->isVisible());
+    screen.Tap("Menu główne");
+    screen.Tap("Menu główne");
+    screen.Tap("Tablica próbna");
+    EXPECT_TRUE(board->IsActive());
 }
 
 TEST_F(NavigationTest, OnlyALongSidewaysSwipeTurnsThePage) {

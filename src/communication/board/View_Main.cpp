@@ -29,7 +29,8 @@ View_Main::View_Main()
     : ViewContainer({.qml = "Ovra/Communication/board/BoardScreen.qml",
                      .title = "Książka komunikacyjna"_pl,
                      .icon = "book",
-                     .editable = true}) {
+                     .editable = true,
+                     .whenHidden = LazyItem::WhenHidden::Kept}) {
     GridContainer* grid = &Container();
     connect(grid, &GridContainer::containerChanged, this, &View_Main::OnGridChanged);
     connect(grid, &GridContainer::wentBack, &editor_, &BoardEditor::ClearSelection);

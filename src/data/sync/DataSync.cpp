@@ -19,6 +19,17 @@ void ShowLoading(const QString& whatKey) {
 
 DataSync::DataSync(ClientInfo client) : client_(std::move(client)) {
     connect(&versionCheck_, &VersionCheck::newVersionKnown, this, &DataSync::newVersionKnown);
+    if (DatabaseStore::HasFile()) {
+        earlyRead_ = std::make_shared<EarlyRead>();
+        DatabaseStore::Read(this, [early = earlyRead_](std::optional<Database> database) {
+            early->done = true;
+            if (const auto waiting = std::exchange(early->waiting, {})) {
+                waiting(std::move(database));
+            } else {
+                early->database = std::move(database);
+            }
+        });
+    }
 }
 
 void DataSync::AppStart(const QObject* owner, BoolMethod callback) {
@@ -72,7 +83,7 @@ void DataSync::ReloadData() {
 
 void DataSync::LoadLocal() {
     ShowLoading("data");
-    DatabaseStore::Read(this, [this](std::optional<Database> database) {
+    const auto use = [this](std::optional<Database> database) {
         if (!database) {
             FetchFirstDatabase();
             return;
@@ -82,7 +93,15 @@ void DataSync::LoadLocal() {
         // The user need not wait for pictures that are still missing.
         CallbackCall(true);
         RunSynchActions();
-    });
+    };
+    const std::shared_ptr<EarlyRead> early = std::exchange(earlyRead_, nullptr);
+    if (!early) {
+        DatabaseStore::Read(this, use);
+    } else if (early->done) {
+        use(std::move(early->database));
+    } else {
+        early->waiting = use;
+    }
 }
 
 void DataSync::FetchFirstDatabase() {

@@ -50,7 +50,15 @@ private:
     void Finish(bool success);
     void CallbackCall(bool success);
 
+    /// The stored database, read from the start of the scene on, while the rest of the scene is built.
+    struct EarlyRead {
+        bool done = false;
+        std::optional<Database> database;
+        std::function<void(std::optional<Database>)> waiting;
+    };
+
     ClientInfo client_;
+    std::shared_ptr<EarlyRead> earlyRead_;
     PictureMirror pictures_;
     VersionCheck versionCheck_;
     QList<VoidMethod> synchActions_;

@@ -1,6 +1,24 @@
 #include "ui/shell/LazyItem.h"
 
 namespace ovra {
+namespace {
+
+/// Every item of the scene, which lives on the frame thread alone.
+QList<LazyItem*>& AllItems() {
+    static QList<LazyItem*> items;
+    return items;
+}
+
+}  // namespace
+
+LazyItem::LazyItem(QObject* owner, Layer layer, QString file, WhenHidden whenHidden)
+    : owner_(owner), layer_(layer), file_(std::move(file)), whenHidden_(whenHidden) {
+    AllItems().append(this);
+}
+
+LazyItem::~LazyItem() {
+    AllItems().removeOne(this);
+}
 
 void LazyItem::Show() {
     shown_ = true;
@@ -21,11 +39,24 @@ void LazyItem::Hide() {
     if (QQuickItem* focused = item_->window()->activeFocusItem(); item_->isAncestorOf(focused)) {
         focused->setFocus(false);
     }
-    if (releasedWhenHidden_) {
+    if (whenHidden_ == WhenHidden::Released) {
         item_.Reset();
     } else {
         item_->setVisible(false);
     }
+}
+
+bool LazyItem::ReleaseHidden() {
+    bool released = false;
+    // Deleting an item may delete the owner of another; the list is read afresh each time.
+    for (qsizetype index = 0; index < AllItems().size(); ++index) {
+        LazyItem& lazy = *AllItems()[index];
+        if (!lazy.shown_ && lazy.item_ && lazy.whenHidden_ == WhenHidden::KeptUntilReleased) {
+            lazy.item_.Reset();
+            released = true;
+        }
+    }
+    return released;
 }
 
 }  // namespace ovra

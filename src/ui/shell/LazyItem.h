@@ -4,27 +4,41 @@
 
 namespace ovra {
 
-/// The QML of a screen or a panel: loaded when it is first shown, and kept while it is hidden unless it is to be
-/// released then.
+/// The QML of a screen or a panel: made when it is first shown, and made anew when it is shown after it was let go.
 class LazyItem {
 public:
+    /// What becomes of the QML while it is hidden.
+    enum class WhenHidden {
+        /// Kept until `ReleaseHidden`: the home menu and the screens of the modules, which are left for the board.
+        KeptUntilReleased,
+        /// Kept for as long as the scene lives: the board, where the day is spent.
+        Kept,
+        /// Let go at once: a screen that is seldom shown again, such as the start.
+        Released,
+    };
+
     /// The file gets `owner` as its property `view`.
-    LazyItem(QObject* owner, Layer layer, QString file, bool releasedWhenHidden = false)
-        : owner_(owner), layer_(layer), file_(std::move(file)), releasedWhenHidden_(releasedWhenHidden) {}
+    LazyItem(QObject* owner, Layer layer, QString file, WhenHidden whenHidden = WhenHidden::KeptUntilReleased);
+    ~LazyItem();
+    LazyItem(const LazyItem&) = delete;
+    LazyItem& operator=(const LazyItem&) = delete;
 
     /// In front on its layer.
     void Show();
     void Hide();
 
     [[nodiscard]] bool IsShown() const { return shown_; }
-    /// Null before the first `Show`.
+    /// Null before the first `Show`, and after the QML was let go.
     [[nodiscard]] QQuickItem* Item() const { return item_.Item(); }
+
+    /// Lets go of the QML of every hidden item that is kept only until this call. Answers whether there was any.
+    static bool ReleaseHidden();
 
 private:
     QObject* owner_;
     Layer layer_;
     QString file_;
-    bool releasedWhenHidden_;
+    WhenHidden whenHidden_;
     StageItem item_;
     bool shown_ = false;
 };

@@ -6,7 +6,7 @@
 
 namespace ovra {
 
-View::View(ViewInfo info) : info_(std::move(info)), item_(this, info_.layer, info_.qml, info_.releasedWhenHidden) {}
+View::View(ViewInfo info) : info_(std::move(info)), item_(this, info_.layer, info_.qml, info_.whenHidden) {}
 
 void View::Enable() {
     SetActive(true);

@@ -24,8 +24,8 @@ struct ViewInfo {
     QString tutorialLink;
     /// False for a screen that has no navigation bar and cannot be left for the home menu.
     bool navigable = true;
-    /// Lets go of its QML when it is hidden, for a screen that is seldom shown again, such as the start.
-    bool releasedWhenHidden = false;
+    /// What becomes of its QML while it is hidden.
+    LazyItem::WhenHidden whenHidden = LazyItem::WhenHidden::KeptUntilReleased;
     Layer layer = Layer::Screen;
 };
 

@@ -39,7 +39,7 @@ void ConnectTransferIndicator() {
 }  // namespace
 
 View_Login::View_Login(const QString& deviceIdentifier, DataLoader loadData)
-    : View({.qml = "Ovra/Ui/shell/LoginScreen.qml", .navigable = false, .releasedWhenHidden = true}),
+    : View({.qml = "Ovra/Ui/shell/LoginScreen.qml", .navigable = false, .whenHidden = LazyItem::WhenHidden::Released}),
       userID_("ID:" + deviceIdentifier),
       loadData_(std::move(loadData)) {}
 
@@ -52,12 +52,13 @@ void View_Login::OnAppStart() {
 }
 
 void View_Login::Enable() {
-    View::Enable();
+    // A user who has signed in before is not shown the screen: the start goes on under the busy bar.
     if (const auto identity = Identity::Stored(); identity && Identity::HasStoredName()) {
         identity->Use();
         AppSync();
         return;
     }
+    View::Enable();
     LoadBar::Stop(StartingMessage());
     asking_ = true;
     emit changed();
@@ -112,11 +113,9 @@ void View_Login::LoginFailed() {
 
 void View_Login::AppSync() {
     LoadBar::Run(StartingMessage());
-    const auto load = [this] {
-        loadData_(this, [this](bool result) { AppSyncResult(result); });
-        Disable();
-    };
-    CommonManager::Schedule(this, load, Frames{1});
+    // The data is read off the frame thread, so the busy bar is painted meanwhile.
+    loadData_(this, [this](bool result) { AppSyncResult(result); });
+    Disable();
 }
 
 void View_Login::AppSyncResult(bool result) {

@@ -92,6 +92,7 @@ void MessangerService::Asking() {
 void MessangerService::Ask() {
     ServerManager::DisposeCollection(kCollection);
     const int poll = ++poll_;
+    ++asked_;
     const int user = UserConfig::Instance() ? UserConfig::Instance()->USER_ID : 0;
     ServerManager::SendForm(this, {{"user", QString::number(user)}, {"last_message", QString::number(GetLastID())}},
                             UserConfig::ServerURL() + "api/get?method=CheckForNewMessage",

@@ -54,6 +54,8 @@ public:
     [[nodiscard]] const MessageMarks& NewMessages() const { return newMessages_; }
     [[nodiscard]] bool HasNewMessage() const { return newMessage_; }
     [[nodiscard]] bool IsEnabled() const { return enabled_; }
+    /// How often it has asked the service since it was made.
+    [[nodiscard]] int Asked() const { return asked_; }
 
 signals:
     void newMessageChanged();
@@ -74,6 +76,7 @@ private:
     bool enabled_ = false;
     /// Counts the polls, so that the answer of one that timed out is not taken for that of the next.
     int poll_ = 0;
+    int asked_ = 0;
 };
 
 /// Reads an answer of the check for new messages into `news`: for each sender but the user, the id of the last message
