@@ -1,3 +1,5 @@
+#include <set>
+
 #include "settings/TextTranslationModule.h"
 #include "support/ui/ShellBench.h"
 #include "ui/dialogs/FastInfo.h"
@@ -229,6 +231,39 @@ TEST_F(DialogsTest, ALongListOpensOnItsChoiceAndStaysThereWhenARowReplacesTheRow
 
     EXPECT_THAT(screen.ControlNames(), testing::Contains("20"));
     EXPECT_FALSE(screen.Shows("39"));
+}
+
+TEST_F(DialogsTest, AFillAllListShowsEveryRowAtOneHeightWithoutStretchingAFewOverTheScreen) {
+    struct Case {
+        QSize window;
+        int rows;
+    };
+    for (const Case& test : {Case{{1280, 800}, 3}, Case{{1280, 800}, 5}, Case{{800, 480}, 3}, Case{{800, 480}, 6}}) {
+        SCOPED_TRACE(testing::Message() << test.window.width() << "x" << test.window.height() << ", " << test.rows);
+        QList<ListRow> rows;
+        QStringList titles;
+        for (int number = 1; number <= test.rows; ++number) {
+            titles.append("Poziom " + QString::number(number));
+            rows.append({.title = titles.back(), .closeAfterClick = true, .selected = number == 2});
+        }
+        screen.Resize(test.window);
+        ListController::Create("Wybierz poziom", rows, {.fillAll = true});
+        screen.Settle();
+        screen.Screenshot(QString("list-fill-%1-%2").arg(test.window.height()).arg(test.rows));
+
+        // All of them at once, none reached by scrolling.
+        const QStringList reachable = screen.ControlNames();
+        std::set<double> heights;
+        for (const QString& title : titles) {
+            EXPECT_TRUE(reachable.contains(title)) << title.toStdString();
+            heights.insert(screen.Find(title)->Rectangle().height());
+        }
+        ASSERT_EQ(heights.size(), 1U);
+        EXPECT_GE(*heights.begin(), 48);
+        EXPECT_LE(*heights.begin(), test.window.height() / 4.0);
+        screen.Tap(titles.back());
+        EXPECT_FALSE(screen.Shows("Wybierz poziom"));
+    }
 }
 
 TEST(TimePickerRow, WrapsAndCorrectsWhatWasTypedBeforeUsingIt) {

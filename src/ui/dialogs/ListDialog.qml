@@ -11,12 +11,16 @@ Surface {
     readonly property string query: search.visible ? search.text.toLowerCase() : ""
     readonly property int matchCount: rows.filter(matches).length
     // A list that neither grows nor shrinks takes only the room that its rows need.
-    readonly property bool fitsRows: !options.canSearch && !options.canAdd && !options.fillAll && rows.length > 0
+    readonly property bool fitsRows: !options.canSearch && !options.canAdd && rows.length > 0
     readonly property int tallest: Math.min(Theme.px(760), height - 2 * Theme.gap)
     readonly property int chrome: header.height + Theme.gap + 2 * card.padding
+    // Rows that share the whole card stop growing here: two or three choices stretched over the screen look
+    // unfinished, and a row this tall is still an easy target for dwell and touch.
+    readonly property int tallestShare: Theme.px(128)
     readonly property int rowHeight: {
         const shares = options.fillAll ? Math.max(1, rows.length) : options.visibleAtOnce
-        return Math.max(Theme.target, Math.floor((tallest - chrome + list.spacing) / shares - list.spacing))
+        const share = Math.floor((tallest - chrome + list.spacing) / shares - list.spacing)
+        return Math.max(Theme.target, options.fillAll ? Math.min(share, tallestShare) : share)
     }
 
     function matches(row) {
@@ -112,6 +116,7 @@ Surface {
                         height: popup.rowHeight // qmllint disable unqualified
                         visible: popup.matches(modelData) // qmllint disable unqualified
                         list: popup.dialog // qmllint disable unqualified
+                        large: popup.options.fillAll // qmllint disable unqualified
                     }
                 }
             }

@@ -8,6 +8,8 @@ RowLayout {
     required property ListController list
     required property int index
     required property var modelData
+    // A row of a list whose few rows share the card: its title is set larger, to suit its height.
+    property bool large: false
 
     component Tool: ActionButton {
         required property string title
@@ -35,7 +37,12 @@ RowLayout {
         }
 
         RowLayout {
-            anchors { fill: parent; margins: Theme.gapSmall; leftMargin: Theme.px(16); rightMargin: Theme.px(16) }
+            anchors {
+                fill: parent
+                margins: Theme.gapSmall
+                leftMargin: row.large ? Theme.gapLarge : Theme.px(16)
+                rightMargin: row.large ? Theme.gapLarge : Theme.px(16)
+            }
             spacing: Theme.gap
 
             Loader {
@@ -51,6 +58,7 @@ RowLayout {
                 Layout.fillHeight: true
                 visible: !custom.visible
                 text: choice.name
+                font.pixelSize: row.large ? Theme.textLarge : Theme.text
                 fontSizeMode: Text.Fit
                 minimumPixelSize: Theme.textSmall
                 elide: Text.ElideRight
@@ -66,7 +74,7 @@ RowLayout {
                         setSource("qrc:/" + row.modelData.content, row.modelData.contentProperties)
                 }
             }
-            Icon { visible: row.modelData.selected; name: Icons.accept }
+            Icon { visible: row.modelData.selected; name: Icons.accept; size: row.large ? Theme.px(36) : Theme.icon }
         }
     }
 
