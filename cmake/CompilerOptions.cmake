@@ -18,9 +18,11 @@ if(OVRA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-find_program(OVRA_MOLD mold)
-if(OVRA_MOLD)
-    add_link_options(-fuse-ld=mold)
+# lld links about as quickly as mold; mold 1.10 can start the range that turns read-only after relocation one byte
+# before its page, and the loader then refuses to start the program.
+find_program(OVRA_LLD ld.lld)
+if(OVRA_LLD)
+    add_link_options(-fuse-ld=lld)
 endif()
 
 find_program(OVRA_CCACHE ccache)
