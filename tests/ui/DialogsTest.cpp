@@ -142,6 +142,23 @@ TEST_F(DialogsTest, TheBusyBarStaysUntilItsLastOperationAndLiesUnderDialogs) {
     EXPECT_THAT(calls, ElementsAre("accept"));
 }
 
+TEST_F(DialogsTest, AnOperationLoggedWhileTheBusyBarIsHiddenWaitsOnItsStack) {
+    const auto shown = [] {
+        return LoadBar::IsActive() ? LoadBar::Instance()->property("currentOperation") : "hidden";
+    };
+    LoadBar::LogOperation("Kopia");
+    EXPECT_EQ(shown(), "hidden");
+    LoadBar::Run("Import");
+    EXPECT_EQ(shown(), "Import");
+    LoadBar::Stop("Eksport");
+    EXPECT_EQ(shown(), "Import");
+    LoadBar::Stop("Import");
+    EXPECT_EQ(shown(), "Kopia");
+    LoadBar::Run("Import");
+    LoadBar::Stop();
+    EXPECT_EQ(shown(), "hidden");
+}
+
 TEST_F(DialogsTest, ThePercentageOverlayShowsProgressAndSurvivesATotalOfNone) {
     PercentageLoader& loader = *PercentageLoader::Instance();
     loader.Enable();
