@@ -281,5 +281,17 @@ TEST_F(DialogsTest, TheTimePickerReportsValuesInRangeEvenWhileAFieldIsBeingTyped
     EXPECT_THAT(reported, ElementsAre(7, 45));
 }
 
+TEST_F(DialogsTest, TheBackKeyClosesTheTimePickerAndNotWhatOpenedIt) {
+    QList<int> reported;
+    Bar().SetReturnMethod(Note("editor closed"));
+    TimePicker::Create(
+        {{7, 0, 23}}, [&](const QList<int>& values) { reported = values; }, "Godzina");
+    screen.Press(Qt::Key_Escape);
+
+    EXPECT_THAT(reported, ElementsAre(7));
+    EXPECT_FALSE(screen.Shows("Godzina"));
+    EXPECT_THAT(calls, IsEmpty());
+}
+
 }  // namespace
 }  // namespace ovra::test
