@@ -144,6 +144,23 @@ TEST_F(DialogsTest, TheBusyBarStaysUntilItsLastOperationAndLiesUnderDialogs) {
     EXPECT_THAT(calls, ElementsAre("accept"));
 }
 
+TEST_F(DialogsTest, AnOperationLoggedWhileTheBusyBarIsHiddenWaitsOnItsStack) {
+    const auto shown = [] {
+        return LoadBar::IsActive() ? LoadBar::Instance()->property("currentOperation") : "hidden";
+    };
+    LoadBar::LogOperation("Kopia");
+    EXPECT_EQ(shown(), "hidden");
+    LoadBar::Run("Import");
+    EXPECT_EQ(shown(), "Import");
+    LoadBar::Stop("Eksport");
+    EXPECT_EQ(shown(), "Import");
+    LoadBar::Stop("Import");
+    EXPECT_EQ(shown(), "Kopia");
+    LoadBar::Run("Import");
+    LoadBar::Stop();
+    EXPECT_EQ(shown(), "hidden");
+}
+
 TEST_F(DialogsTest, ThePercentageOverlayShowsProgressAndSurvivesATotalOfNone) {
     PercentageLoader& loader = *PercentageLoader::Instance();
     loader.Enable();
@@ -297,6 +314,18 @@ TEST_F(DialogsTest, TheTimePickerReportsValuesInRangeEvenWhileAFieldIsBeingTyped
     screen.Tap("OK");
 
     EXPECT_THAT(reported, ElementsAre(7, 45));
+}
+
+TEST_F(DialogsTest, TheBackKeyClosesTheTimePickerAndNotWhatOpenedIt) {
+    QList<int> reported;
+    Bar().SetReturnMethod(Note("editor closed"));
+    TimePicker::Create(
+        {{7, 0, 23}}, [&](const QList<int>& values) { reported = values; }, "Godzina");
+    screen.Press(Qt::Key_Escape);
+
+    EXPECT_THAT(reported, ElementsAre(7));
+    EXPECT_FALSE(screen.Shows("Godzina"));
+    EXPECT_THAT(calls, IsEmpty());
 }
 
 }  // namespace

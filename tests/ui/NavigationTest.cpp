@@ -169,6 +169,20 @@ TEST_F(NavigationTest, TheLockGuardsEnteringEditModeButNotLeavingIt) {
     EXPECT_FALSE(board->InEditMode());
 }
 
+TEST_F(NavigationTest, TheLockAsksOnlyWhenItIsOnAndHasAPassword) {
+    const std::vector<std::tuple<int, QString, bool>> cases{{0, "hasło", false}, {1, "", false}, {1, "hasło", true}};
+    for (const auto& [lock, password, asks] : cases) {
+        Settings::Get<InputFieldObj>("password")->SetValue(password);
+        Preferences::SetInt("authorization", lock);
+        int runs = 0;
+        AccessGuard::Instance()->Knock([&] { ++runs; });
+        EXPECT_EQ(runs, asks ? 0 : 1) << lock << " " << password.toStdString();
+        EXPECT_EQ(screen.Shows("Ograniczony dostęp"), asks);
+        screen.Press(Qt::Key_Escape);
+        EXPECT_EQ(runs, asks ? 0 : 1);
+    }
+}
+
 TEST_F(NavigationTest, ALockTiedToASettingAsksOnlyWhileThatIsOn) {
     Lock("hasło");
     int runs = 0;

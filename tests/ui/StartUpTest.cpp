@@ -88,6 +88,22 @@ TEST_F(StartUpTest, AFailedLoginSaysSoAndCannotBeLeftForTheHomeMenu) {
     EXPECT_EQ(loaded, nullptr);
 }
 
+TEST_F(StartUpTest, ALoginThatGetsNoAnswerStartsWithTheAccountStoredBefore) {
+    Preferences::SetString("USER_ID", "12");
+    Preferences::SetString("USER_FK", "F12");
+    ASSERT_TRUE(screen.WaitFor("Zaloguj się"));
+    SignIn({.status = 500});
+    ASSERT_TRUE(WaitForLoading());
+    loaded(true);
+
+    EXPECT_TRUE(Home().IsActive());
+    const UserConfig& user = *UserConfig::Instance();
+    EXPECT_EQ(user.USER_ID, 12);
+    EXPECT_EQ(user.USER_FRIEND_KEY, "F12");
+    EXPECT_EQ(user.USER_LOGIN, "LOGIN");
+    EXPECT_EQ(user.USER_NAME, "NAME");
+}
+
 TEST_F(StartUpTest, WithoutSymbolsTheAppRestarts) {
     SignIn({.body = kAccount});
     ASSERT_TRUE(WaitForLoading());

@@ -45,6 +45,8 @@ TimePicker* TimePicker::Create(const QList<TimePickerUnit>& units, IntListMethod
     }
     picker->callback_ = std::move(callback);
     picker->Open("Ovra/Ui/dialogs/TimeDialog.qml");
+    // Or the back key would close the editor that asked, and leave its picker behind.
+    picker->TakeBackSlot([picker] { picker->Disable(); });
     return picker;
 }
 
