@@ -1,8 +1,8 @@
-#include "service/Service.h"
 #include "settings/TextTranslationModule.h"
 #include "support/access/HandsFree.h"
 #include "support/journeys/Journey.h"
 #include "support/settings/SettingsBench.h"
+#include "support/web/ServiceProgram.h"
 #include "ui/shell/View_Menu.h"
 #include "web/community/CommunityMethods.h"
 #include "web/community/catalogue/ResourceDetail.h"
@@ -13,10 +13,12 @@ namespace ovra::test {
 namespace {
 
 /// A new user of the catalogue, in Polish, with a switch alone: the tiles with their stars, grading one, taking one
-/// into the own cloud, and the catalogue without its service.
+/// into the own cloud, and the catalogue after its `ovra-service` has ended.
 class CatalogueJourney : public Journey {
 protected:
-    CatalogueJourney() { options.service = {service->Url(), "key"}; }
+    CatalogueJourney() { options.service = {service.Url(), ServiceProgram::kApiKey}; }
+
+    void SetUp() override { ASSERT_TRUE(service.IsRunning()); }
 
     void Select(const QString& polishName) { SelectBySwitch(Screen(), TextTranslationModule::GetWord(polishName)); }
 
@@ -38,10 +40,7 @@ protected:
         return names;
     }
 
-    std::unique_ptr<service::Service> service = std::make_unique<service::Service>(
-        service::ServiceOptions{.stateFolder = folder.filePath("service"),
-                                .vocabularyFolder = service::Service::ShippedVocabulary(),
-                                .apiKey = "key"});
+    ServiceProgram service;
     QObject owner;
 };
 
@@ -85,7 +84,7 @@ TEST_F(CatalogueJourney, ASwitchGradesAResourceTakesItIntoTheCloudAndMeetsAStopp
     OpenCatalogue();
     EXPECT_TRUE(Screen().Shows(name + " [★4,00]"));
 
-    service.reset();
+    service.Stop();
     Select("Katalog zasobów");
     ASSERT_TRUE(Screen().WaitFor("OK"));
     EXPECT_THAT(Messages(InfoType::Error), testing::Contains("Brak połączenia z internetem."));

@@ -5,26 +5,19 @@
 #include "support/access/HandsFree.h"
 #include "support/journeys/Journey.h"
 #include "support/settings/SettingsBench.h"
+#include "support/web/ServiceProgram.h"
 #include "web/community/cloud/Resources_Mine.h"
 
 namespace ovra::test {
 namespace {
 
-/// Two carers with profiles of their own on one service: Ala on this device, and Bob, who has an account already.
+/// Two carers with profiles of their own on one `ovra-service`: Ala on this device, and Bob, whose account the service
+/// was started with. Cyla has signed in elsewhere, and is nobody's friend yet.
 class CloudJourney : public Journey {
 protected:
-    CloudJourney() {
-        service.emplace(service::ServiceOptions{.stateFolder = serviceFolder.path(),
-                                                .vocabularyFolder = service::Service::ShippedVocabulary(),
-                                                .apiKey = "journey"});
-        bob = service->CreateAccount("Bob");
-        options.service = {service->Url(), "journey"};
-    }
+    CloudJourney() { options.service = {service.Url(), ServiceProgram::kApiKey}; }
 
-    void TearDown() override {
-        Journey::TearDown();
-        service.reset();
-    }
+    void SetUp() override { ASSERT_TRUE(service.IsRunning()); }
 
     [[nodiscard]] static Resources_Mine& Panel() { return *Resources_Mine::Instance(); }
 
@@ -63,10 +56,10 @@ protected:
         Screen().Resize({1280, 800});
     }
 
-    QTemporaryDir serviceFolder;
+    ServiceProgram service{{"Bob"}};
+    const ServiceProgram::Account bob = service.Named("Bob");
+    const ServiceProgram::Account cyla = service.SignUp("Cyla");
     QTemporaryDir bobsFolder;
-    std::optional<service::Service> service;
-    service::Account bob;
 };
 
 TEST_F(CloudJourney, ATableGoesToTheCloudComesBackAndReachesAFriendByTouchAndBySwitch) {
@@ -127,6 +120,7 @@ TEST_F(CloudJourney, ATableGoesToTheCloudComesBackAndReachesAFriendByTouchAndByS
     ASSERT_TRUE(UserConfig::SaveCommunicationTables({CommandView(
         Json{{"name", "Szkoła"}, {"commands", Json::array({Json{{"pictogramID", 0}, {"command", "Mam pytanie"}}})}})}));
     Choose("virtualMouse", "switchCtrl");
+    Choose("ovraKeyboard", "yes");
     const qsizetype tables = TableNames().size();
     SelectBySwitch(Screen(), TextTranslationModule::GetWord("Społeczność"));
     WaitForCloud();
@@ -154,9 +148,20 @@ TEST_F(CloudJourney, ATableGoesToTheCloudComesBackAndReachesAFriendByTouchAndByS
     SelectBySwitch(Screen(), TextTranslationModule::GetWord("Tak"));
     ASSERT_TRUE(StepUntil([this] { return CloudTitles().contains("Szkoła"); }));
 
-    // Ala is his friend too, and the friends list lets a switch go again.
+    // Ala is his friend too. He adds Cyla by her key, letter by letter on the app's keyboard, and the friends list
+    // lets a switch go again.
     SelectBySwitch(Screen(), TextTranslationModule::GetWord("Przyjaciele"));
     ASSERT_TRUE(Screen().WaitFor("Ala"));
+    SelectBySwitch(Screen(), TextTranslationModule::GetWord("Dodaj przyjaciela"));
+    // In small letters, which the service takes as well, so that the switch needs no shift key.
+    SpellAs("switchCtrl", Screen(), cyla.friendKey.toLower());
+    Screen().Screenshot("cloud-friend-key");
+    SelectBySwitch(Screen(), TextTranslationModule::GetWord("Gotowe"));
+    SelectBySwitch(Screen(), "OK");
+    ASSERT_TRUE(
+        StepUntil([this] { return Screen().Shows(TextTranslationModule::GetWord("Dodano przyjaciela") + " Cyla"); }));
+    ASSERT_TRUE(Screen().WaitFor("Cyla"));
+    Photograph("cloud-friend-by-switch");
     SelectBySwitch(Screen(), TextTranslationModule::GetWord("Zamknij"));
     EXPECT_FALSE(Panel().FriendsShown());
 }

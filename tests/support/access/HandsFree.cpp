@@ -56,7 +56,13 @@ void SelectAs(const QString& method, const ScreenDriver& screen, const QString& 
 
 void SpellAs(const QString& method, const ScreenDriver& screen, const QString& text) {
     for (const QChar letter : text) {
-        SelectAs(method, screen, letter == u' ' ? TextTranslationModule::GetWord("Spacja") : QString(letter));
+        const QString key = letter == u' ' ? TextTranslationModule::GetWord("Spacja") : QString(letter);
+        // Digits and signs have a layout of their own.
+        screen.Settle();
+        if (!screen.Find(key)) {
+            SelectAs(method, screen, letter.isLetter() ? "ABC" : "?123");
+        }
+        SelectAs(method, screen, key);
     }
 }
 

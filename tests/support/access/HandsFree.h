@@ -20,7 +20,8 @@ void SelectByDwell(const ScreenDriver& screen, const QString& name);
 
 /// Selects the control the way that variant of "virtualMouse" does: "switchCtrl" or "pointerCtrl".
 void SelectAs(const QString& method, const ScreenDriver& screen, const QString& name);
-/// Letter by letter on the app's keyboard, which a text field opens when the settings ask for it.
+/// Letter by letter on the app's keyboard, which a text field opens when the settings ask for it. Small letters,
+/// digits and signs: it changes the layout as a digit or a letter needs.
 void SpellAs(const QString& method, const ScreenDriver& screen, const QString& text);
 
 }  // namespace ovra::test
