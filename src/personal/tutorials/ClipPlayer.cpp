@@ -14,13 +14,13 @@ void ClipPlayer::Connect(Media& media) {
     media.player.setVideoSink(&media.sink);
     QMediaPlayer* player = &media.player;
     // The sink waits for this to return, so the frame only changes hands here.
-    connect(&media.sink, &QVideoSink::videoFrameChanged, this, [player, converter = &media.converter](
-                                                                   const QVideoFrame& frame) {
-        // The last picture stays when the clip ends or stops.
-        if (frame.isValid() && player->source().isValid()) {
-            converter->Convert(frame);
-        }
-    });
+    connect(&media.sink, &QVideoSink::videoFrameChanged, this,
+            [player, converter = &media.converter](const QVideoFrame& frame) {
+                // The last picture stays when the clip ends or stops.
+                if (frame.isValid() && player->source().isValid()) {
+                    converter->Convert(frame);
+                }
+            });
     connect(&media.converter, &FrameConverter::converted, this, [this, clip = opened_](const QImage& image) {
         if (clip == opened_ && media_) {
             frame_ = image;
