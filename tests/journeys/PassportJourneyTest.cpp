@@ -64,8 +64,11 @@ protected:
             ADD_FAILURE() << "The clip did not play here: " << player.Error().toStdString();
             return false;
         }
-        const bool runs = StepUntil([&] { return player.Position() > 0 && player.Duration() > 0; }, Seconds{20});
+        const QImage first = player.Frame();
+        const bool runs = StepUntil(
+            [&] { return player.Position() > 0 && player.Duration() > 0 && player.Frame() != first; }, Seconds{20});
         EXPECT_TRUE(runs) << "The clip showed a picture and stood still";
+        EXPECT_TRUE(player.Error().isEmpty()) << player.Error().toStdString();
         return runs;
     }
 

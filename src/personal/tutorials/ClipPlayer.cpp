@@ -13,10 +13,17 @@ ClipPlayer::ClipPlayer() = default;
 void ClipPlayer::Connect(Media& media) {
     media.player.setVideoSink(&media.sink);
     QMediaPlayer* player = &media.player;
-    connect(&media.sink, &QVideoSink::videoFrameChanged, this, [this, player](const QVideoFrame& frame) {
-        // The last picture stays when the clip ends or stops.
-        if (frame.isValid() && player->source().isValid()) {
-            frame_ = frame.toImage();
+    // The sink waits for this to return, so the frame only changes hands here.
+    connect(&media.sink, &QVideoSink::videoFrameChanged, this,
+            [player, converter = &media.converter](const QVideoFrame& frame) {
+                // The last picture stays when the clip ends or stops.
+                if (frame.isValid() && player->source().isValid()) {
+                    converter->Convert(frame);
+                }
+            });
+    connect(&media.converter, &FrameConverter::converted, this, [this, clip = opened_](const QImage& image) {
+        if (clip == opened_ && media_) {
+            frame_ = image;
             emit frameChanged();
         }
     });
@@ -35,6 +42,7 @@ void ClipPlayer::Connect(Media& media) {
 void ClipPlayer::Open(const QString& file) {
     Stop();
     file_ = file;
+    ++opened_;
     media_ = std::make_unique<Media>();
     Connect(*media_);
     if (!media_->player.isAvailable()) {
@@ -50,6 +58,7 @@ void ClipPlayer::Stop() {
         // Its signals are not wanted while it goes.
         disconnect(&media_->player, nullptr, this, nullptr);
         disconnect(&media_->sink, nullptr, this, nullptr);
+        disconnect(&media_->converter, nullptr, this, nullptr);
         media_->player.stop();
         media_.reset();
     }

@@ -8,6 +8,8 @@
 #include <QVideoSink>
 #include <QtQmlIntegration>
 
+#include "personal/tutorials/FrameConverter.h"
+
 namespace ovra {
 
 /// Plays one clip at a time into a picture, which the software renderer can draw as any other. It says so when the
@@ -64,6 +66,8 @@ private:
     struct Media {
         QMediaPlayer player;
         QVideoSink sink;
+        /// Last, so that it stops before the sink and the player go.
+        FrameConverter converter;
     };
 
     void Fail(const QString& error);
@@ -71,6 +75,8 @@ private:
 
     std::unique_ptr<Media> media_;
     QString file_;
+    /// Counts the clips opened, so that a picture converted for one that has gone since is not shown.
+    quint64 opened_ = 0;
     QImage frame_;
     QString error_;
 };
