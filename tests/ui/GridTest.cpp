@@ -241,6 +241,29 @@ TEST_F(GridTest, TheLockGuardsTheSettingsPanelUnlessTheCarerLiftsThat) {
     Choose("modifyContainers", "no");
     grid->SettingsOpen();
     EXPECT_TRUE(screen.WaitFor("Więcej kolumn"));
+    EXPECT_FALSE(screen.Shows("Kolejność symboli")) << "a grid with one order offers none to choose";
+}
+
+TEST_F(GridTest, PrintingTakesEveryEntryOfTheFolderOnShowAndItsTitle) {
+    struct Printer : GridPrinter {
+        void Open(const InitEntries& entries, const QString& title) override {
+            printed.append({entries.size(), entries.value(0) ? entries.value(0)->GetID() : -1, title});
+        }
+        QList<std::tuple<qsizetype, int, QString>> printed;
+    };
+    GridSetup setup = Numbered(none);
+    Show(setup);
+    grid->ExportPDF();
+
+    Printer printer;
+    grid->ExportPDF();
+    setup.nameGetter = [](int folderID) { return QString("f%1").arg(folderID); };
+    count = 30;
+    Show(setup);
+    screen.Tap("e7");
+    grid->Next();
+    grid->ExportPDF();
+    EXPECT_THAT(printer.printed, ElementsAre(std::tuple(40, 1, "..."), std::tuple(30, 1, "f7")));
 }
 
 TEST_F(GridTest, ThePanelChangesTheGridOnlyWhenAccepted) {
