@@ -2,6 +2,7 @@
 
 #include "GridBench.h"
 #include "ui/controls/AccessState.h"
+#include "ui/grid/GridContainerSettings.h"
 
 namespace ovra::test {
 namespace {
@@ -228,6 +229,16 @@ TEST_F(GridTest, ItsFileIsCompletedAndWhatCannotBeUsedIsReplaced) {
     Show(forced);
     EXPECT_FALSE(grid->CheckIfScrollStyle());
     EXPECT_EQ(ReadFile(File()), usual);
+}
+
+TEST_F(GridTest, ThePanelOffersTheStoredSpacingOnlyWhenItIsOneOfTheThree) {
+    for (const auto& [stored, offered] : {pair("0", 0), pair("20", 20), pair("7", 5), pair("abc", 5)}) {
+        WriteFile(File(), QString(R"({"spacing":"%1"})").arg(stored).toUtf8());
+        Show(Numbered(none));
+        GridContainerSettings* panel = GridContainerSettings::Open(*grid);
+        EXPECT_EQ(panel->property("spacing").toInt(), offered) << stored;
+        panel->Decline();
+    }
 }
 
 TEST_F(GridTest, TheLockGuardsTheSettingsPanelUnlessTheCarerLiftsThat) {
