@@ -2,6 +2,7 @@
 
 #include "GridBench.h"
 #include "ui/controls/AccessState.h"
+#include "ui/grid/GridContainerSettings.h"
 
 namespace ovra::test {
 namespace {
@@ -230,6 +231,16 @@ TEST_F(GridTest, ItsFileIsCompletedAndWhatCannotBeUsedIsReplaced) {
     EXPECT_EQ(ReadFile(File()), usual);
 }
 
+TEST_F(GridTest, ThePanelOffersTheStoredSpacingOnlyWhenItIsOneOfTheThree) {
+    for (const auto& [stored, offered] : {pair("0", 0), pair("20", 20), pair("7", 5), pair("abc", 5)}) {
+        WriteFile(File(), QString(R"({"spacing":"%1"})").arg(stored).toUtf8());
+        Show(Numbered(none));
+        GridContainerSettings* panel = GridContainerSettings::Open(*grid);
+        EXPECT_EQ(panel->property("spacing").toInt(), offered) << stored;
+        panel->Decline();
+    }
+}
+
 TEST_F(GridTest, TheLockGuardsTheSettingsPanelUnlessTheCarerLiftsThat) {
     Show(Numbered(none));
     Lock("hasło");
@@ -241,6 +252,29 @@ TEST_F(GridTest, TheLockGuardsTheSettingsPanelUnlessTheCarerLiftsThat) {
     Choose("modifyContainers", "no");
     grid->SettingsOpen();
     EXPECT_TRUE(screen.WaitFor("Więcej kolumn"));
+    EXPECT_FALSE(screen.Shows("Kolejność symboli")) << "a grid with one order offers none to choose";
+}
+
+TEST_F(GridTest, PrintingTakesEveryEntryOfTheFolderOnShowAndItsTitle) {
+    struct Printer : GridPrinter {
+        void Open(const InitEntries& entries, const QString& title) override {
+            printed.append({entries.size(), entries.value(0) ? entries.value(0)->GetID() : -1, title});
+        }
+        QList<std::tuple<qsizetype, int, QString>> printed;
+    };
+    GridSetup setup = Numbered(none);
+    Show(setup);
+    grid->ExportPDF();
+
+    Printer printer;
+    grid->ExportPDF();
+    setup.nameGetter = [](int folderID) { return QString("f%1").arg(folderID); };
+    count = 30;
+    Show(setup);
+    screen.Tap("e7");
+    grid->Next();
+    grid->ExportPDF();
+    EXPECT_THAT(printer.printed, ElementsAre(std::tuple(40, 1, "..."), std::tuple(30, 1, "f7")));
 }
 
 TEST_F(GridTest, ThePanelChangesTheGridOnlyWhenAccepted) {

@@ -36,6 +36,8 @@ void PickerView::Open(const QString& title, GridSetup setup) {
     emit opened();
     Show();
     setup.gridName = "pickGrid";
+    // The bar keeps its place while a search finds nothing, so the grid does not jump under the finger.
+    setup.disableButtonsIfNotUsing = false;
     Container().Init(std::move(setup));
 }
 

@@ -233,6 +233,9 @@ void GridContainer::SaveRC() {
 void GridContainer::RefreshObjectsList() {
     const EntriesGenerator generator = setup_.sortingFunctions.Value(parameters_.Sorting(), setup_.generator);
     initList_ = active_ && generator ? generator(currentID_) : InitEntries();
+    if (active_ && initList_.isEmpty()) {
+        Log::Info("Init list length is 0.");
+    }
     UpdateContent();
 }
 
