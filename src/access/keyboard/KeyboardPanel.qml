@@ -93,6 +93,8 @@ Surface {
                     Label {
                         anchors.fill: parent
                         visible: input.text === ""
+                        // Clear of the caret, which stands at its start.
+                        leftPadding: Theme.px(8)
                         text: panel.keyboard.placeholder
                         color: Theme.inkSoft
                         wrapMode: Text.NoWrap
