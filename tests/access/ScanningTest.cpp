@@ -99,6 +99,21 @@ TEST_F(ScanningTest, ASwitchAloneTypesAWordWithCompletion) {
     EXPECT_EQ(typed, "domek domek");
 }
 
+TEST_F(ScanningTest, TheKeyboardShowsNoEmptySuggestionForASwitchToPass) {
+    MyKeyboard::Create({.initvalue = "d", .callback = [](const QString&) {}});
+    screen.Settle();
+    QQuickItem* root = Stage::Instance()->Root();
+    const Surface* keyboard = TopmostSurface(root);
+    int shown = 0;
+    for (const QQuickItem* item : VisibleItems(root)) {
+        if (const auto* control = qobject_cast<const Selectable*>(item); control && keyboard->isAncestorOf(item)) {
+            EXPECT_FALSE(control->Name().isEmpty());
+            ++shown;
+        }
+    }
+    EXPECT_GT(shown, 0);
+}
+
 TEST_F(ScanningTest, WhatAFingerReachesBesideTheKeyboardASwitchReachesToo) {
     MyKeyboard::Create({.initvalue = "dom", .callback = [](const QString&) {}});
     screen.Settle();

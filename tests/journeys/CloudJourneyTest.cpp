@@ -153,6 +153,8 @@ TEST_F(CloudJourney, ATableGoesToTheCloudComesBackAndReachesAFriendByTouchAndByS
     SelectBySwitch(Screen(), TextTranslationModule::GetWord("Przyjaciele"));
     ASSERT_TRUE(Screen().WaitFor("Ala"));
     SelectBySwitch(Screen(), TextTranslationModule::GetWord("Dodaj przyjaciela"));
+    // The keyboard covers the dialog, and says what it asks.
+    EXPECT_TRUE(Screen().ShowsInFront(TextTranslationModule::GetWord("Podaj prywatny klucz")));
     // In small letters, which the service takes as well, so that the switch needs no shift key.
     SpellAs("switchCtrl", Screen(), cyla.friendKey.toLower());
     Screen().Screenshot("cloud-friend-key");

@@ -18,6 +18,9 @@ struct KeyboardOptions {
     /// Hears every key, in place of the keyboard's own handling or after it.
     StringMethod clickKeyAction;
     bool defaultClickActionEnabled = false;
+    /// The question of the dialog that the keyboard covers, and the hint of its field.
+    QString prompt;
+    QString placeholder;
 };
 
 /// The app's own keyboard, for entering one text.
@@ -27,6 +30,8 @@ class KeyboardOvra : public QObject {
     QML_UNCREATABLE("Opened through MyKeyboard")
     Q_PROPERTY(ovra::Keyboard* grid READ Grid CONSTANT)
     Q_PROPERTY(bool isPassword READ IsPassword CONSTANT)
+    Q_PROPERTY(QString prompt READ Prompt CONSTANT)
+    Q_PROPERTY(QString placeholder READ Placeholder CONSTANT)
     Q_PROPERTY(QString text READ Text NOTIFY textChanged)
     Q_PROPERTY(int caret READ Caret NOTIFY textChanged)
     Q_PROPERTY(QStringList suggestions READ Suggestions NOTIFY suggestionsChanged)
@@ -48,6 +53,8 @@ public:
 
     [[nodiscard]] Keyboard* Grid() { return &grid_; }
     [[nodiscard]] bool IsPassword() const { return options_.isPassword; }
+    [[nodiscard]] QString Prompt() const { return options_.prompt; }
+    [[nodiscard]] QString Placeholder() const { return options_.placeholder; }
     [[nodiscard]] QString Text() const { return input_.Text(); }
     [[nodiscard]] int Caret() const { return static_cast<int>(input_.Caret()); }
     [[nodiscard]] QStringList Suggestions() const { return suggestions_; }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Ovra.Ui
 import Ovra.Access
 
-// The app keyboard. It leaves the navigation bar in sight.
+// The app keyboard. It leaves the navigation bar in sight, and says what the field it covers asks for.
 Surface {
     id: panel
 
@@ -36,6 +36,14 @@ Surface {
         anchors.fill: parent
         anchors.margins: Theme.gap
         spacing: Theme.gap
+
+        Label {
+            text: panel.keyboard.prompt
+            visible: text !== ""
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
 
         RowLayout {
             spacing: Theme.gap
@@ -82,6 +90,18 @@ Surface {
                     onCursorPositionChanged: { keys.closeAdditionalKeys(); report() }
                     onSelectedTextChanged: report()
 
+                    Label {
+                        anchors.fill: parent
+                        visible: input.text === ""
+                        // Clear of the caret, which stands at its start.
+                        leftPadding: Theme.px(8)
+                        text: panel.keyboard.placeholder
+                        color: Theme.inkSoft
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.textTitle
+                    }
+
                     Rectangle {
                         x: Math.min(input.cursorRectangle.x, input.width - width)
                         anchors.verticalCenter: parent.verticalCenter
@@ -122,8 +142,9 @@ Surface {
                     width: (suggestions.width + suggestions.spacing) / panel.suggestionCount - suggestions.spacing // qmllint disable unqualified
                     height: suggestions.height // qmllint disable unqualified
                     caption: panel.keyboard.suggestions[index] ?? "" // qmllint disable unqualified
-                    enabled: caption !== ""
-                    Accessible.ignored: !enabled
+                    // An empty card is neither shown nor scanned.
+                    visible: caption !== ""
+                    Accessible.ignored: !visible
                     onActivated: { panel.keyboard.anyClicked(); panel.keyboard.SetWord(index) } // qmllint disable unqualified
                 }
             }

@@ -10,8 +10,13 @@ namespace ovra {
 
 void MyKeyboard::OnAppStart() {
     connect(AccessState::Instance(), &AccessState::keyboardRequested, this,
-            [](const QString& text, bool isPassword, const StringMethod& onEnter) {
-                Create({text, onEnter, isPassword});
+            [](const QString& text, bool isPassword, const StringMethod& onEnter, const QString& prompt,
+               const QString& placeholder) {
+                Create({.initvalue = text,
+                        .callback = onEnter,
+                        .isPassword = isPassword,
+                        .prompt = prompt,
+                        .placeholder = placeholder});
             });
     connect(View_LeftMenu::Instance(), &View_LeftMenu::wentHome, this, &MyKeyboard::CancelCurrent);
     View_Menu::Instance()->RegisterKeyboard([this] { currentKeyboard_ ? CancelCurrent() : Create({}); });

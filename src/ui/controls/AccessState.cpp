@@ -26,7 +26,12 @@ void AccessState::EditField(QObject* field, const QString& text, bool isPassword
     const auto commit = [field](const QString& entered) {
         QMetaObject::invokeMethod(field, "commit", Q_ARG(QString, entered));
     };
-    emit keyboardRequested(text, isPassword, WhileAlive(field, commit));
+    const QString placeholder = field->property("placeholder").toString();
+    const QString prompt = field->property("prompt").toString();
+    // A field outside a dialog is asked for by its name.
+    const QString question = prompt.isEmpty() ? field->property("name").toString() : prompt;
+    emit keyboardRequested(text, isPassword, WhileAlive(field, commit), question == placeholder ? QString() : question,
+                           placeholder);
 }
 
 void AccessState::EditFieldSoon(QObject* field, bool isPassword) {

@@ -50,7 +50,9 @@ signals:
     void paginationOnlyChanged();
     void appKeyboardChanged();
     void ownPointerChanged();
-    void keyboardRequested(const QString& text, bool isPassword, const ovra::StringMethod& onEnter);
+    /// `prompt` is what the field is asked for, `placeholder` its hint.
+    void keyboardRequested(const QString& text, bool isPassword, const ovra::StringMethod& onEnter,
+                           const QString& prompt, const QString& placeholder);
     /// In every frame in which the virtual pointer pushes against an edge of the window.
     void pointerAtEdge(Qt::Edge edge);
 

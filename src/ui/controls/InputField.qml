@@ -10,6 +10,8 @@ Selectable {
     property alias validator: input.validator
     property alias horizontalAlignment: input.horizontalAlignment
     property string placeholder
+    // What the field is asked for, which the app keyboard shows when it covers the field.
+    property string prompt
     property bool password: false
 
     // The user changed the text.

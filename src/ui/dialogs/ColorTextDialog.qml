@@ -16,6 +16,7 @@ DialogFrame {
 
         width: parent.width
         name: placeholder || frame.title
+        prompt: frame.title
         placeholder: frame.prompt.placeholder
         maximumLength: frame.prompt.characterLimit
         text: frame.prompt.text

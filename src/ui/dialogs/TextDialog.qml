@@ -15,6 +15,7 @@ DialogFrame {
 
         width: parent.width
         name: placeholder || frame.title
+        prompt: frame.title
         placeholder: frame.dialog.placeholder
         maximumLength: frame.dialog.characterLimit
         password: frame.dialog.password

@@ -38,6 +38,14 @@ bool ScreenDriver::Shows(const QString& part) const {
     return !Texts().filter(part).isEmpty();
 }
 
+bool ScreenDriver::ShowsInFront(const QString& part) const {
+    const QQuickItem* front = TopmostSurface(window_.contentItem());
+    return std::ranges::any_of(VisibleItems(window_.contentItem()), [&](const QQuickItem* item) {
+        return item->inherits("QQuickText") && item->property("text").toString().contains(part) && front &&
+               front->isAncestorOf(item);
+    });
+}
+
 bool ScreenDriver::WaitFor(const QString& name) const {
     return StepUntil([&] { return Find(name) != nullptr; });
 }

@@ -19,6 +19,8 @@ public:
     /// Every visible text, also those under a dialog.
     [[nodiscard]] QStringList Texts() const;
     [[nodiscard]] bool Shows(const QString& part) const;
+    /// Whether a visible text holds `part` on the frontmost surface, not under it.
+    [[nodiscard]] bool ShowsInFront(const QString& part) const;
     [[nodiscard]] bool WaitFor(const QString& name) const;
 
     void Tap(const QString& name) const;
