@@ -1,3 +1,4 @@
+#include "communication/speech/AudioController.h"
 #include "communication/speech/SpeakerController.h"
 #include "support/platform/FakeSound.h"
 #include "support/settings/SettingsBench.h"
@@ -12,6 +13,7 @@ protected:
     void Build(Scene& built) override {
         SettingsBench::Build(built);
         built.Add<SpeakerController>(speech);
+        built.Add<AudioController>(output);
     }
 
     QString VoiceInUse() {
@@ -22,6 +24,7 @@ protected:
     }
 
     FakeSpeech speech;
+    FakeAudioOutput output;
 };
 
 TEST_F(SpeechTest, ATextReadWhileASlowEngineStartsIsStillHeard) {
@@ -91,6 +94,45 @@ TEST_F(SpeechTest, TheVoiceFollowsTheLanguageUntilTheUserChoosesOne) {
     speech.voices.removeLast();
     Restart();
     EXPECT_EQ(VoiceInUse(), "Polish");
+}
+
+TEST_F(SpeechTest, SpeechSwitchedOffSaysSoOnceAndThenKeepsSilent) {
+    StepFor(Seconds{1});
+    Choose("audio", "no");
+    SpeakerController::Read("one", false);
+    SpeakerController::Read("two", true);
+    EXPECT_TRUE(speech.spoken.isEmpty());
+    EXPECT_EQ(notices.dialogs.size(), 1);
+
+    Choose("audio", "yes");
+    SpeakerController::Read("three", false);
+    EXPECT_THAT(speech.spoken, ElementsAre("three"));
+}
+
+TEST_F(SpeechTest, AReturnFromAPauseLooksForTheVoicesAgain) {
+    StepFor(Seconds{1});
+    SpeakerController* speaker = SpeakerController::Instance();
+    speaker->OnApplicationPause(false);
+    speech.voices.clear();
+    StepFor(Seconds{10});
+    EXPECT_TRUE(notices.dialogs.isEmpty()) << "a start without a pause is no return";
+
+    speaker->OnApplicationPause(true);
+    speaker->OnApplicationPause(false);
+    StepFor(Seconds{5.5});
+    EXPECT_TRUE(notices.dialogs.isEmpty());
+    StepFor(Seconds{1});
+    EXPECT_EQ(Settings::CheckVariant("voices"), "brak");
+    EXPECT_EQ(notices.dialogs.size(), 1);
+}
+
+TEST_F(SpeechTest, TheClickIsHeardOnlyWhenTheSettingSaysSo) {
+    AudioController::ClickSound();
+    EXPECT_TRUE(output.played.isEmpty());
+    Choose("clickSound", "yes");
+    AudioController::ClickSound();
+    ASSERT_EQ(output.played.size(), 1);
+    EXPECT_FALSE(output.played.first().samples.isEmpty());
 }
 
 }  // namespace

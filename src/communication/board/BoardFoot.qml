@@ -14,7 +14,7 @@ RowLayout {
     spacing: Theme.gapSmall
 
     ActionButton {
-        visible: foot.view.cascade.opened
+        visible: foot.view.cascade.opened && foot.view.sentenceBarVisible
         icon: Icons.close
         caption: Texts.tr("Zamknij")
         showCaption: foot.roomy

@@ -42,6 +42,7 @@ void AddPanels(View_Main& board) {
     MenuAction& strips = board.AddMenuAction("strips", "Symbole według kolorów"_pl,
                                              OutsideEditMode(board, [cascade] { cascade->OpenClose(); }));
     TickWhile(strips, cascade, &ContainerCascade::IsOpen, &ContainerCascade::changed);
+    ShowWithSentenceBar(board, strips);
 
     AdditionalContMW* sideBook = AdditionalContMW::Instance();
     MenuAction& side = board.AddMenuAction("sideBook", "Książka boczna"_pl,

@@ -11,6 +11,8 @@ ScreenPage {
     // What a saved picture of the board shows.
     readonly property alias pictureArea: content
     readonly property int margin: Theme.compact ? Theme.gapSmall : Theme.gap
+    // A tap on the strips only adds to the sentence, so they stand aside while the sentence bar is hidden.
+    readonly property bool showsStrips: view.cascade.opened && view.sentenceBarVisible
 
     Item {
         id: content
@@ -40,7 +42,7 @@ ScreenPage {
 
             SymbolGrid {
                 anchors.fill: parent
-                visible: !page.view.cascade.opened
+                visible: !page.showsStrips
                 container: page.view.container
                 emptyHint: page.view.inEditMode ? Texts.tr("Ta książka jest pusta. Naciśnij „Dodaj”, aby wybrać symbole.")
                                                 : Texts.tr("Ta książka jest pusta. Włącz tryb edycji, aby dodać symbole.")
@@ -49,7 +51,7 @@ ScreenPage {
             Loader {
                 anchors.fill: parent
                 anchors.margins: page.margin / 2
-                active: page.view.cascade.opened
+                active: page.showsStrips
                 // Qt 6.4's linter does not see this file's ids inside a component.
                 sourceComponent: CategoryPanels { cascade: page.view.cascade } // qmllint disable unqualified
             }

@@ -79,6 +79,23 @@ TEST_F(BoardTest, PairsAreCountedAcrossFoldersAndSurviveAQuitWithTheBoardOpen) {
     EXPECT_THAT(SuggestionsController::Instance()->Content(), ElementsAre(sample::kYes));
 }
 
+TEST_F(BoardTest, HidingTheBarWithReadingOffWarnsThatATapWillGiveNothing) {
+    const QString warning = "Czytanie symboli wyłączone w ustawieniach";
+    for (const auto* voice : {"readPutInSentence", "readNone"}) {
+        SCOPED_TRACE(voice);
+        Choose("voiceClick", voice);
+        UseTool("Pasek wyrażenia");
+        EXPECT_FALSE(Board().IsSentenceBarVisible());
+        EXPECT_EQ(screen.Shows(warning), QString(voice) == "readNone");
+        if (screen.Shows(warning)) {
+            Tap({"OK"});
+        }
+        UseTool("Pasek wyrażenia");
+        EXPECT_TRUE(Board().IsSentenceBarVisible());
+        EXPECT_FALSE(screen.Shows(warning)) << "showing the bar again";
+    }
+}
+
 TEST_F(BoardTest, AHiddenElementKeepsItsPlaceAndShowsOnlyInEditMode) {
     Board().Initialize();
     screen.Settle();

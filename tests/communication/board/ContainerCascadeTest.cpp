@@ -37,6 +37,26 @@ TEST_F(ContainerCascadeTest, StripsHoldTheCurrentBooksWordsAndAddThem) {
     EXPECT_TRUE(Strip("nouns"));
 }
 
+TEST_F(ContainerCascadeTest, TheStripsStandAsideWhileTheSentenceBarIsHidden) {
+    Open();
+    for (const bool barShown : {false, true}) {
+        SCOPED_TRACE(barShown);
+        UseTool("Pasek wyrażenia");
+        if (screen.Shows("Czytanie symboli wyłączone w ustawieniach")) {
+            Tap({"OK"});
+        }
+        StepFrames(10);
+        const QStringList controls = screen.ControlNames();
+        EXPECT_EQ(controls.contains("Czasowniki"), barShown);
+        EXPECT_EQ(controls.contains("Zamknij"), barShown);
+        EXPECT_EQ(controls.contains("czynności"), true) << "the board, or the strip of verbs";
+        Tap({"Narzędzia"});
+        EXPECT_EQ(screen.ControlNames().contains("Symbole według kolorów"), barShown);
+        screen.Press(Qt::Key_Escape);
+    }
+    EXPECT_TRUE(Board().Cascade()->IsOpen());
+}
+
 TEST_F(ContainerCascadeTest, AHiddenStripStaysHiddenAndOtherKeysAreKept) {
     IO::SaveToFile(File(), QByteArray(R"({"elsewhere":false,"nouns":false})"));
     Open();
