@@ -126,6 +126,42 @@ TEST_F(TablesTest, OnlyTheArrowsChooseTheTableThatOpensNextTime) {
     EXPECT_TRUE(screen.WaitFor("b"));
 }
 
+TEST_F(TablesTest, BothNeighboursAreTheOtherTableAndALoneTableStaysWithAWord) {
+    const auto neighbour = [](const char* side) { return Tables().property(side).toMap().value("name").toString(); };
+    EXPECT_EQ(neighbour("previous"), "Inne");
+    EXPECT_EQ(neighbour("next"), "Inne");
+
+    Tables().Shelf().RemoveTable(1);
+    for (const char* arrow : {"Następna tablica", "Poprzednia tablica"}) {
+        Tap({arrow});
+        EXPECT_TRUE(screen.Shows("Dodaj kolejną tablicę, aby przełączać widoki")) << arrow;
+        EXPECT_EQ(Tables().Shelf().CurrentView(), 0);
+    }
+    EXPECT_FALSE(Tables().property("hasNeighbours").toBool());
+}
+
+TEST_F(TablesTest, TheToolsFollowTheSelectionAndSelectingAllTwiceSelectsNone) {
+    const struct {
+        QList<int> selected;
+        bool edit;
+        bool others;
+    } cases[] = {{{}, false, false}, {{2}, true, true}, {{0, 3}, false, true}};
+    Tables().EditMode();
+    for (const auto& [selected, edit, others] : cases) {
+        Tables().Editor()->Select(selected);
+        screen.Settle();
+        SCOPED_TRACE(selected.size());
+        EXPECT_EQ(screen.Find("Zmień") != nullptr, edit);
+        EXPECT_EQ(screen.Find("Wstaw przed") != nullptr, others);
+        EXPECT_EQ(screen.Find("Usuń") != nullptr, others);
+    }
+
+    Tap({"Zaznacz wszystko"});
+    EXPECT_EQ(Tables().Editor()->SelectedCount(), 4);
+    Tap({"Zaznacz wszystko"});
+    EXPECT_EQ(Tables().Editor()->SelectedCount(), 0);
+}
+
 TEST_F(TablesTest, TheSelectionDoesNotFollowIntoAnotherTable) {
     screen.Hold("a");
     ASSERT_EQ(Tables().Editor()->SelectedCount(), 1);
