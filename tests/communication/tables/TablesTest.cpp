@@ -1,5 +1,6 @@
 #include <QFile>
 
+#include "communication/tables/TableCells.h"
 #include "communication/tables/View_Communicate.h"
 #include "communication/tables/recording/AudioRecorder.h"
 #include "platform/Preferences.h"
@@ -138,6 +139,20 @@ TEST_F(TablesTest, BothNeighboursAreTheOtherTableAndALoneTableStaysWithAWord) {
         EXPECT_EQ(Tables().Shelf().CurrentView(), 0);
     }
     EXPECT_FALSE(Tables().property("hasNeighbours").toBool());
+}
+
+TEST_F(TablesTest, ATableShowsThePictureOfItsFirstEntryThatHasOne) {
+    const int bare = Data::AddPictogram(0);
+    const auto cover = [](const QList<int>& symbols) {
+        CommandView table;
+        for (const int symbol : symbols) {
+            table.commands.append({symbol, "x"});
+        }
+        return CoverOf(table);
+    };
+    EXPECT_EQ(cover({-999, bare, sample::kJuice, sample::kWater}), sample::kJuice);
+    EXPECT_EQ(cover({bare}), kNoSymbol);
+    EXPECT_EQ(cover({}), kNoSymbol);
 }
 
 TEST_F(TablesTest, TheToolsFollowTheSelectionAndSelectingAllTwiceSelectsNone) {
