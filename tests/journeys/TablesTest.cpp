@@ -165,6 +165,11 @@ TEST_F(TablesJourney, TheEnlargedSentenceLeavesTheBoardTheCurrentScreen) {
     EXPECT_FALSE(P_MessageDisplay::Instance()->IsActive());
     EXPECT_TRUE(View_Main::Instance()->IsActive());
 
+    Taps({"Narzędzia", "Powiększ wyrażenie", "Tryb edycji"});
+    EXPECT_FALSE(P_MessageDisplay::Instance()->IsActive());
+    EXPECT_TRUE(View_Main::Instance()->InEditMode());
+    Tap("Tryb edycji");
+
     Taps({"Narzędzia", "Powiększ wyrażenie"});
     View_LeftMenu::Instance()->GoHome();
     EXPECT_FALSE(P_MessageDisplay::Instance()->IsActive());

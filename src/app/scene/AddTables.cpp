@@ -13,7 +13,10 @@ void AddTables(const SceneContext& context) {
     Packages::Instance()->addTable = [&tables](const CommandView& table) { return tables.AddView(table); };
 
     auto& display = context.scene.Add<P_MessageDisplay>();
-    View_Main::Instance()->AddMenuAction("fullscreen", "Powiększ wyrażenie"_pl, [&display] { display.Enable(); });
+    View_Main* board = View_Main::Instance();
+    board->AddMenuAction("fullscreen", "Powiększ wyrażenie"_pl, [&display] { display.Enable(); });
+    // The board's edit mode would otherwise begin unseen beneath it.
+    QObject::connect(board, &View::editModeChanged, &display, &P_MessageDisplay::Disable);
 }
 
 }  // namespace ovra

@@ -48,6 +48,9 @@ ListRow RowOf(const Favourite& favourite) {
             .onClick = [textToRead](ListController& /*list*/) { SpeakerController::Read(textToRead, true); },
             .onDelete = [favourite](ListController& list) { Delete(favourite, list); },
             .onEdit = [favourite](ListController& list) { Edit(favourite, list); },
+            // It puts the sentence into the bar; the favourite itself is not changed.
+            .editIcon = "add",
+            .editCaption = "Dodaj do wyrażenia"_pl,
             .content = "Ovra/Communication/sentence/FavouriteHorizontal.qml",
             .contentProperties = {{"symbols", symbols}, {"text", title}}};
 }

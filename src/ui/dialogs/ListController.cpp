@@ -76,7 +76,9 @@ QVariantList ListController::RowsForQml() const {
                                 {"canDelete", row.onDelete != nullptr},
                                 {"canMoveUp", row.onUp != nullptr},
                                 {"canMoveDown", row.onDown != nullptr},
-                                {"canEdit", row.onEdit != nullptr}});
+                                {"canEdit", row.onEdit != nullptr},
+                                {"editIcon", row.editIcon},
+                                {"editCaption", row.editCaption}});
     }
     return rows;
 }

@@ -21,6 +21,10 @@ struct ListRow {
     ListAction onUp;
     ListAction onDown;
     ListAction onEdit;
+    /// For a row whose edit button does something else than editing it.
+    QString editIcon = "edit";
+    /// A Polish source.
+    QString editCaption = "Edytuj";
     /// Marks the choice in force. The list opens on it.
     bool selected = false;
     /// A symbol whose picture stands before the title.

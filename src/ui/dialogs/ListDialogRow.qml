@@ -95,8 +95,8 @@ RowLayout {
     Tool {
         visible: row.modelData.canEdit
         title: choice.name
-        icon: Icons.edit
-        caption: Texts.tr("Edytuj")
+        icon: row.modelData.editIcon
+        caption: Texts.tr(row.modelData.editCaption)
         onActivated: row.list.Press(row.index, ListController.Edit)
     }
     Tool {

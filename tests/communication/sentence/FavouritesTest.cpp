@@ -48,7 +48,7 @@ TEST_F(FavouritesTest, ARowIsReadDeletedOrAddedToTheSentence) {
     screen.Tap("Tak");
     EXPECT_EQ(screen.Find("Usuń: tak"), nullptr);
 
-    screen.Tap("Edytuj: ja pić");
+    screen.Tap("Dodaj do wyrażenia: ja pić");
     EXPECT_EQ(Sentence().GetSentence(), " tak ja piję");
     EXPECT_NE(screen.Find("Czytaj"), nullptr) << "the list has closed";
 

@@ -1,5 +1,6 @@
 #include <QFile>
 
+#include "communication/tables/TableCells.h"
 #include "communication/tables/View_Communicate.h"
 #include "communication/tables/recording/AudioRecorder.h"
 #include "platform/Preferences.h"
@@ -124,6 +125,56 @@ TEST_F(TablesTest, OnlyTheArrowsChooseTheTableThatOpensNextTime) {
     Tables().Disable();
     Tables().Enable();
     EXPECT_TRUE(screen.WaitFor("b"));
+}
+
+TEST_F(TablesTest, BothNeighboursAreTheOtherTableAndALoneTableStaysWithAWord) {
+    const auto neighbour = [](const char* side) { return Tables().property(side).toMap().value("name").toString(); };
+    EXPECT_EQ(neighbour("previous"), "Inne");
+    EXPECT_EQ(neighbour("next"), "Inne");
+
+    Tables().Shelf().RemoveTable(1);
+    for (const char* arrow : {"Następna tablica", "Poprzednia tablica"}) {
+        Tap({arrow});
+        EXPECT_TRUE(screen.Shows("Dodaj kolejną tablicę, aby przełączać widoki")) << arrow;
+        EXPECT_EQ(Tables().Shelf().CurrentView(), 0);
+    }
+    EXPECT_FALSE(Tables().property("hasNeighbours").toBool());
+}
+
+TEST_F(TablesTest, ATableShowsThePictureOfItsFirstEntryThatHasOne) {
+    const int bare = Data::AddPictogram(0);
+    const auto cover = [](const QList<int>& symbols) {
+        CommandView table;
+        for (const int symbol : symbols) {
+            table.commands.append({symbol, "x"});
+        }
+        return CoverOf(table);
+    };
+    EXPECT_EQ(cover({-999, bare, sample::kJuice, sample::kWater}), sample::kJuice);
+    EXPECT_EQ(cover({bare}), kNoSymbol);
+    EXPECT_EQ(cover({}), kNoSymbol);
+}
+
+TEST_F(TablesTest, TheToolsFollowTheSelectionAndSelectingAllTwiceSelectsNone) {
+    const struct {
+        QList<int> selected;
+        bool edit;
+        bool others;
+    } cases[] = {{{}, false, false}, {{2}, true, true}, {{0, 3}, false, true}};
+    Tables().EditMode();
+    for (const auto& [selected, edit, others] : cases) {
+        Tables().Editor()->Select(selected);
+        screen.Settle();
+        SCOPED_TRACE(selected.size());
+        EXPECT_EQ(screen.Find("Zmień") != nullptr, edit);
+        EXPECT_EQ(screen.Find("Wstaw przed") != nullptr, others);
+        EXPECT_EQ(screen.Find("Usuń") != nullptr, others);
+    }
+
+    Tap({"Zaznacz wszystko"});
+    EXPECT_EQ(Tables().Editor()->SelectedCount(), 4);
+    Tap({"Zaznacz wszystko"});
+    EXPECT_EQ(Tables().Editor()->SelectedCount(), 0);
 }
 
 TEST_F(TablesTest, TheSelectionDoesNotFollowIntoAnotherTable) {
