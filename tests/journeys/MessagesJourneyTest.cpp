@@ -4,7 +4,9 @@
 #include "settings/TextTranslationModule.h"
 #include "support/journeys/Journey.h"
 #include "ui/controls/Stage.h"
+#include "web/community/View_Resources.h"
 #include "web/messages/MessangerService.h"
+#include "web/messages/chat/View_SendMessage.h"
 
 namespace ovra::test {
 namespace {
@@ -48,6 +50,37 @@ TEST_F(MessagesJourney, AFriendsMessageShowsTheButtonWithinAPollAndItOpensTheirC
     EXPECT_TRUE(Screen().Shows("Rozmowa z: B"));
     EXPECT_FALSE(Screen().Find("Nowa wiadomość"));
     Screen().Screenshot("messages-mailbox");
+}
+
+TEST_F(MessagesJourney, TheMailboxOpensTheMessageWithATitleAndEachOfItsWaysOutReturnsThere) {
+    LaunchAtHome();
+    const service::Account zosia = server.CreateAccount("Zosia");
+    const service::Account friendB = server.CreateAccount("B");
+    server.MakeFriends({zosia.id, friendB.id});
+    Tap("Społeczność");
+    Tap("Wiadomości");
+    const auto atTheMailbox = [] {
+        return View_Resources::Instance()->IsActive() &&
+               View_Resources::Instance()->Panel() == View_Resources::MailerPanel;
+    };
+    ASSERT_TRUE(StepUntil(atTheMailbox));
+
+    Tap("Wiadomość z tytułem");
+    EXPECT_TRUE(View_SendMessage::Instance()->IsActive());
+    EXPECT_FALSE(View_Resources::Instance()->IsActive());
+    Tap("Wróć");
+    ASSERT_TRUE(StepUntil(atTheMailbox));
+    EXPECT_FALSE(View_SendMessage::Instance()->IsActive());
+
+    Tap("Wiadomość z tytułem");
+    View_SendMessage::Instance()->title = "Plan";
+    View_SendMessage::Instance()->message = "Jutro basen";
+    Tap("Wyślij");
+    ASSERT_TRUE(StepUntil([&] { return Screen().Find("B") != nullptr; }));
+    Tap("B");
+    ASSERT_TRUE(StepUntil([&] { return Screen().Shows("Wiadomość wysłana"); }));
+    EXPECT_TRUE(atTheMailbox());
+    Screen().Screenshot("messages-with-a-title-sent");
 }
 
 }  // namespace

@@ -9,6 +9,18 @@ namespace ovra {
 View_SendMessage::View_SendMessage()
     : View({.qml = "Ovra/Web/messages/chat/SendMessageScreen.qml", .title = "Wiadomość"_pl, .icon = "mail"}) {}
 
+void View_SendMessage::Open(VoidMethod back) {
+    back_ = std::move(back);
+    Enable();
+}
+
+void View_SendMessage::Back() {
+    Disable();
+    if (const VoidMethod back = std::exchange(back_, {})) {
+        back();
+    }
+}
+
 void View_SendMessage::GetUsers() {
     CommunityMethods::GetAllClients(this, [this](const CommunityReply& reply) { GetClientsCallback(reply); });
 }
@@ -49,7 +61,7 @@ void View_SendMessage::SendMessage(const QString& userID) {
                                 {}, InfoType::Error);
         }
     });
-    Disable();
+    Back();
 }
 
 }  // namespace ovra
