@@ -195,7 +195,7 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
                  Tutorial_PopUp::Instance()->Enable(
                      {{.title = "Pomoc", .text = "Tekst", .subMenu = {{.title = "Krok"}}}});
              },
-             // Nothing opens the simple message screen yet; the composer opens from a chat.
+             // The message with a title opens from the mailbox, which needs a service; the composer opens from a chat.
              [] { View_SendMessage::Instance()->Enable(); },
              [] {
                  MailComposer::Instance()->EnableWrite(Json{{"id", "2"}, {"client", "Bartek"}});

@@ -2,9 +2,13 @@
 #include "platform/HttpClient.h"
 #include "service/Service.h"
 #include "settings/TextTranslationModule.h"
+#include "support/access/HandsFree.h"
 #include "support/journeys/Journey.h"
+#include "support/settings/SettingsBench.h"
 #include "ui/controls/Stage.h"
+#include "web/community/View_Resources.h"
 #include "web/messages/MessangerService.h"
+#include "web/messages/chat/View_SendMessage.h"
 
 namespace ovra::test {
 namespace {
@@ -48,6 +52,40 @@ TEST_F(MessagesJourney, AFriendsMessageShowsTheButtonWithinAPollAndItOpensTheirC
     EXPECT_TRUE(Screen().Shows("Rozmowa z: B"));
     EXPECT_FALSE(Screen().Find("Nowa wiadomość"));
     Screen().Screenshot("messages-mailbox");
+}
+
+TEST_F(MessagesJourney, ASwitchOpensTheMessageWithATitleFromTheMailboxAndEachOfItsWaysOutReturnsThere) {
+    LaunchAtHome();
+    const service::Account zosia = server.CreateAccount("Zosia");
+    const service::Account friendB = server.CreateAccount("B");
+    server.MakeFriends({zosia.id, friendB.id});
+    Choose("virtualMouse", "switchCtrl");
+    const auto select = [this](const QStringList& names) {
+        std::ranges::for_each(names, [this](const QString& name) { SelectBySwitch(Screen(), name); });
+    };
+    select({"Społeczność", "Wiadomości"});
+    const auto atTheMailbox = [] {
+        return View_Resources::Instance()->IsActive() &&
+               View_Resources::Instance()->Panel() == View_Resources::MailerPanel;
+    };
+    ASSERT_TRUE(StepUntil(atTheMailbox));
+
+    select({"Wiadomość z tytułem"});
+    EXPECT_TRUE(View_SendMessage::Instance()->IsActive());
+    EXPECT_FALSE(View_Resources::Instance()->IsActive());
+    select({"Wróć"});
+    ASSERT_TRUE(StepUntil(atTheMailbox));
+    EXPECT_FALSE(View_SendMessage::Instance()->IsActive());
+
+    select({"Wiadomość z tytułem"});
+    View_SendMessage::Instance()->title = "Plan";
+    View_SendMessage::Instance()->message = "Jutro basen";
+    select({"Wyślij"});
+    ASSERT_TRUE(StepUntil([&] { return Screen().Find("B") != nullptr; }));
+    select({"B"});
+    ASSERT_TRUE(StepUntil([&] { return Screen().Shows("Wiadomość wysłana"); }));
+    EXPECT_TRUE(atTheMailbox());
+    Screen().Screenshot("messages-with-a-title-sent");
 }
 
 }  // namespace

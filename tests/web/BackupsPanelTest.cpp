@@ -56,7 +56,8 @@ TEST_F(BackupsPanel, OpensFromTheCarersSettingsAndSaysWhereTheBackupsLie) {
     MakeOne();
     MakeOne();
     EXPECT_FALSE(screen.Shows("Nie ma jeszcze kopii zapasowych"));
-    EXPECT_TRUE(screen.Shows("User_backu..."));
+    EXPECT_TRUE(screen.Shows(Panel().Rows().value(0)->Title()));
+    EXPECT_TRUE(Panel().Rows().value(0)->Title().endsWith(".gzip"));
     screen.Screenshot("backups-panel");
 
     screen.Tap("Zamknij");
@@ -120,15 +121,16 @@ TEST_F(BackupsPanel, WithoutTheStorageItSaysSoAndStaysClosedUntilItCanBeReached)
     EXPECT_TRUE(Panel().IsActive());
 }
 
-TEST_F(BackupsPanel, ARowShowsItsTimeAndDateInTheInterfaceLanguage) {
+TEST_F(BackupsPanel, ARowShowsItsWholeNameAndItsTimeAndDateInTheInterfaceLanguage) {
     const QDateTime made(QDate(2026, 3, 7), QTime(14, 5, 9));
     const BackupElement row("/b/User_backup_07-03-2026_14-05-09.gzip", "User_backup_07-03-2026_14-05-09.gzip", made,
                             nullptr);
-    const BackupElement shortOne("/b/a.gzip", "short.gzip", made, nullptr);
-    EXPECT_EQ(row.Title(), "User_backu...");
-    EXPECT_EQ(shortOne.Title(), "short.gzip");
-    const std::pair<QString, QString> cases[] = {
-        {"Polish", "14:05:09\n7.03.2026"}, {"English", "2:05:09 PM\n3/7/26"}, {"German", "14:05:09\n07.03.26"}};
+    EXPECT_EQ(row.Title(), "User_backup_07-03-2026_14-05-09.gzip");
+    // The system here speaks none of them, so each is written as the app's own texts are: English is British.
+    const std::pair<QString, QString> cases[] = {{"Polish", "14:05:09\n7.03.2026"},
+                                                 {"English", "14:05:09\n07/03/2026"},
+                                                 {"German", "14:05:09\n07.03.26"},
+                                                 {"Portuguese", "14:05:09\n07/03/26"}};
     for (const auto& [language, shown] : cases) {
         Lang::SetLanguage(language);
         EXPECT_EQ(row.DateText(), shown) << language.toStdString();

@@ -1,4 +1,5 @@
 #include "app/scene/SceneBuilders.h"
+#include "web/community/View_Resources.h"
 #include "web/messages/MessangerService.h"
 #include "web/messages/Sub_Mailer.h"
 #include "web/messages/chat/ChatController.h"
@@ -17,6 +18,7 @@ void AddChat(const SceneContext& context) {
                                             },
                                         .conversationsChanged = [&mailbox] { mailbox.GetReceived(false, ""); },
                                         .place = [&mailbox] { return mailbox.ChatSlot(); }});
+    auto& shortMessage = context.scene.Add<View_SendMessage>();
     mailbox.SetChat({.open = [&chat](const ConversationRecord& conversation) { chat.Enable(conversation.ToJson()); },
                      .close =
                          [&chat, &composer] {
@@ -25,9 +27,12 @@ void AddChat(const SceneContext& context) {
                              }
                              chat.Disable();
                          },
-                     .openConversation = [&chat] { return chat.CurrentPartner(); }});
-    // Nothing opens it; a screen of the navigation may.
-    context.scene.Add<View_SendMessage>();
+                     .openConversation = [&chat] { return chat.CurrentPartner(); },
+                     .writeShort =
+                         [&shortMessage] {
+                             View_Resources::Instance()->Disable();
+                             shortMessage.Open([] { View_Resources::Instance()->EnableMailerImmidiately(); });
+                         }});
 }
 
 }  // namespace ovra

@@ -27,7 +27,15 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 0
 
-            Label { Layout.fillWidth: true; text: row.modelData.title; textFormat: Text.PlainText; font.bold: true }
+            Label {
+                Layout.fillWidth: true
+                text: row.modelData.title
+                textFormat: Text.PlainText
+                // Every name begins alike: what tells two apart is at its end.
+                wrapMode: Text.NoWrap
+                elide: Text.ElideMiddle
+                font.bold: true
+            }
             Label {
                 Layout.fillWidth: true
                 text: row.modelData.dateText

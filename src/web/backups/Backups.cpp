@@ -107,6 +107,14 @@ QString Backups::BackupPath() {
     return QDir(AndroidJavaUti::Storage()).filePath(kBackupsDirName);
 }
 
+QString Backups::BackupsPathUnderTheRoot() {
+    return QDir(AndroidJavaUti::Storage()).filePath(kBackupsDirName);
+}
+
+QString Backups::BackupsPathUnderTheDownload() {
+    return QDir(AndroidJavaUti::DownloadsStorage()).filePath(kBackupsDirName);
+}
+
 QList<BackupFile> Backups::List() const {
     QList<BackupFile> backups;
     const QDir folder(UserBackupPath());

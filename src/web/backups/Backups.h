@@ -36,6 +36,10 @@ public:
 
     /// The shared folder of all accounts' backups.
     [[nodiscard]] static QString BackupPath();
+    /// Where a backups folder lies under the storage root, and under the downloads folder, for a carer who looks for
+    /// backups put there by hand. Neither is made.
+    [[nodiscard]] static QString BackupsPathUnderTheRoot();
+    [[nodiscard]] static QString BackupsPathUnderTheDownload();
     /// This account's backups. The account is the one signed in when this is first asked, and stays the same until the
     /// next restart.
     [[nodiscard]] QString UserBackupPath() const;

@@ -12,8 +12,22 @@
 namespace ovra {
 namespace {
 
+/// The interface language as the user's region writes it when the system speaks that language too; otherwise as the
+/// app's own texts are written, so that English is British and Portuguese European, as the translations are.
 QLocale InterfaceLocale() {
-    return QLocale(Lang::GetFromOldDictionary("langCode"));
+    const QLocale interface(Lang::GetFromOldDictionary("langCode"));
+    const QLocale system = QLocale::system();
+    if (system.language() == interface.language()) {
+        return system;
+    }
+    switch (interface.language()) {
+        case QLocale::English:
+            return {QLocale::English, QLocale::UnitedKingdom};
+        case QLocale::Portuguese:
+            return {QLocale::Portuguese, QLocale::Portugal};
+        default:
+            return interface;
+    }
 }
 
 /// The locale's long time without its time zone, which a backup's own clock does not need.
@@ -31,7 +45,7 @@ BackupElement::BackupElement(QString path, QString title, QDateTime created, QOb
 }
 
 QString BackupElement::Title() const {
-    return title_.size() > kTitleLength ? title_.left(kTitleLength) + "..." : title_;
+    return title_;
 }
 
 QString BackupElement::DateText() const {

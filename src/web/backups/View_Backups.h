@@ -17,12 +17,10 @@ class BackupElement : public QObject {
     Q_PROPERTY(QString dateText READ DateText NOTIFY dateTextChanged)
 
 public:
-    /// Rows longer than this are cut, so that the date has the room.
-    static constexpr int kTitleLength = 10;
-
     BackupElement(QString path, QString title, QDateTime created, QObject* parent);
 
-    /// The file's name, cut to its first characters and "..." when it is longer.
+    /// The file's whole name: every backup's name begins alike, so a cut one would tell them apart by nothing. The row
+    /// shortens it in its middle only when it has no room.
     [[nodiscard]] QString Title() const;
     /// The time, and the date under it, as the interface language writes them.
     [[nodiscard]] QString DateText() const;

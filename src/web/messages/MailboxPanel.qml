@@ -13,36 +13,50 @@ CommunityPanel {
         anchors.fill: parent
         spacing: panel.margin
 
-        Card {
+        ColumnLayout {
             Layout.fillHeight: true
             Layout.preferredWidth: Math.min(Theme.px(360), Math.round(parent.width * 0.34))
             Layout.fillWidth: false
+            spacing: Theme.gapSmall
 
-            ScrollArea {
-                anchors { fill: parent; margins: Theme.gapSmall }
-                visible: panel.view.count > 0
-                spacing: Theme.gapSmall
+            Card {
+                Layout.fillHeight: true
+                Layout.fillWidth: true
 
-                Repeater {
-                    // Qt 6.4's linter does not know a property that holds a list of objects.
-                    model: panel.view.rows // qmllint disable type
+                ScrollArea {
+                    anchors { fill: parent; margins: Theme.gapSmall }
+                    visible: panel.view.count > 0
+                    spacing: Theme.gapSmall
 
-                    ConversationRow { width: parent?.width ?? 0 }
+                    Repeater {
+                        // Qt 6.4's linter does not know a property that holds a list of objects.
+                        model: panel.view.rows // qmllint disable type
+
+                        ConversationRow { width: parent?.width ?? 0 }
+                    }
+                }
+
+                EmptyHint {
+                    anchors.fill: parent
+                    visible: panel.view.empty
+                    text: Texts.tr("Nie masz jeszcze rozmów. Dodaj przyjaciela w swojej chmurze, a wasza rozmowa pojawi się tutaj.")
+                    wrapMode: Text.WordWrap
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: Theme.text
+                }
+
+                Spinner {
+                    anchors.centerIn: parent
+                    visible: panel.view.loading
                 }
             }
 
-            EmptyHint {
-                anchors.fill: parent
-                visible: panel.view.empty
-                text: Texts.tr("Nie masz jeszcze rozmów. Dodaj przyjaciela w swojej chmurze, a wasza rozmowa pojawi się tutaj.")
-                wrapMode: Text.WordWrap
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: Theme.text
-            }
-
-            Spinner {
-                anchors.centerIn: parent
-                visible: panel.view.loading
+            ActionButton {
+                Layout.fillWidth: true
+                Layout.fillHeight: false
+                icon: Icons.send
+                caption: Texts.tr("Wiadomość z tytułem")
+                onActivated: panel.view.WriteShortMessage()
             }
         }
 

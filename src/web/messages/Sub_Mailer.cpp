@@ -123,6 +123,12 @@ void Sub_Mailer::RaiseNewReceived() {
     }
 }
 
+void Sub_Mailer::WriteShortMessage() {
+    if (chat_.writeShort) {
+        chat_.writeShort();
+    }
+}
+
 void Sub_Mailer::ActualizeTitlebar(const QString& partner) {
     if (std::exchange(partner_, partner) != partner) {
         emit partnerChanged();

@@ -30,6 +30,8 @@ public:
         std::function<void(const ConversationRecord& conversation)> open;
         VoidMethod close;
         std::function<QString()> openConversation;
+        /// Leaves the community for the screen of a short message with a title, to a friend chosen as it is sent.
+        VoidMethod writeShort;
     };
 
     explicit Sub_Mailer(MessangerService& service);
@@ -44,6 +46,8 @@ public:
     void GetReceived(bool enableFirst, const QString& enableOnuser);
     /// New messages came while the mailbox is open: it lists anew when they belong to a row not yet marked.
     void RaiseNewReceived();
+    /// The short message screen, for a message with a title.
+    Q_INVOKABLE void WriteShortMessage();
     /// The title of the open conversation.
     void ActualizeTitlebar(const QString& partner);
     /// Aborts the list's request and lets the rows go.

@@ -45,6 +45,7 @@ TEST_F(SimpleMessageTest, AFailedSendSaysSoAfterTheScreenClosed) {
     EXPECT_FALSE(Screen().IsActive());
     ASSERT_TRUE(screen.WaitFor("OK"));
     EXPECT_TRUE(screen.Shows("Błąd"));
+    EXPECT_TRUE(screen.Shows("Nie udało się wysłać wiadomości. Sprawdź połączenie i spróbuj ponownie."));
     EXPECT_FALSE(screen.Shows("Wiadomość wysłana"));
 }
 

@@ -158,6 +158,21 @@ TEST_F(CloudPanel, AFriendIsAddedByKeyAndDeletedAndAWrongOrOwnKeyIsRefused) {
     EXPECT_THAT(Panel().Contacts(), IsEmpty());
 }
 
+TEST_F(CloudPanel, WithoutTheServiceAFriendIsNeitherAddedNorDeletedAndTheUserIsToldInPlainWords) {
+    OpenCloud();
+    screen.Tap("Przyjaciele");
+    ASSERT_TRUE(StepUntil([] { return !Panel().ContactsLoading(); }));
+    service.reset();
+
+    screen.Tap("Dodaj przyjaciela");
+    Answer(ewa.friendKey);
+    Acknowledge("Nie udało się dodać przyjaciela. Sprawdź połączenie i spróbuj ponownie.");
+    screen.Tap("Usuń: Bob");
+    Confirm("Usunąć kontakt?");
+    Acknowledge("Nie udało się usunąć przyjaciela. Sprawdź połączenie i spróbuj ponownie.");
+    EXPECT_EQ(Titles(Panel().Contacts()), QStringList{"Bob"});
+}
+
 TEST_F(CloudPanel, AFriendsPictureIsFetchedOnceAndShown) {
     QImage face(8, 8, QImage::Format_RGB32);
     face.fill(Qt::red);

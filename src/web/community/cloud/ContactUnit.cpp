@@ -80,8 +80,10 @@ void ContactUnit::DeleteContact() {
 
 void ContactUnit::DeleteCallback(Resources_Mine& panel, const CommunityReply& reply) {
     if (!reply.Arrived()) {
+        // What the transfer says is for the log: to the user it is a long text in another language.
+        Log::Info("The friend was not deleted: " + reply.error);
         Information::Create("Błąd serwera!"_pl,
-                            reply.error.isEmpty() ? "Nie udało się usunąć przyjaciela."_pl : reply.error);
+                            "Nie udało się usunąć przyjaciela. Sprawdź połączenie i spróbuj ponownie."_pl);
     } else if (!reply.HasCode(ServerAnswer::kFound)) {
         Information::Create("Błąd bazy"_pl, reply.answer->message);
     } else {

@@ -162,8 +162,10 @@ void Resources_Mine::AddFriend() {
 
 void Resources_Mine::AddFriendCallback(const CommunityReply& reply) {
     if (!reply.Arrived()) {
+        // What the transfer says is for the log: to the user it is a long text in another language.
+        Log::Info("The friend was not added: " + reply.error);
         Information::Create("Błąd serwera!"_pl,
-                            reply.error.isEmpty() ? "Nie udało się dodać przyjaciela."_pl : reply.error);
+                            "Nie udało się dodać przyjaciela. Sprawdź połączenie i spróbuj ponownie."_pl);
         return;
     }
     if (!reply.HasCode(ServerAnswer::kFound)) {

@@ -9,6 +9,18 @@ namespace ovra {
 View_SendMessage::View_SendMessage()
     : View({.qml = "Ovra/Web/messages/chat/SendMessageScreen.qml", .title = "Wiadomość"_pl, .icon = "mail"}) {}
 
+void View_SendMessage::Open(VoidMethod back) {
+    back_ = std::move(back);
+    Enable();
+}
+
+void View_SendMessage::Back() {
+    Disable();
+    if (const VoidMethod back = std::exchange(back_, {})) {
+        back();
+    }
+}
+
 void View_SendMessage::GetUsers() {
     CommunityMethods::GetAllClients(this, [this](const CommunityReply& reply) { GetClientsCallback(reply); });
 }
@@ -43,10 +55,13 @@ void View_SendMessage::SendMessage(const QString& userID) {
         } else if (reply.HasCode(ChatMethods::kNoSpace)) {
             Information::Create("Uwaga"_pl, "Brak wolnego miejsca w chmurze. Zwolnij zasoby."_pl);
         } else {
-            Information::Create("Błąd"_pl, reply.Arrived() ? reply.answer->message : reply.error, {}, InfoType::Error);
+            // What the transfer or the service says is for the log: to the user it is a text in another language.
+            Log::Info("The message was not sent: " + (reply.Arrived() ? reply.answer->message : reply.error));
+            Information::Create("Błąd"_pl, "Nie udało się wysłać wiadomości. Sprawdź połączenie i spróbuj ponownie."_pl,
+                                {}, InfoType::Error);
         }
     });
-    Disable();
+    Back();
 }
 
 }  // namespace ovra

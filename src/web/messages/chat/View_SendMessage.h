@@ -25,7 +25,10 @@ public:
     void GetClientsCallback(const CommunityReply& reply);
     /// Sends to the friend of the chosen row, and closes the screen at once.
     void SendMessage(const QString& userID);
-    Q_INVOKABLE void Back() { Disable(); }
+    /// Shows the screen over the one that opened it; `back` brings that one again once the screen is left by its own
+    /// buttons.
+    void Open(VoidMethod back);
+    Q_INVOKABLE void Back();
     Q_INVOKABLE void Reply() {}
 
     QString title;
@@ -33,6 +36,9 @@ public:
 
 signals:
     void fieldsChanged();
+
+private:
+    VoidMethod back_;
 };
 
 }  // namespace ovra
