@@ -45,6 +45,23 @@ TEST_F(ScanningTest, EachKindOfSwitchAnswersADialogAndAnOrdinaryTapIsNoSwitch) {
     EXPECT_EQ(answers, "yes yes yes ");
 }
 
+TEST_F(ScanningTest, AJoystickTakenForASwitchPressesWithEveryDirection) {
+    for (const auto& [type, key, answer] : {std::tuple{"button", Qt::Key_W, QString()},
+                                            {"joystick", Qt::Key_W, "yes "},
+                                            {"joystick", Qt::Key_A, "yes "},
+                                            {"joystick", Qt::Key_1, ""}}) {
+        Choose("switch_type", type);
+        answers.clear();
+        Ask();
+        ASSERT_TRUE(StepUntil([] { return FrameLoop::Instance()->Step(Seconds{1}), Highlighted() == "Tak"; }));
+        screen.Press(key);
+        EXPECT_EQ(answers, answer) << type << ' ' << static_cast<char>(key);
+        if (answers.isEmpty()) {
+            SelectBySwitch(screen, "Nie");
+        }
+    }
+}
+
 TEST_F(ScanningTest, InReversedModeAPressMovesOnAndWaitingClicks) {
     Choose("reversed_switch", "yes");
     Ask();
