@@ -1,3 +1,4 @@
+#include <QQmlComponent>
 #include <QTest>
 
 #include "access/scanning/ScanList.h"
@@ -93,6 +94,27 @@ TEST_F(ScanningTest, InReversedModeWaitingOutLongWorkDoesNotGoHome) {
     LoadBar::Stop();
     StepFrames();
     EXPECT_NE(Highlighted(), "");
+}
+
+TEST_F(ScanningTest, AWayHomeThatAScreenCoversIsShownWhereItLies) {
+    const auto frameOnHome = [this] {
+        WaitForHighlight(screen, "Menu główne");
+        const QQuickItem* frame = Stage::Instance()->LayerItem(Layer::Pointer)->childItems().value(0);
+        return frame ? frame->property("standIn").toBool() : false;
+    };
+    Ask();
+    EXPECT_FALSE(frameOnHome());
+    SelectBySwitch(screen, "Tak");
+
+    QQmlComponent cover(&Stage::Instance()->Engine());
+    cover.setData(
+        "import QtQuick; import Ovra.Ui; Surface { anchors.fill: parent; "
+        "Rectangle { anchors.fill: parent; color: 'black' } "
+        "ActionButton { x: 12; y: 12; caption: 'Zamknij' } }",
+        {});
+    const std::unique_ptr<QQuickItem> player(qobject_cast<QQuickItem*>(cover.create()));
+    player->setParentItem(Stage::Instance()->LayerItem(Layer::Dialog));
+    EXPECT_TRUE(frameOnHome());
 }
 
 TEST_F(ScanningTest, AScannedClickMeetsTheLock) {
