@@ -214,6 +214,14 @@ TEST_F(PointerTest, TheBluetoothJoystickSteersUntilItIsLost) {
     EXPECT_NEAR(VirtualMouse::Position().x() - from, 150, 1);
 }
 
+TEST_F(PointerTest, TheBluetoothJoystickIsLinkedForThePointerAlone) {
+    Choose("ctrlWith", "ble");
+    StepFor(Seconds{4});
+    EXPECT_TRUE(bluetooth.calls.isEmpty());
+    Use("pointerCtrl");
+    EXPECT_THAT(bluetooth.calls, ElementsAre("initialize"));
+}
+
 TEST_F(PointerTest, TheLastBluetoothRequestAlwaysRuns) {
     BleManager::On();
     BleManager::Off();
