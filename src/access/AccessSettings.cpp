@@ -67,11 +67,15 @@ PointerTuning ReadPointerTuning() {
 }
 
 ScanTuning ReadScanTuning() {
-    constexpr int kLetterKeysType = 3;
+    // A joystick taken for a switch types W, S, A or D, whichever way it is pushed. Index 3, which only a stored file
+    // can hold, asks for the same.
+    constexpr int kJoystickType = 1;
+    constexpr int kOldJoystickType = 3;
+    const int type = Index("switch_type");
     const double speed = Settings::Check<FloatObj>("switch_speed").value_or(0);
     return {.timeBetween = Seconds{speed > 0 ? speed : 1},
             .reversedSwitch = Index("reversed_switch") > 0,
-            .letterKeys = Index("switch_type") == kLetterKeysType,
+            .letterKeys = type == kJoystickType || type == kOldJoystickType,
             .color = QList<QColor>{Qt::red, Qt::green, Qt::white}.value(Index("switch_color"), Qt::red),
             .width = std::clamp(Index("switch_width") + 1, 1, 3)};
 }

@@ -48,6 +48,57 @@ TEST_F(KeyboardTest, ANewKeyboardOffersWhatTheOldOneLearnedNewestFirst) {
     EXPECT_EQ(ReadFile(wordFile + ".damaged"), "noise");
 }
 
+TEST_F(KeyboardTest, TheOldestThousandWordsGoWhenTheListGrowsPastItsBound) {
+    QStringList words;
+    for (int word = 0; word < 100'000; ++word) {
+        words.append(QString("w%1").arg(word));
+    }
+    WriteFile(wordFile, nrbf::Encode(words));
+    Open();
+    Type("nowe ");
+    MyKeyboard::CurrentKeyboard()->Cancel();
+
+    const QStringList kept = nrbf::Decode<QStringList>(ReadFile(wordFile)).value_or(QStringList());
+    ASSERT_EQ(kept.size(), 99'001);
+    EXPECT_EQ(kept.first(), "w1000");
+    EXPECT_EQ(kept.last(), "nowe");
+}
+
+TEST_F(KeyboardTest, EachLanguageHasItsRows) {
+    using enum KeyboardLayout;
+    const QString bottom = "?123 alt , ␣ . enter";
+    for (const auto& [language, layout, rows] :
+         {std::tuple{"Polish", Abc,
+                     QStringList{"q w e+ę r t y u i o+ó p", "a+ą s+ś d f g h j k l+ł",
+                                 "shift z+ż,ź x c+ć v b n+ń m remove", bottom}},
+          {"English",
+           Abc,
+           {"q w e r t y u i o p", "a s d f g h j k l", "shift z x c v b n m remove", "?123 , ␣ . enter"}},
+          {"English", AbcAlt, {"remove", bottom}},
+          {"Ukrainian", AbcCap, {"Q W E R T Y U I O P", "A S D F G H J K L", "shift Z X C V B N M remove", bottom}},
+          {"German", Abc, {"q w e r t z u i o p", "a s d f g h j k l", "shift y x c v b n m remove", bottom}},
+          {"German", AbcAltCap, {"Ä Ö", "shift Ü ß remove", bottom}},
+          {"French", AbcCap, {"A Z E R T Y U I O P", "Q S D F G H J K L M", "shift W X C V B N ' remove", bottom}},
+          {"Macedonian", AbcAlt, {"Ђ ђ ж", "shift Ћ ћ remove", bottom}},
+          {"Portuguese",
+           Numeric,
+           {"1 2 3 4 5 6 7 8 9 0", "@ # $ _ & - + ( ) /", "* \" ' : ; ! ? remove", "ABC , ␣ . enter"}}}) {
+        Keyboard grid;
+        BuildLayout(grid, layout, language);
+        QStringList built;
+        for (const QList<Key>& line : grid.Lines()) {
+            QStringList keys;
+            for (const Key& key : line) {
+                EXPECT_EQ(key.aspect, key.content == " " ? 4 : 1);
+                const QString more = key.additionalKeys.isEmpty() ? "" : "+" + key.additionalKeys.join(u',');
+                keys.append((key.content == " " ? "␣" : key.content) + more);
+            }
+            built.append(keys.join(u' '));
+        }
+        EXPECT_EQ(built, rows) << language << ' ' << static_cast<int>(layout);
+    }
+}
+
 TEST_F(KeyboardTest, APasswordIsMaskedAndNeitherLearnedNorCompletedNorRead) {
     Open();
     Type("hasłowy ");

@@ -158,6 +158,39 @@ TEST_F(PointerTest, AStoredGazeChoiceStartsTheGazeThoughTheStoredListLacksIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, AGazeThatStandsStillWhileTheScreenChangesUnderItWaitsUntilItMoves) {
+    Use("eyesCtrl");
+    gaze.point = window.mapToGlobal(screen.Find("Cel")->Rectangle().center());
+    StepFor(Seconds{2});
+    const StageItem cover =
+        Stage::Show(Layer::Panel, "Ovra/Ui/controls/ActionButton.qml", {{"caption", "Nowy"}, {"x", 300}, {"y", 2}});
+    QObject::connect(screen.Find("Nowy"), &Selectable::activated, [this] { ++clicks; });
+    StepFor(Seconds{6});
+    EXPECT_EQ(clicks, 0);
+
+    *gaze.point += QPointF(1, 0);
+    StepFor(Seconds{3.5});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, AStoredChoiceOfYesOrNoToThePointerIsCarriedOver) {
+    for (const auto& [stored, pointer] : {std::pair{0, true}, {1, false}}) {
+        StepFrames(3);
+        Json file = Settings::Instance()->GetJson();
+        for (Json& choice : file["Variants"]) {
+            if (choice["name"] == "virtualMouse") {
+                choice["variants"] = QStringList{"yes", "no"};
+                choice["current"] = stored;
+            }
+        }
+        IO::SaveJson(Settings::SettingsPath(), file);
+        Restart();
+        StepFrames();
+        EXPECT_EQ(VirtualMouse::IfPointer(), pointer) << stored;
+        EXPECT_EQ(VirtualMouse::IfTouch(), !pointer) << stored;
+    }
+}
+
 TEST_F(PointerTest, TheBluetoothJoystickSteersUntilItIsLost) {
     Choose("ctrlWith", "ble");
     Use("pointerCtrl");
@@ -179,6 +212,14 @@ TEST_F(PointerTest, TheBluetoothJoystickSteersUntilItIsLost) {
     StepFrames(5);
 
     EXPECT_NEAR(VirtualMouse::Position().x() - from, 150, 1);
+}
+
+TEST_F(PointerTest, TheBluetoothJoystickIsLinkedForThePointerAlone) {
+    Choose("ctrlWith", "ble");
+    StepFor(Seconds{4});
+    EXPECT_TRUE(bluetooth.calls.isEmpty());
+    Use("pointerCtrl");
+    EXPECT_THAT(bluetooth.calls, ElementsAre("initialize"));
 }
 
 TEST_F(PointerTest, TheLastBluetoothRequestAlwaysRuns) {

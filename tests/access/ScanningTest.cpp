@@ -1,3 +1,4 @@
+#include <QQmlComponent>
 #include <QTest>
 
 #include "access/scanning/ScanList.h"
@@ -45,6 +46,23 @@ TEST_F(ScanningTest, EachKindOfSwitchAnswersADialogAndAnOrdinaryTapIsNoSwitch) {
     EXPECT_EQ(answers, "yes yes yes ");
 }
 
+TEST_F(ScanningTest, AJoystickTakenForASwitchPressesWithEveryDirection) {
+    for (const auto& [type, key, answer] : {std::tuple{"button", Qt::Key_W, QString()},
+                                            {"joystick", Qt::Key_W, "yes "},
+                                            {"joystick", Qt::Key_A, "yes "},
+                                            {"joystick", Qt::Key_1, ""}}) {
+        Choose("switch_type", type);
+        answers.clear();
+        Ask();
+        ASSERT_TRUE(StepUntil([] { return FrameLoop::Instance()->Step(Seconds{1}), Highlighted() == "Tak"; }));
+        screen.Press(key);
+        EXPECT_EQ(answers, answer) << type << ' ' << static_cast<char>(key);
+        if (answers.isEmpty()) {
+            SelectBySwitch(screen, "Nie");
+        }
+    }
+}
+
 TEST_F(ScanningTest, InReversedModeAPressMovesOnAndWaitingClicks) {
     Choose("reversed_switch", "yes");
     Ask();
@@ -76,6 +94,27 @@ TEST_F(ScanningTest, InReversedModeWaitingOutLongWorkDoesNotGoHome) {
     LoadBar::Stop();
     StepFrames();
     EXPECT_NE(Highlighted(), "");
+}
+
+TEST_F(ScanningTest, AWayHomeThatAScreenCoversIsShownWhereItLies) {
+    const auto frameOnHome = [this] {
+        WaitForHighlight(screen, "Menu główne");
+        const QQuickItem* frame = Stage::Instance()->LayerItem(Layer::Pointer)->childItems().value(0);
+        return frame ? frame->property("standIn").toBool() : false;
+    };
+    Ask();
+    EXPECT_FALSE(frameOnHome());
+    SelectBySwitch(screen, "Tak");
+
+    QQmlComponent cover(&Stage::Instance()->Engine());
+    cover.setData(
+        "import QtQuick; import Ovra.Ui; Surface { anchors.fill: parent; "
+        "Rectangle { anchors.fill: parent; color: 'black' } "
+        "ActionButton { x: 12; y: 12; caption: 'Zamknij' } }",
+        {});
+    const std::unique_ptr<QQuickItem> player(qobject_cast<QQuickItem*>(cover.create()));
+    player->setParentItem(Stage::Instance()->LayerItem(Layer::Dialog));
+    EXPECT_TRUE(frameOnHome());
 }
 
 TEST_F(ScanningTest, AScannedClickMeetsTheLock) {

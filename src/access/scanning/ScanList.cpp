@@ -19,6 +19,24 @@ bool IsOutOfSightInALongList(const QQuickItem& control) {
     return false;
 }
 
+bool IsOpaque(const QQuickItem& item) {
+    for (const QQuickItem* level = &item; level; level = level->parentItem()) {
+        if (level->opacity() < 1) {
+            return false;
+        }
+    }
+    return item.inherits("QQuickRectangle") && item.property("color").value<QColor>().alpha() == 255;
+}
+
+/// Out of sight behind something painted over it, as the navigation bar is behind a screen that takes the whole window.
+bool IsHidden(const QQuickItem& control, const QList<QQuickItem*>& painted) {
+    const QRectF area = control.mapRectToScene(control.boundingRect());
+    return std::any_of(std::ranges::find(painted, &control), painted.end(), [&](const QQuickItem* item) {
+        return !control.isAncestorOf(item) && IsOpaque(*item) &&
+               item->mapRectToScene(item->boundingRect()).contains(area);
+    });
+}
+
 }  // namespace
 
 ScanList ScanList::Of(QQuickItem* root) {
@@ -36,6 +54,9 @@ ScanList ScanList::Of(QQuickItem* root) {
     for (Selectable* control : ControlsOf(root)) {
         if (control->IsGlobal() && !busy) {
             list.controls.append(control);
+            if (IsHidden(*control, painted)) {
+                list.hidden.insert(control);
+            }
         } else if (inFront.contains(control) && !IsOutOfSightInALongList(*control)) {
             (list.surface->isAncestorOf(control) ? own : others).append(control);
         }

@@ -56,6 +56,7 @@ void TimeButtonsSelector::Step(Seconds dt) {
 bool TimeButtonsSelector::Follow() {
     const ScanList now = ScanList::Of(Stage::Instance()->Root());
     list_ = now.controls;
+    hidden_ = now.hidden;
     const bool sameSurface = std::exchange(surface_, now.surface) == now.surface;
     if (sameSurface && currentButton_ && list_.contains(currentButton_) && currentButton_->Name() == currentName_) {
         return true;
@@ -86,6 +87,11 @@ void TimeButtonsSelector::PlaceOutline() const {
         outline_->setPosition(currentButton_->Rectangle().topLeft());
         outline_->setSize(currentButton_->Rectangle().size());
     }
+    // Or the user would see a frame around whatever covers it, and a press would do what they never saw.
+    const bool standIn = hidden_.contains(currentButton_);
+    outline_->setProperty("standIn", standIn);
+    outline_->setProperty("icon", standIn ? currentButton_->property("icon").toString() : QString());
+    outline_->setProperty("name", standIn ? currentButton_->Name() : QString());
 }
 
 bool TimeButtonsSelector::OnPress(const QInputEvent& press) {

@@ -47,6 +47,7 @@ private:
     ScanTuning tuning_;
     StageItem outline_;
     QList<Selectable*> list_;
+    QSet<Selectable*> hidden_;
     QPointer<Surface> surface_;
     QPointer<Selectable> currentButton_;
     /// Grids use their cells again, so a new name means a new control.

@@ -69,8 +69,8 @@ void AndroidJavaUti::URL::OpenAddress(const QString& address) {
 
 void AndroidSettings::OpenAccessibilitySettings() {
     Notices::Instance()->AskYesNo(
-        "Więcej opcji i instalacja kolejnych lektorów dostępne w ustawieniach Androida. "
-        "Otworzyć ustawienia dostępności Androida?"_pl,
+        "Więcej opcji i instalacja kolejnych lektorów dostępne w ustawieniach systemu. "
+        "Otworzyć ustawienia dostępności systemu?"_pl,
         {}, [] { AndroidJavaUti::GoToSettings(SettingsPage::Accessibility); });
 }
 

@@ -16,7 +16,7 @@ QString Highlighted() {
     return current ? current->Name() : QString();
 }
 
-void SelectBySwitch(const ScreenDriver& screen, const QString& name) {
+void WaitForHighlight(const ScreenDriver& screen, const QString& name) {
     constexpr int kMostSteps = 200;
     screen.Settle();
     for (int step = 0; step < kMostSteps && Highlighted() != name; ++step) {
@@ -24,6 +24,10 @@ void SelectBySwitch(const ScreenDriver& screen, const QString& name) {
         HandleEvents();
     }
     ASSERT_EQ(Highlighted(), name) << screen.ControlNames().join(" | ").toStdString();
+}
+
+void SelectBySwitch(const ScreenDriver& screen, const QString& name) {
+    WaitForHighlight(screen, name);
     screen.Press(Qt::Key_Enter, Qt::KeypadModifier);
 }
 

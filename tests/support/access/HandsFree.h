@@ -8,7 +8,9 @@ namespace ovra::test {
 /// The name of the highlighted control; empty when there is none.
 [[nodiscard]] QString Highlighted();
 
-/// Waits until the control of that name is highlighted, and presses the switch.
+/// Steps the scan on until the control of that name is highlighted.
+void WaitForHighlight(const ScreenDriver& screen, const QString& name);
+/// Waits for it, and presses the switch.
 void SelectBySwitch(const ScreenDriver& screen, const QString& name);
 
 /// Holds a key down for that long.
