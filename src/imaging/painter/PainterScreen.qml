@@ -9,6 +9,8 @@ ScreenPage {
     id: page
 
     required property Painter view
+    // A switch reaches every button, but a stroke needs something that points.
+    readonly property bool switchOnly: AccessState.paginationOnly && !AccessState.ownPointer
 
     component Tool: ActionButton {
         required property int tool
@@ -60,12 +62,13 @@ ScreenPage {
 
             Label {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-                visible: canvas.held || page.view.layerPending
+                visible: canvas.held || page.view.layerPending || page.switchOnly
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 font.pixelSize: Theme.textSmall
                 text: canvas.held ? Texts.tr("Zatrzymaj wskaźnik tam, gdzie ma się skończyć.")
-                                  : Texts.tr("Przesuń kształt albo go obróć, potem wstaw go albo usuń.")
+                      : page.view.layerPending ? Texts.tr("Przesuń kształt albo go obróć, potem wstaw go albo usuń.")
+                      : Texts.tr("Jednym przełącznikiem wybierzesz tu narzędzia, ale nie narysujesz. Rysuj dotykiem albo wskaźnikiem.")
             }
         }
 
