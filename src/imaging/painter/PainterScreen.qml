@@ -11,6 +11,8 @@ ScreenPage {
     required property Painter view
     // A switch reaches every button, but a stroke needs something that points.
     readonly property bool switchOnly: AccessState.paginationOnly && !AccessState.ownPointer
+    // The size button's bar per pixel across the brush: the thickest brush stays well inside the button.
+    readonly property real sizeBarPerPixel: 0.7692308
 
     component Tool: ActionButton {
         required property int tool
@@ -168,6 +170,15 @@ ScreenPage {
                     icon: Icons.lineWeight
                     caption: page.view.sizeText
                     onActivated: page.view.ChooseSize()
+
+                    // The brush's thickness, growing with it, for those who do not read the number.
+                    Rectangle {
+                        anchors { right: parent.right; rightMargin: Theme.px(10); verticalCenter: parent.verticalCenter }
+                        width: Theme.px(6)
+                        height: Theme.px(page.sizeBarPerPixel * page.view.brushDiameter)
+                        radius: width / 2
+                        color: Theme.ink
+                    }
                 }
             }
 
