@@ -226,6 +226,8 @@ TEST_P(PainterHandsFree, EveryToolIsReachedAndTheDwellDrawsALine) {
     }
     Select({"Powiększ", "Cały obrazek", "Kolor", "Gotowe", "Linia"});
     Screen().Screenshot(QString("painter-%1").arg(GetParam()));
+    // A switch chooses every tool but cannot point, and the painter says so.
+    EXPECT_EQ(Screen().Shows("Rysuj dotykiem albo wskaźnikiem."), BySwitch());
 
     if (!BySwitch()) {
         // Rest on the picture to put the pointer down, go right, and rest again to lift it.

@@ -14,6 +14,8 @@ Item {
     // The gesture's start, in the window.
     property point last
     property vector2d reach
+    // The pinch's scale when it began: the handler's own goes on from one pinch to the next.
+    property real pinchBegan: 1
 
     function centreInWindow(): point { return view.mapToItem(null, width / 2, height / 2) }
 
@@ -65,10 +67,17 @@ Item {
         id: pinch
 
         target: null
-        onActiveChanged: active ? view.composer.TouchLayer(view.imageLayer) : view.composer.ReleaseLayer()
-        // Both are measured from where the fingers came down.
-        onScaleChanged: if (active) view.composer.PinchLayer(pinch.scale, pinch.rotation)
-        onRotationChanged: if (active) view.composer.PinchLayer(pinch.scale, pinch.rotation)
+        onActiveChanged: {
+            if (active) {
+                view.pinchBegan = pinch.scale
+                view.composer.TouchLayer(view.imageLayer)
+            } else {
+                view.composer.ReleaseLayer()
+            }
+        }
+        // Both are measured from where this pinch began.
+        onScaleChanged: if (active) view.composer.PinchLayer(pinch.scale / view.pinchBegan, pinch.rotation)
+        onRotationChanged: if (active) view.composer.PinchLayer(pinch.scale / view.pinchBegan, pinch.rotation)
     }
 
     // The grip: pulled away from the centre it scales the layer, pulled around it turns it.

@@ -129,6 +129,8 @@ int ExportImages::Total() const {
 
 void ExportImages::PreparePack() {
     if (run_) {
+        // A cancelled export still lets its last pictures finish; the new one begins once they have.
+        startAgain_ = run_->stopping && !run_->failure;
         return;
     }
     Log::Info("Symbol export started");
@@ -261,11 +263,15 @@ void ExportImages::Cancel() {
     }
     run_->stopping = true;
     run_->cancelled->store(true);
+    // The press shows at once; the pictures being written finish unseen and the last pack stays.
+    HideDialog();
     Dispatch();
 }
 
 void ExportImages::Abandon() {
     const std::optional<WriteResult> failure = run_->failure;
+    // What failed once would fail again.
+    startAgain_ = startAgain_ && !failure;
     Async::Promptly(
         this, Async::Lane::InTurn, [staging = run_->staging] { return QDir(staging).removeRecursively(); },
         [](bool) {});
@@ -275,12 +281,19 @@ void ExportImages::Abandon() {
     }
 }
 
-void ExportImages::Close() {
+void ExportImages::HideDialog() {
     dialog_.Reset();
     View_LeftMenu::Instance()->ReleaseReturnMethod(this);
+}
+
+void ExportImages::Close() {
+    HideDialog();
     run_.reset();
     done_ = 0;
     emit progressChanged();
+    if (std::exchange(startAgain_, false)) {
+        PreparePack();
+    }
 }
 
 }  // namespace ovra

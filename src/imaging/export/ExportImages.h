@@ -59,12 +59,15 @@ private:
     void Complete();
     /// Drops what was put together, and tells of a failure when there was one.
     void Abandon();
+    void HideDialog();
     void Close();
 
     QString folder_;
     Opener& opener_;
     std::shared_ptr<Run> run_;
     int done_ = 0;
+    /// Asked for again while a cancelled export was finishing.
+    bool startAgain_ = false;
     StageItem dialog_;
 };
 

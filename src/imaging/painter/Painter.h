@@ -32,6 +32,8 @@ class Painter : public ovra::Sheet, public Published<Painter> {
     Q_PROPERTY(Tool tool READ CurrentTool NOTIFY toolChanged)
     Q_PROPERTY(QColor color READ Color NOTIFY colorChanged)
     Q_PROPERTY(QString sizeText READ SizeText NOTIFY sizeChanged)
+    /// Across the brush, in the picture's pixels.
+    Q_PROPERTY(int brushDiameter READ BrushDiameter NOTIFY sizeChanged)
     Q_PROPERTY(bool canUndo READ CanUndo NOTIFY historyChanged)
     Q_PROPERTY(bool canRedo READ CanRedo NOTIFY historyChanged)
     Q_PROPERTY(bool running READ IsRunning NOTIFY runningChanged)
@@ -122,6 +124,7 @@ public:
     [[nodiscard]] QColor Color() const { return color_; }
     [[nodiscard]] const Brush& CurrentBrush() const { return brush_; }
     [[nodiscard]] QString SizeText() const { return brush_.SizeText(); }
+    [[nodiscard]] int BrushDiameter() const { return brush_.Diameter(); }
     [[nodiscard]] int ToolRadius() const { return brush_.Size(); }
     [[nodiscard]] bool CanUndo() const { return history_ && history_->UndoMovesEnabled(); }
     [[nodiscard]] bool CanRedo() const { return history_ && history_->RedoMovesEnabled(); }

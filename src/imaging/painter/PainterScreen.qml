@@ -9,6 +9,10 @@ ScreenPage {
     id: page
 
     required property Painter view
+    // A switch reaches every button, but a stroke needs something that points.
+    readonly property bool switchOnly: AccessState.paginationOnly && !AccessState.ownPointer
+    // The size button's bar per pixel across the brush: the thickest brush stays well inside the button.
+    readonly property real sizeBarPerPixel: 0.7692308
 
     component Tool: ActionButton {
         required property int tool
@@ -60,12 +64,13 @@ ScreenPage {
 
             Label {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-                visible: canvas.held || page.view.layerPending
+                visible: canvas.held || page.view.layerPending || page.switchOnly
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 font.pixelSize: Theme.textSmall
                 text: canvas.held ? Texts.tr("Zatrzymaj wskaźnik tam, gdzie ma się skończyć.")
-                                  : Texts.tr("Przesuń kształt albo go obróć, potem wstaw go albo usuń.")
+                      : page.view.layerPending ? Texts.tr("Przesuń kształt albo go obróć, potem wstaw go albo usuń.")
+                      : Texts.tr("Jednym przełącznikiem wybierzesz tu narzędzia, ale nie narysujesz. Rysuj dotykiem albo wskaźnikiem.")
             }
         }
 
@@ -165,6 +170,15 @@ ScreenPage {
                     icon: Icons.lineWeight
                     caption: page.view.sizeText
                     onActivated: page.view.ChooseSize()
+
+                    // The brush's thickness, growing with it, for those who do not read the number.
+                    Rectangle {
+                        anchors { right: parent.right; rightMargin: Theme.px(10); verticalCenter: parent.verticalCenter }
+                        width: Theme.px(6)
+                        height: Theme.px(page.sizeBarPerPixel * page.view.brushDiameter)
+                        radius: width / 2
+                        color: Theme.ink
+                    }
                 }
             }
 

@@ -1,3 +1,7 @@
+#include <cmath>
+
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 #include "framework/system/Native.h"
@@ -180,6 +184,45 @@ TEST_F(ComposerTest, TheMouseMovesALayerAndButtonsScaleAndTurnIt) {
     screen.Tap("Obróć warstwę w prawo");
     EXPECT_DOUBLE_EQ(layer->Scale(), PictogramComposer::kScaleStep);
     EXPECT_DOUBLE_EQ(layer->Rotation(), PictogramComposer::kTurnStep);
+}
+
+TEST_F(ComposerTest, EachPinchScalesAndTurnsALayerOnFromWhereTheLastLeftIt) {
+    OpenOn({400, 400}, Qt::white);
+    AddLayer({200, 200}, Qt::red);
+    const ImageLayer* layer = composer->Layers().first();
+    const QQuickItem* picture = pane->findChild<QQuickItem*>("sheetPicture");
+    ASSERT_NE(picture, nullptr);
+    const QPointF middle = picture->mapToScene(QPointF(picture->width() / 2, picture->height() / 2));
+
+    // Two fingers that go twice as far apart while they turn a quarter clockwise on the screen.
+    const std::unique_ptr<QPointingDevice> glass(QTest::createTouchDevice());
+    const auto fingers = [&](double share) {
+        const double turn = share * M_PI / 2;
+        const QPointF arm = (1 + share) * 30 * QPointF(std::cos(turn), std::sin(turn));
+        return std::pair((middle - arm).toPoint(), (middle + arm).toPoint());
+    };
+    const auto pinch = [&] {
+        constexpr int kSteps = 40;
+        for (int step = 0; step <= kSteps; ++step) {
+            const auto [first, second] = fingers(static_cast<double>(step) / kSteps);
+            auto touch = QTest::touchEvent(&window, glass.get());
+            step == 0 ? touch.press(0, first).press(1, second) : touch.move(0, first).move(1, second);
+            touch.commit();
+            screen.Settle();
+        }
+        const auto [first, second] = fingers(1);
+        QTest::touchEvent(&window, glass.get()).release(0, first).release(1, second).commit();
+        screen.Settle();
+    };
+    // The fingers go a little way before a pinch is told from a tap, so the first one gives somewhat less.
+    pinch();
+    const double scale = layer->Scale();
+    const double rotation = layer->Rotation();
+    EXPECT_GT(scale, 1.5);
+    EXPECT_GT(rotation, 60);
+    pinch();
+    EXPECT_NEAR(layer->Scale(), scale * scale, 0.05 * scale * scale);
+    EXPECT_NEAR(layer->Rotation(), 2 * rotation, 0.05 * rotation);
 }
 
 TEST_F(ComposerTest, TurningAndMirroringTheBaseAreChangesThatACancelAsksAbout) {

@@ -207,6 +207,20 @@ TEST_F(ExportTest, ANewExportReplacesTheLastAndACancelledOneKeepsIt) {
     EXPECT_FALSE(screen.Find("Anuluj"));
 }
 
+TEST_F(ExportTest, ACancelClosesAtOnceAndAnExportAskedForMeanwhileFollows) {
+    exporter->PreparePack();
+    ASSERT_TRUE(StepUntil([this] { return exporter->property("done").toInt() > 0; }));
+    Selectable* cancel = screen.Find("Anuluj");
+    ASSERT_TRUE(cancel);
+    cancel->Activate();
+    // The pictures under way still finish, out of sight.
+    EXPECT_FALSE(screen.Find("Anuluj"));
+    exporter->PreparePack();
+    ASSERT_TRUE(StepUntil([this] { return openedFiles.size() == 1; }));
+    EXPECT_FALSE(exporter->IsRunning());
+    EXPECT_TRUE(QFileInfo::exists(Pack("rzeczy/jedzenie/woda.jpg")));
+}
+
 TEST_F(ExportTest, AFolderThatCannotBeMadeIsReportedAndNothingIsOpened) {
     // A file where the pack is put together.
     WriteFile(StagingFolderOf(Pack()), "in the way");
