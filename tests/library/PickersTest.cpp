@@ -129,6 +129,20 @@ TEST_F(PickersTest, ThePlacePickersListIsSearchedByName) {
     EXPECT_EQ(answer->GetID(), kMum);
 }
 
+TEST_F(PickersTest, TheExtraButtonRunsItsActionAndGoesWithTheNextOpening) {
+    int runs = 0;
+    PlacePicker& picker = *PlacePicker::Instance();
+    picker.PickEntry({.entries = Data::ChangeCatalog(kPeople), .callback = [](const EntryPtr&) {}});
+    picker.AdditionalButtonInitialize("edit", "Edytuj", [&] { ++runs; });
+    screen.Tap("Edytuj");
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(screen.Find("mama"));
+
+    picker.PickPlace({.callback = [](std::optional<int>) {}});
+    EXPECT_FALSE(screen.Find("Edytuj"));
+    screen.Tap("Anuluj");
+}
+
 TEST_F(PickersTest, AcceptingHandsOverAPictureOfTheStrip) {
     OpenPicker({.alreadyChoosen = {kI, kYou}});
     QImage picture;
