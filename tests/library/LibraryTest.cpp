@@ -266,6 +266,23 @@ TEST_F(EditorTest, OpensFromTheLibraryAndComesBackInEditMode) {
     EXPECT_TRUE(library->IsActive() && library->InEditMode());
 }
 
+TEST_F(EditorTest, ChosenSuggestionsKeepTheirCountsAndLeaveOutTheSymbolItself) {
+    const int cup = Own(kFood, "kubek");
+    const PictogramPtr symbol = Data::GetPictogram(cup);
+    symbol->Suggestions = {{kI, 7}, {kNo, 3}};
+    View_EditElement::Instance()->EnableFromView(symbol, {}, kFood);
+
+    // A cancelled choice changes nothing.
+    Tap({"2 Sugestii", "Anuluj"});
+    EXPECT_THAT(symbol->Suggestions.Keys(), ElementsAre(kI, kNo));
+
+    Tap({"2 Sugestii", "Usuń: nie", "ty", "ty", "rzeczy", "jedzenie", "kubek", "Gotowe"});
+    EXPECT_THAT(symbol->Suggestions.Keys(), ElementsAre(kI, kYou));
+    EXPECT_EQ(symbol->Suggestions.Value(kI, 0), 7);
+    EXPECT_EQ(symbol->Suggestions.Value(kYou, 0), 1);
+    EXPECT_TRUE(View_EditElement::Instance()->IsActive() && screen.Shows("2 Sugestie"));
+}
+
 TEST_F(EditorTest, TheGrammarPanelStoresTypeClassAndForms) {
     const int drink = Own(0, "łykać");
     const PictogramPtr symbol = Data::GetPictogram(drink);
