@@ -283,6 +283,27 @@ TEST_F(EditorTest, ChosenSuggestionsKeepTheirCountsAndLeaveOutTheSymbolItself) {
     EXPECT_TRUE(View_EditElement::Instance()->IsActive() && screen.Shows("2 Sugestie"));
 }
 
+TEST_F(EditorTest, AFolderIsCopiedWithItsMembersOnlyWhenAskedToAndNeverIntoItself) {
+    const int wardrobe = Own(kFood, "szafa");
+    const int cup = Own(wardrobe, "kubek");
+    View_EditElement& editor = *View_EditElement::Instance();
+    for (const auto& [answer, members] : {std::pair{"Nie", QList<int>{}}, {"Tak", QList<int>{cup}}}) {
+        editor.EnableFromView(Data::GetPictogram(wardrobe), {}, kFood);
+        Tap({"Duplikuj", answer});
+        ASSERT_TRUE(StepUntil([&] { return editor.CurrentPictogram()->id != wardrobe; }));
+        EXPECT_EQ(editor.CurrentPictogram()->GetName(), "Nowy szafa");
+        EXPECT_EQ(editor.CurrentPictogram()->Children, members);
+        EXPECT_THAT(editor.CurrentPictogram()->Parents, ElementsAre(kFood));
+    }
+    EXPECT_EQ(Data::GetPictogram(cup)->Parents.size(), 2);
+
+    // Into its own member, with the members, it would hold itself.
+    editor.EnableFromView(Data::GetPictogram(wardrobe), {}, cup);
+    Tap({"Duplikuj", "Tak"});
+    EXPECT_TRUE(screen.Shows("Nie można skopiować piktogramu do jego własnego wnętrza."));
+    EXPECT_EQ(editor.CurrentPictogram()->id, wardrobe);
+}
+
 TEST_F(EditorTest, TheGrammarPanelStoresTypeClassAndForms) {
     const int drink = Own(0, "łykać");
     const PictogramPtr symbol = Data::GetPictogram(drink);
