@@ -252,6 +252,9 @@ TEST_F(EditorTest, OpensFromTheLibraryAndComesBackInEditMode) {
     Answer("kubeczek");
     EXPECT_THAT(Data::GetPictogram(cup)->GetSynonyms(), ElementsAre("kubeczek"));
     EXPECT_TRUE(screen.Shows("1 Synonimów"));
+    Tap({"Usuń: kubeczek", "Tak"});
+    EXPECT_THAT(Data::GetPictogram(cup)->GetSynonyms(), testing::IsEmpty());
+    EXPECT_TRUE(screen.Shows("0 Synonimów") && !screen.Find("Usuń: kubeczek"));
     screen.Tap("Zamknij");
 
     // A copy goes into the folder that the library had open.
