@@ -27,6 +27,8 @@ public:
     /// Brings back a screen's icon, buttons and menu. None only takes the menu and the edit button away.
     void SetActiveMenu(View* view);
     [[nodiscard]] View* GetCurrentView() const { return actualView_; }
+    /// Whether the bar offers the current screen's menu and edit button.
+    [[nodiscard]] bool HasTools() const { return hasTools_; }
 
     /// Where indicators such as the battery's go.
     [[nodiscard]] QQuickItem* StatusArea() const { return bar_->property("statusArea").value<QQuickItem*>(); }
