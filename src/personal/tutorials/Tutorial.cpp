@@ -1,7 +1,10 @@
 #include "personal/tutorials/Tutorial.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QUrl>
 
 #include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
@@ -72,6 +75,29 @@ void Tutorial::PlayClip() {
         const TutorialUnit& clip = tutorials_[actualClipID_];
         player_.Play(clip.file, TextTranslationModule::GetWord(clip.name), Count() > 1);
     }
+}
+
+QString Tutorial::ClipAddress(const QString& file) const {
+    return QUrl::fromLocalFile(QDir(folder_).filePath(file)).toString();
+}
+
+bool Tutorial::PlayAddress(const QString& address) {
+    const QUrl url(address);
+    if (!url.isLocalFile()) {
+        return false;
+    }
+    const QString file = QDir::cleanPath(url.toLocalFile());
+    const QList<TutorialUnit> clips = tutorials::Load(folder_, Lang::GetCurrentLanguage());
+    const auto clip =
+        std::ranges::find(clips, file, [](const TutorialUnit& unit) { return QDir::cleanPath(unit.file); });
+    if (clip == clips.end()) {
+        return false;
+    }
+    tutorials_ = clips;
+    actualClipID_ = static_cast<int>(clip - clips.begin());
+    emit tutorialsChanged();
+    player_.Play(clip->file, TextTranslationModule::GetWord(clip->name), false);
+    return true;
 }
 
 void Tutorial::GiveBackSlotToList() const {
