@@ -133,6 +133,10 @@ TEST_F(TutorialsTest, AHelpAddressPlaysOnlyAClipOfTheListAndLeavesTheScreenOpenB
     EXPECT_FALSE(tutorials->Player().IsActive());
     EXPECT_TRUE(Home().IsActive());
     EXPECT_FALSE(tutorials->IsActive());
+
+    tutorials->PlayAddress(tutorials->ClipAddress("a.webm"));
+    Bar().GoHome();
+    EXPECT_FALSE(tutorials->Player().IsActive());
 }
 
 TEST_F(TutorialsTest, HelpShowsItsStepsAndSubStepsAndDrawsTheElementOfAChapter) {

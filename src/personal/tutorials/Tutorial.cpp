@@ -21,6 +21,14 @@ Tutorial::Tutorial(QString folder)
         step > 0 ? Right() : Left();
         PlayClip();
     });
+    // A clip that a screen's help opened lies over that screen, and goes when the user goes home from it.
+    if (View_LeftMenu* bar = View_LeftMenu::Instance()) {
+        connect(bar, &View_LeftMenu::wentHome, this, [this] {
+            if (player_.IsActive()) {
+                player_.Disable();
+            }
+        });
+    }
 }
 
 QString Tutorial::ShippedFolder() {
