@@ -13,7 +13,8 @@ View_Communicate::View_Communicate(AudioOutput& output, Microphone& microphone)
     : ViewContainer({.qml = "Ovra/Communication/tables/TablesScreen.qml",
                      .title = "Tablice komunikacyjne"_pl,
                      .icon = "table",
-                     .editable = true}),
+                     .editable = true,
+                     .hasTopBar = true}),
       editor_(shelf_, microphone, this),
       reader_(shelf_, output, this) {
     const auto leaveEditMode = [this] { SetEditMode(false); };

@@ -67,8 +67,11 @@ protected:
 private:
     [[nodiscard]] bool IsShown() const { return actualView_ && actualView_->Info().navigable; }
     [[nodiscard]] bool IsEditable() const { return hasTools_ && actualView_ && actualView_->Info().editable; }
-    [[nodiscard]] bool HasTopBar() const { return actualView_ && actualView_->Info().hasTopBar; }
-    [[nodiscard]] bool HasInfo() const { return actualView_ && !actualView_->Info().tutorialLink.isEmpty(); }
+    // Like the edit button, these belong to the screen and go while something without them lies over it.
+    [[nodiscard]] bool HasTopBar() const { return hasTools_ && actualView_ && actualView_->Info().hasTopBar; }
+    [[nodiscard]] bool HasInfo() const {
+        return hasTools_ && actualView_ && !actualView_->Info().tutorialLink.isEmpty();
+    }
 
     QPointer<View> actualView_;
     bool hasTools_ = false;
