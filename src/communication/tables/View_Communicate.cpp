@@ -144,7 +144,9 @@ CellTemplate View_Communicate::EntryTile() const {
 
 void View_Communicate::OnElementClick(GridElement& cell) {
     cell.PulseAnimation();
-    reader_.ReadElement(*cell.EntryAs<CommandPictogram>());
+    const auto entry = cell.EntryAs<CommandPictogram>();
+    UserConfig::AddStatistic(entry->pictogramID, PictogramStatistic::Tables);
+    reader_.ReadElement(*entry);
 }
 
 void View_Communicate::OnElementHeld(int position) {
