@@ -16,6 +16,8 @@ namespace {
 constexpr Seconds kStatisticsSaveDelay{3};
 // What a carer looks back on; older uses are dropped, so that the file does not grow for ever.
 constexpr int kStatisticsKeptDays = 365;
+// Each use is read at the start and written on the frame thread: this many take a few milliseconds either way.
+constexpr qsizetype kStatisticsKeptUses = 20'000;
 
 void PrepareDataFolder() {
     using namespace UserFiles;
@@ -67,6 +69,7 @@ void UserConfig::SaveStatistics() {
 
 void UserConfig::WriteStatistics() {
     ForgetUsesBefore(statistics, QDateTime::currentDateTime().addDays(-kStatisticsKeptDays));
+    KeepNewestUses(statistics, kStatisticsKeptUses);
     IO::SaveJson(Profile::DataPath(UserFiles::kStatistics), UsageJson(statistics));
 }
 

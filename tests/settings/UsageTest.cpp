@@ -43,9 +43,7 @@ TEST_F(UsageTest, UsesAreWrittenAfterARunOfTapsInTheirFormAndComeBackAfterAResta
     EXPECT_EQ((*written)[1]["ID"], 9);
     const Json& first = (*written)[0]["Array"][0];
     EXPECT_EQ(first["source"], 1);
-    const QString time = first["time"].get<QString>();
-    EXPECT_TRUE(time.endsWith('Z')) << time.toStdString();
-    EXPECT_GE(QDateTime::fromString(time, Qt::ISODateWithMs), before);
+    EXPECT_GE(QDateTime::fromMSecsSinceEpoch(first["time"].get<qint64>()), before);
 
     UserConfig::AddStatistic(7, PictogramStatistic::Sentence);
     // Not yet written: the end of the scene writes it, as a quit does.
@@ -71,9 +69,10 @@ TEST_F(UsageTest, UsesOlderThanAYearAreForgottenWhenTheFileIsWritten) {
 TEST_F(UsageTest, ADamagedFileIsSetAsideAndTheUsesStartAfresh) {
     const QByteArray good = "[{\"ID\":4,\"Array\":[" + Use(QDateTime::currentDateTime(), 1) + "]}]";
     for (const QByteArray& content :
-         {QByteArray(R"([{"ID":4,"Array":[{"time":"2026)"), QByteArray(R"({"ID":4})"),
+         {QByteArray(R"([{"ID":4,"Array":[{"time":179)"), QByteArray(R"({"ID":4})"),
           QByteArray(R"([{"ID":"cztery","Array":[]}])"), QByteArray(R"([{"ID":4,"Array":[{"source":1}]}])"),
           QByteArray(R"([{"ID":4,"Array":[{"time":"wczoraj","source":1}]}])"),
+          QByteArray(R"([{"ID":4,"Array":[{"time":1.5,"source":1}]}])"),
           good.sliced(0, good.indexOf("source")) + R"("source":"jeden"}]}])"}) {
         SCOPED_TRACE(content.toStdString());
         WriteFile(file, content);
@@ -102,6 +101,21 @@ TEST_F(UsageTest, TheMostWantedSymbolHasTheMostUsesAndTheFirstOfThemWinsATie) {
     EXPECT_EQ(UserConfig::GetMostWantedPictogram(), 8);
     UserConfig::AddStatistic(3, PictogramStatistic::Games);
     EXPECT_EQ(UserConfig::GetMostWantedPictogram(), 3);
+}
+
+TEST(SymbolUsage, OnlyTheNewestUsesAreKeptAndSymbolsLeftWithNoneGo) {
+    const QDateTime start = QDateTime::currentDateTime();
+    SymbolUsage usage;
+    usage[1] = {{start, 1}, {start.addSecs(5), 1}};
+    usage[2] = {{start.addSecs(1), 2}};
+    usage[3] = {{start.addSecs(3), 3}, {start.addSecs(4), 1}};
+    KeepNewestUses(usage, 5);
+    EXPECT_EQ(usage.Keys(), QList<int>({1, 2, 3})) << "within the limit nothing goes";
+    KeepNewestUses(usage, 3);
+    EXPECT_EQ(usage.Keys(), QList<int>({1, 3}));
+    EXPECT_EQ(usage.Value(1).size(), 1);
+    EXPECT_EQ(usage.Value(1).first().time, start.addSecs(5));
+    EXPECT_EQ(usage.Value(3).size(), 2);
 }
 
 TEST_F(UsageTest, NoUsesAreWrittenAsNull) {

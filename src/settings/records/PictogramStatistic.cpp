@@ -1,5 +1,7 @@
 #include "settings/records/PictogramStatistic.h"
 
+#include <algorithm>
+
 #include "framework/files/JsonRecords.h"
 
 namespace ovra {
@@ -12,17 +14,16 @@ namespace {
 }  // namespace
 
 Json PictogramStatistic::GetJson() const {
-    return {{"time", time.toUTC().toString(Qt::ISODateWithMs)}, {"source", source}};
+    return {{"time", time.toMSecsSinceEpoch()}, {"source", source}};
 }
 
 PictogramStatistic PictogramStatistic::FromJson(const Json& record) {
     PictogramStatistic use;
-    QString time;
-    ReadField(record, "time", time);
-    use.time = QDateTime::fromString(time, Qt::ISODateWithMs).toLocalTime();
-    if (!use.time.isValid()) {
+    const Json& time = Member(record, "time");
+    if (!time.is_number_integer()) {
         Refuse("a use needs its time", record);
     }
+    use.time = QDateTime::fromMSecsSinceEpoch(time.get<qint64>());
     use.source = RequireInt(Member(record, "source"));
     return use;
 }
@@ -53,6 +54,22 @@ void ForgetUsesBefore(SymbolUsage& usage, const QDateTime& oldest) {
         usage[id].removeIf([&oldest](const PictogramStatistic& use) { return use.time < oldest; });
     }
     usage.RemoveIf([](const auto& entry) { return entry.second.isEmpty(); });
+}
+
+void KeepNewestUses(SymbolUsage& usage, qsizetype limit) {
+    QList<qint64> times;
+    for (const auto& [id, uses] : usage) {
+        for (const PictogramStatistic& use : uses) {
+            times.append(use.time.toMSecsSinceEpoch());
+        }
+    }
+    if (times.size() <= limit) {
+        return;
+    }
+    // Uses at the boundary's very millisecond all stay, so a few more than the limit may be kept.
+    const auto boundary = times.end() - limit;
+    std::nth_element(times.begin(), boundary, times.end());
+    ForgetUsesBefore(usage, QDateTime::fromMSecsSinceEpoch(*boundary));
 }
 
 int MostUsed(const SymbolUsage& usage) {

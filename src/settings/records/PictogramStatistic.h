@@ -14,7 +14,7 @@ struct PictogramStatistic {
     QDateTime time;
     int source = Sentence;
 
-    /// {"time": UTC in ISO 8601 with milliseconds, "source": 1, 2 or 3}.
+    /// {"time": milliseconds since 1970 UTC, "source": 1, 2 or 3}.
     [[nodiscard]] Json GetJson() const;
     /// Throws a JSON error when the record is no use of a symbol.
     [[nodiscard]] static PictogramStatistic FromJson(const Json& record);
@@ -29,6 +29,8 @@ using SymbolUsage = OrderedMap<int, QList<PictogramStatistic>>;
 [[nodiscard]] SymbolUsage UsageFromJson(const Json& content);
 /// Forgets the uses from before `oldest`, and the symbols left with none.
 void ForgetUsesBefore(SymbolUsage& usage, const QDateTime& oldest);
+/// Forgets the oldest uses beyond the newest `limit`.
+void KeepNewestUses(SymbolUsage& usage, qsizetype limit);
 /// The symbol with the most uses; the first of them on a tie, and 0 when there are none.
 [[nodiscard]] int MostUsed(const SymbolUsage& usage);
 
