@@ -120,5 +120,42 @@ TEST(DatabaseDocument, IsReadOnlyFromTextThatIsJson) {
     }
 }
 
+TEST(JsonDocument, ReadsTheSameValueAsTheGeneralParser) {
+    const QByteArray deepest = QByteArray(kDeepestJsonNesting, '[') + QByteArray(kDeepestJsonNesting, ']');
+    const QByteArray documents[] = {
+        R"({"References":[{"id":0,"pictogramID":7,"visible":true,"Children":[1,2],"renamed":"","bgColor":1}]})",
+        R"({"b":1,"a":2,"b":3})",
+        R"({"x":"\u017c\u00f3\u0142w \ud83d\ude00 \"\\\/\n","y":"żółw"})",
+        R"([0,-0,-1,18446744073709551615,-9223372036854775808,123456789012345678901234567890,-99999999999999999999])",
+        R"([0.0,-0.0,1.5,1e2,1E-2,2.5e+3,1.7976931348623157e308,4.9e-324])",
+        R"([true,false,null,{},[],""])",
+        "\xEF\xBB\xBF{\"a\":1}",
+        " \n\t{\"a\" : [ 1 , 2 ] }\r\n",
+        "null",
+        "5",
+        deepest,
+        // None of these is JSON.
+        "[" + deepest + "]",
+        R"({"a":"\ud800"})",
+        R"({"a":1}x)",
+        R"({"a":1,})",
+        R"({"a":"\x"})",
+        "{\"a\":\"\x01\"}",
+        "{\"a\":\"\xC3\x28\"}",
+        "[1e400]",
+        "[01]",
+        "",
+        "   ",
+    };
+    for (const QByteArray& document : documents) {
+        const std::optional<Json> general = ParseJson(document);
+        const std::optional<Json> quick = ReadJson(document);
+        ASSERT_EQ(quick.has_value(), general.has_value()) << document.toStdString();
+        if (general) {
+            EXPECT_EQ(WriteJson(*quick), WriteJson(*general)) << document.toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ovra::test

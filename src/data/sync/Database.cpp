@@ -142,6 +142,8 @@ Json ToJson(Element value) {
         case Type::ARRAY: {
             const simdjson::dom::array elements = value.get_array().value_unsafe();
             Json array = Json::array();
+            // Room made at once: a tree that grows one member at a time copies its keys at every step.
+            array.get_ref<Json::array_t&>().reserve(elements.size());
             for (const Element element : elements) {
                 array.push_back(ToJson(element));
             }
@@ -150,6 +152,7 @@ Json ToJson(Element value) {
         case Type::OBJECT: {
             const simdjson::dom::object members = value.get_object().value_unsafe();
             Json object = Json::object();
+            object.get_ref<Json::object_t&>().reserve(members.size());
             for (const auto& [key, member] : members) {
                 object[std::string(key)] = ToJson(member);
             }
@@ -287,6 +290,12 @@ std::optional<Database> ReadTables(std::optional<Element> document) {
 }
 
 }  // namespace
+
+std::optional<Json> ReadJson(QByteArrayView bytes) {
+    simdjson::dom::parser parser;
+    const auto root = Parse(parser, bytes);
+    return root ? std::optional(ToJson(*root)) : std::nullopt;
+}
 
 std::optional<Database> ParseDatabase(QByteArrayView document) {
     simdjson::dom::parser parser;

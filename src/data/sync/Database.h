@@ -28,4 +28,8 @@ struct DatabaseReply {
 [[nodiscard]] std::optional<Database> ParseDatabase(QByteArrayView document);
 [[nodiscard]] DatabaseReply ParseDatabaseReply(QByteArrayView reply);
 
+/// The same value as `ParseJson` makes of the same bytes, in about a third of its time: for the larger documents that
+/// the start waits for.
+[[nodiscard]] std::optional<Json> ReadJson(QByteArrayView bytes);
+
 }  // namespace ovra

@@ -1,5 +1,6 @@
 // Making a view, and its file.
 #include "data/Data.h"
+#include "data/sync/Database.h"
 #include "data/views/ReferenceWalks.h"
 #include "framework/files/IO.h"
 #include "framework/files/JsonRecords.h"
@@ -21,8 +22,9 @@ DataReferenceTree::DataReferenceTree(QString structID, QString name, QString cat
 
 ViewPtr DataReferenceTree::FromFile(const QString& structFileName, const QString& categoryName) {
     ViewPtr view(new DataReferenceTree(structFileName, structFileName, categoryName));
-    const IO::Loaded loaded =
-        IO::LoadUserJson(view->StructPath(), [&](const Json& json) { return view->LoadJson(json); });
+    // The start waits for every view to be read.
+    const IO::Loaded loaded = IO::LoadUserJson(
+        view->StructPath(), [&](const Json& json) { return view->LoadJson(json); }, ReadJson);
     if (loaded == IO::Loaded::Damaged) {
         return nullptr;
     }

@@ -97,10 +97,11 @@ bool IO::KeepWhatWasPassedOver(const QString& path) {
     return copy.has_value();
 }
 
-IO::Loaded IO::LoadUserJson(const QString& path, const std::function<bool(const Json&)>& take) {
+IO::Loaded IO::LoadUserJson(const QString& path, const std::function<bool(const Json&)>& take,
+                            std::optional<Json> (*parse)(QByteArrayView)) {
     bool isNull = false;
     const Loaded loaded = LoadUserFile(path, [&](const QByteArray& bytes) {
-        const auto json = ParseJson(QStringConverter::encodingForData(bytes) ? DecodeText(bytes).toUtf8() : bytes);
+        const auto json = parse(QStringConverter::encodingForData(bytes) ? DecodeText(bytes).toUtf8() : bytes);
         isNull = json && json->is_null();
         return json && (isNull || take(*json));
     });

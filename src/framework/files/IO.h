@@ -62,7 +62,8 @@ public:
     /// An empty file counts as missing.
     static Loaded LoadUserFile(const QString& path, const std::function<bool(const QByteArray&)>& take);
     /// The same for JSON, where null counts as missing too.
-    static Loaded LoadUserJson(const QString& path, const std::function<bool(const Json&)>& take);
+    static Loaded LoadUserJson(const QString& path, const std::function<bool(const Json&)>& take,
+                               std::optional<Json> (*parse)(QByteArrayView) = ParseJson);
     /// For a reader that took what it could of a file and passed over the rest. Before the file is next written, a
     /// copy of it is set aside and the user is told, so that the save costs nothing of what was passed over.
     static void KeepBeforeWriting(const QString& path);

@@ -1,5 +1,7 @@
 #include "platform/desktop/sound/DesktopSpeech.h"
 
+#include <tuple>
+
 #include <QLocale>
 
 #include "platform/desktop/sound/NativeSpeech.h"
@@ -13,16 +15,26 @@ constexpr auto kLongestStart = 15s;
 constexpr auto kLongestSilence = 4s;
 constexpr auto kLongestShutdown = 5s;
 
-/// By language, with the language's usual voice first: that is the one a new user gets.
-QList<Voice> Sorted(QList<Voice> voices) {
-    std::ranges::sort(voices, {}, [](const Voice& voice) {
+/// By language, with the language's usual voice first: that is the one a new user gets. Each voice's place is worked
+/// out once: the locales behind it are slow to make, and a sort would make them again at every comparison.
+QList<Voice> Sorted(const QList<Voice>& voices) {
+    using Place = std::tuple<QString, bool, bool, bool, qsizetype, QString>;
+    std::vector<std::pair<Place, const Voice*>> placed;
+    placed.reserve(static_cast<std::size_t>(voices.size()));
+    for (const Voice& voice : voices) {
         const QString language = voice.culture.section(u'-', 0, 0);
         const bool isHomeland = voice.culture.endsWith(u'-' + language.toUpper());
         const bool isUsual = QLocale(language).territory() == QLocale(voice.culture).territory();
         const bool isAmerican = voice.name.endsWith("(America)");
-        return std::tuple(language, !isHomeland, !isUsual, !isAmerican, voice.name.size(), voice.name);
-    });
-    return voices;
+        placed.emplace_back(Place(language, !isHomeland, !isUsual, !isAmerican, voice.name.size(), voice.name), &voice);
+    }
+    std::ranges::stable_sort(placed, {}, &std::pair<Place, const Voice*>::first);
+    QList<Voice> sorted;
+    sorted.reserve(voices.size());
+    for (const auto& [place, voice] : placed) {
+        sorted.append(*voice);
+    }
+    return sorted;
 }
 
 }  // namespace
