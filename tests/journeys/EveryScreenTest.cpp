@@ -107,7 +107,11 @@ protected:
             if (Top() == "SlicingScreen") {
                 exits = {"Zakończ"};
             }
+            const QString before = Top();
             SelectBySwitch(Screen(), exits.value(0, "Menu główne"));
+            // Some ways out finish work in the background first, as a cancelled export does with the pictures it is
+            // writing; under load that takes a while of real time, which stepped frames do not give it.
+            std::ignore = StepUntil([&] { return Top() != before; }, Seconds{5});
             KeepScanning();
             // A dialog that asks for text lies under the keyboard until the way out comes to it.
             CheckTheScan();

@@ -145,7 +145,7 @@ TEST_F(BackupTest, AKillDuringABackupLeavesTheDataAsItWasAndListsOnlyWholeBackup
     Quit();
     const Work before = WorkInData();
     QStringList checked;
-    for (int round = Rounds(3, 100); round > 0; --round) {
+    for (int round = Rounds(3, 200); round > 0; --round) {
         const QByteArray printed = Kill("backing up", 1'500);
         SCOPED_TRACE(printed.right(200).toStdString());
         EXPECT_TRUE(WorkInData() == before);
@@ -188,7 +188,7 @@ TEST_F(BackupTest, AKillDuringARestoreLeavesTheOldOrTheRestoredDataWhole) {
     ASSERT_TRUE(WorkInData() == restored[1]);
 
     int old = 0;
-    for (int round = Rounds(3, 100); round > 0; --round) {
+    for (int round = Rounds(3, 200); round > 0; --round) {
         const QByteArray printed = Kill("restoring", 3'000, {{"OVRA_VICTIM_RESTORES", backups.join(';')}});
         SCOPED_TRACE(printed.right(300).toStdString());
         // As the app does first at its start.
@@ -301,11 +301,15 @@ TEST_F(BackupTest, ARestoreInTheRunningAppRestartsOnTheBackedUpWork) {
     EXPECT_FALSE(QFileInfo::exists(StagingFolderOf(options.profile.data)));
 }
 
-// The profile lies on a disk of its own, which is full when the backup is made and when it is restored.
-TEST_F(BackupTest, AFullDiskDuringABackupOrARestoreIsToldAndChangesNothing) {
+// The profile lies on a disk of its own, which is full, and then read-only, when the backup is made and when it is
+// restored.
+TEST_F(BackupTest, AFullOrReadOnlyDiskDuringABackupOrARestoreIsToldAndChangesNothing) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "Only root may mount a filesystem";
     }
+    // The built-in service keeps its database open for writing, which would keep the disk from turning read-only.
+    const QTemporaryDir serviceState;
+    options.profile.service = serviceState.path();
     OwnDisk disk(folder.path(), "64m");
     ASSERT_TRUE(disk.IsMounted());
     LaunchAtHome();
@@ -313,26 +317,45 @@ TEST_F(BackupTest, AFullDiskDuringABackupOrARestoreIsToldAndChangesNothing) {
     RecordAtLength(0);
     const QString backup = MakeBackup();
     EditEverything(1);
-    const Work before = WorkInData();
-    const QStringList files = QDir(Backups::Instance()->UserBackupPath()).entryList(QDir::Files | QDir::Hidden);
 
-    disk.Fill();
-    std::optional<bool> made;
-    Backups::Instance()->CreateNew([&](bool success) { made = success; });
-    ASSERT_TRUE(StepUntil([&] { return made.has_value(); }));
-    EXPECT_EQ(made, false);
-    EXPECT_TRUE(Warnings().join('\n').contains("Na dysku brakuje miejsca.")) << Warnings().join(" | ").toStdString();
-    EXPECT_EQ(QDir(Backups::Instance()->UserBackupPath()).entryList(QDir::Files | QDir::Hidden), files);
-    while (Screen().Find("OK")) {
-        Tap("OK");
+    struct Obstacle {
+        const char* name;
+        std::function<void()> raise;
+        std::function<void()> lower;
+        const char* reason;
+    };
+    const QList<Obstacle> obstacles{
+        {"full", [&] { disk.Fill(); }, [&] { disk.Empty(); }, "Na dysku brakuje miejsca."},
+        {"read-only", [&] { disk.SetReadOnly(true); }, [&] { disk.SetReadOnly(false); },
+         "Plik lub jego folder jest tylko do odczytu albo aplikacja nie ma prawa go zmieniać."},
+    };
+    for (const Obstacle& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.name);
+        StepFrames(2);
+        const Work before = WorkInData();
+        const QStringList files = QDir(Backups::Instance()->UserBackupPath()).entryList(QDir::Files | QDir::Hidden);
+        obstacle.raise();
+
+        std::optional<bool> made;
+        Backups::Instance()->CreateNew([&](bool success) { made = success; });
+        ASSERT_TRUE(StepUntil([&] { return made.has_value(); }));
+        EXPECT_EQ(made, false);
+        EXPECT_TRUE(Warnings().join('\n').contains(obstacle.reason)) << Warnings().join(" | ").toStdString();
+        EXPECT_EQ(QDir(Backups::Instance()->UserBackupPath()).entryList(QDir::Files | QDir::Hidden), files);
+        while (Screen().Find("OK")) {
+            Tap("OK");
+        }
+
+        EXPECT_EQ(Restore(backup), std::nullopt);
+        EXPECT_TRUE(Messages(InfoType::Error).join('\n').contains(obstacle.reason))
+            << Messages(InfoType::Error).join(" | ").toStdString();
+        EXPECT_TRUE(WorkInData() == before);
+        EXPECT_THAT(BesideTheData(), IsEmpty());
+        obstacle.lower();
+        while (Screen().Find("OK")) {
+            Tap("OK");
+        }
     }
-
-    EXPECT_EQ(Restore(backup), std::nullopt);
-    EXPECT_TRUE(Messages(InfoType::Error).join('\n').contains("Na dysku brakuje miejsca."))
-        << Messages(InfoType::Error).join(" | ").toStdString();
-    EXPECT_TRUE(WorkInData() == before);
-    EXPECT_THAT(BesideTheData(), IsEmpty());
-    disk.Empty();
     Quit();
 }
 

@@ -92,13 +92,17 @@ public:
         constexpr int kMostSteps = 10;
         const auto done = [this] { return View_Menu::Instance()->IsActive() && Told().isEmpty(); };
         for (int step = 0; step < kMostSteps && !done(); ++step) {
-            // A message may come up meanwhile.
-            if (Screen().Find(Tr("OK"))) {
-                Tap("OK");
-            } else if (Screen().Find(Tr("Zamknij"))) {
-                Tap("Zamknij");  // The friends over the cloud panel.
-            } else if (Screen().Find(Tr("Menu główne"))) {
-                Tap("Menu główne");
+            // A message may come up meanwhile, even between the look and the tap: so each control is tapped where it
+            // was seen, without stepping the app in between, and the next step looks again.
+            Screen().Settle();
+            const Selectable* control = nullptr;
+            for (const char* name : {"OK", "Zamknij", "Menu główne"}) {  // Zamknij: the friends over the cloud panel.
+                if ((control = Screen().Find(Tr(name)))) {
+                    break;
+                }
+            }
+            if (control) {
+                Screen().TapAt(control->Rectangle().center());
             } else {
                 StepFor(Seconds{0.2});  // Something is on its way over the screen.
             }

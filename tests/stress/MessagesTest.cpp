@@ -3,12 +3,14 @@
 #include "settings/UserConfig.h"
 #include "support/stress/Stress.h"
 #include "web/WebBench.h"
+#include "web/community/CloudRecords.h"
 #include "web/community/CommunityMethods.h"
 #include "web/messages/MessageRecords.h"
 #include "web/messages/MessangerService.h"
 
 // The message poller against a service that stalls or talks nonsense for a long while, and mutated replies to the
-// readers of what the service says of messages. The sanitizers watch for the faults, the bench's log for errors.
+// readers of what the service says of messages and of the community's resources, friends and cloud. The sanitizers
+// watch for the faults, the bench's log for errors.
 namespace ovra::test {
 namespace {
 
@@ -36,6 +38,16 @@ Json SoundConversations() {
     return Json::parse(R"({"Code":100,"Message":"","Data":[
         {"id":"9","client":"Bartek","counter":"12","avatar":"0f0e.png","pushid":""},
         {"id":"8","client":"Celina","counter":"1","avatar":""}]})");
+}
+
+/// The catalogue's categories, the cloud's space and the friends list, as the community's methods answer them.
+Json SoundCommunity() {
+    return Json::parse(R"({"Code":100,"Message":"","Data":{
+        "categories":[{"name":"Dom","resources":[{"id":"7","name":"Tablica","description":"a\\nb","icon":"i.png",
+         "splash":"","type":"1","price":"0","hash":"h","size":"120","grade":{"count":"2","sum":"9"},
+         "files":[{"id":"1","type":"3","name":"a","url":"files/icons/a.png"}]}]}],
+        "status":{"maxSpace":"100","space":"20","messages_space":"3"},
+        "contacts":[{"id":"8","name":"Celina","pushid":"","avatar":"0f0e.png"},{"id":"9","name":"Bartek"}]}})");
 }
 
 class MessagesStress : public WebBench {
@@ -75,9 +87,9 @@ TEST_F(MessagesStress, AServiceThatStallsOrTalksNonsenseForAnHourNeverStopsThePo
     EXPECT_TRUE(poller->IsEnabled());
 }
 
-TEST_F(MessagesStress, MutatedRepliesToThePollerAndToTheConversationsAndPagesAreReadOrPassedOver) {
+TEST_F(MessagesStress, MutatedRepliesToThePollerTheMailboxAndTheCommunityAreReadOrPassedOver) {
     const int rounds = Rounds(2000, 100'000);
-    const QList<Json> sounds{SoundCheck(), SoundPage(), SoundConversations()};
+    const QList<Json> sounds{SoundCheck(), SoundPage(), SoundConversations(), SoundCommunity()};
     MessageMarks received;
     received.Set("8", "40");
     for (int round = 0; round < rounds; ++round) {
@@ -106,6 +118,15 @@ TEST_F(MessagesStress, MutatedRepliesToThePollerAndToTheConversationsAndPagesAre
                 }
             }
         }
+        // Read as the catalogue, the cloud panel and the friends list read theirs.
+        for (const ResourceCategory& category : ResourceCategory::ListFromJson(Member(data, "categories"))) {
+            for (const ServerResource& resource : category.resources) {
+                (void)resource.ShownDescription();
+            }
+        }
+        (void)ServerResource::ListFromJson(data);
+        (void)CloudStatus::FromJson(Member(data, "status"));
+        (void)ContactRecord::ListFromJson(Member(data, "contacts"));
         if (round % 500 == 0) {
             // The log of passed-over answers would otherwise grow through the run.
             log.Take(LogType::Info);

@@ -122,7 +122,7 @@ TEST_F(ProfileTest, DISABLED_Victim) {
 
 TEST_F(ProfileTest, AKillDuringEditsLeavesEachFileAtItsOldOrItsNewVersion) {
     MakeProfile();
-    for (int round = Rounds(2, 170); round > 0; --round) {
+    for (int round = Rounds(2, 200); round > 0; --round) {
         const QByteArray before = Versions(folder.path());
         const QByteArray printed = Kill("saved", 300);
         const qsizetype editing = printed.lastIndexOf("editing ");
@@ -151,7 +151,7 @@ TEST_F(ProfileTest, AKillDuringTheFirstDownloadIsMadeGoodAtTheNextStart) {
 
 // From an empty folder: the sign-in, the first download and the first saves may each be cut short.
 TEST_F(ProfileTest, AKillDuringTheFirstStartIsMadeGoodAtTheNextStart) {
-    for (int round = Rounds(1, 30); round > 0; --round) {
+    for (int round = Rounds(1, 200); round > 0; --round) {
         Quit();
         ASSERT_TRUE(QDir(folder.path()).removeRecursively() && QDir().mkpath(folder.path()));
         const QByteArray before = Versions(folder.path());
@@ -230,6 +230,20 @@ std::optional<QScopeGuard<std::function<void()>>> FillTheDiskItself(const QStrin
     return qScopeGuard(std::function<void()>([disk]() mutable { disk.reset(); }));
 }
 
+/// A disk that the system mounts read-only, in the same way and with the same files passed over.
+std::optional<QScopeGuard<std::function<void()>>> MountReadOnly(const QString& profile, const QString& name) {
+    const QString folder = QFileInfo(QDir(profile).filePath(name)).absolutePath();
+    if (!QDir(profile).relativeFilePath(folder).contains(u'/')) {
+        return std::nullopt;
+    }
+    auto disk = std::make_shared<OwnDisk>(folder, "4m");
+    if (!disk->IsMounted()) {
+        return std::nullopt;
+    }
+    disk->SetReadOnly(true);
+    return qScopeGuard(std::function<void()>([disk]() mutable { disk.reset(); }));
+}
+
 class ASaveThatCannotBeWritten : public ProfileTest, public testing::WithParamInterface<Obstacle> {};
 
 TEST_P(ASaveThatCannotBeWritten, IsToldToTheUserAndTheOldFileStays) {
@@ -269,7 +283,11 @@ INSTANTIATE_TEST_SUITE_P(On, ASaveThatCannotBeWritten,
                                                   "Na dysku brakuje miejsca.", true},
                                          Obstacle{"ReadOnlyFiles", MakeReadOnly,
                                                   "Plik lub jego folder jest tylko do odczytu albo aplikacja nie "
-                                                  "ma prawa go zmieniać."}),
+                                                  "ma prawa go zmieniać."},
+                                         Obstacle{"AReadOnlyDisk", MountReadOnly,
+                                                  "Plik lub jego folder jest tylko do odczytu albo aplikacja nie "
+                                                  "ma prawa go zmieniać.",
+                                                  true}),
                          [](const auto& info) { return info.param.name; });
 
 /// What the edits chose in the two files that the app writes anew at every start, so that their bytes tell nothing.

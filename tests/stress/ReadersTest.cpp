@@ -4,19 +4,25 @@
 #include <thread>
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QRegularExpression>
 
 #include "data/Data.h"
+#include "data/images/Pictures.h"
 #include "data/packages/Packages.h"
 #include "framework/archive/ArchiveStreams.h"
 #include "framework/archive/Archivizer.h"
 #include "framework/files/DeferredSave.h"
+#include "framework/files/IO.h"
+#include "framework/system/Native.h"
+#include "games/screen/ScoreTable.h"
 #include "platform/FolderSwap.h"
 #include "platform/Preferences.h"
 #include "platform/Profile.h"
 #include "settings/Config_OVRA.h"
 #include "support/data/DataBench.h"
 #include "support/data/SampleDatabase.h"
+#include "support/platform/FakeSystem.h"
 #include "support/stress/Stress.h"
 #include "web/backups/Backups.h"
 
@@ -332,6 +338,92 @@ TEST_F(ReadersTest, Databases) {
     EXPECT_GT(loaded, 0);
 }
 
+// A score file is the user's, but anyone may have copied one in: it is read, a result is entered and it is written
+// back.
+TEST_F(ReadersTest, ScoreFiles) {
+    const Json sample = scores::ToJson({{"Ala", "120", " pkt"}, {"Olek", "90", " pkt"}, {"Ewa", "x", ""}});
+    const QString file = folder.filePath("scores/level");
+    int read = 0;
+    for (int round = 1, rounds = Rounds(2'000, 100'000); round <= rounds; ++round) {
+        watchdog.Begin(round);
+        QDir(QFileInfo(file).absolutePath()).removeRecursively();
+        WriteFile(file, round % 2 == 0 ? WriteJson(chance.Mutated(sample)) : chance.Mutated(WriteJson(sample)));
+        scores::Table table;
+        IO::LoadUserJson(file, [&](const Json& stored) {
+            const auto taken = scores::FromJson(stored);
+            table = taken.value_or(scores::Table{});
+            read += taken.has_value();
+            return taken.has_value();
+        });
+        const GameResult result{.score = 100, .asc = true, .unit = " pkt"};
+        if (scores::Qualifies(table, result)) {
+            table =
+                scores::Insert(std::move(table), {"Nowy", scores::PointsText(result.score), result.unit}, result.asc);
+            ASSERT_LE(table.size(), scores::kTableSize) << Input(round);
+        }
+        ASSERT_EQ(scores::FromJson(scores::ToJson(table)), table) << Input(round);
+    }
+    EXPECT_GT(read, 0);
+}
+
+/// Pictures that someone else made: as a package or a backup carries them, and as the user picks one in the gallery,
+/// where the reader tells the format by the content and so meets every decoder that the system has.
+class PictureReadersTest : public FakeSystem, public ReadersTest {
+protected:
+    void Build(Scene& built) override {
+        ReadersTest::Build(built);
+        built.Add<Native>(Devices());
+    }
+
+    /// A small picture in each format that the system writes, and a GIF, which it only reads.
+    static QByteArrayList Samples() {
+        QImage picture(24, 16, QImage::Format_ARGB32);
+        picture.fill(QColor(20, 120, 200, 160));
+        QByteArrayList samples{
+            QByteArray("GIF89a\x01\0\x01\0\x80\0\0\xFF\xFF\xFF\0\0\0!\xF9\x04\x01\0\0\0\0,\0\0\0\0"
+                       "\x01\0\x01\0\0\x02\x02\x44\x01\0;",
+                       43)};
+        for (const QByteArray& format : QImageWriter::supportedImageFormats()) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            if (picture.save(&buffer, format.constData())) {
+                samples.append(buffer.data());
+            }
+        }
+        return samples;
+    }
+};
+
+TEST_F(PictureReadersTest, Pictures) {
+    const QByteArrayList samples = Samples();
+    ASSERT_GT(samples.size(), 3);
+    ASSERT_FALSE(QImage::fromData(samples.first()).isNull());
+    const QString picked = folder.filePath("photos/picked");
+    QDir().mkpath(QFileInfo(picked).absolutePath());
+    chosen = {picked};
+    QMap<bool, int> decoded;
+    for (int round = 1, rounds = Rounds(1'000, 100'000); round <= rounds; ++round) {
+        watchdog.Begin(round);
+        const QByteArray bytes = chance.Mutated(chance.AnyOf(samples));
+        decoded[false] += !DecodePicture(bytes).isNull();
+        WriteFile(picked, bytes);
+        std::optional<QImage> answer;
+        Native::LoadImage::FromGallery(&owner, [&](const QImage& image) { answer = image; });
+        const auto deadline = Clock::now() + kPerInput;
+        while (!answer && Clock::now() < deadline) {
+            StepFrames();
+        }
+        ASSERT_TRUE(answer.has_value()) << "A picture took too long: " << Input(round);
+        decoded[true] += !answer->isNull();
+        if (round % 500 == 0) {
+            // The toasts of pictures that could not be read would otherwise pile up through the run.
+            notices.toasts.clear();
+        }
+    }
+    EXPECT_GT(decoded[false], 0);
+    EXPECT_GT(decoded[true], 0);
+}
+
 class BackupReadersTest : public ReadersTest {
 protected:
     BackupReadersTest() { Preferences::SetString("USER_ID", "7"); }
@@ -385,7 +477,7 @@ TEST_F(BackupReadersTest, Backups) {
     };
     // With a damaged header, or damaged bytes.
     QMap<bool, int> restores;
-    for (int round = 1, rounds = Rounds(200, 10'000); round <= rounds; ++round) {
+    for (int round = 1, rounds = Rounds(200, 100'000); round <= rounds; ++round) {
         watchdog.Begin(round);
         const bool header = round % 2 == 0;
         QString read = package;

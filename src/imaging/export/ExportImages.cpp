@@ -149,12 +149,19 @@ void ExportImages::PreparePack() {
     const auto prepare = [folder = folder_, staging = run_->staging, folders = run_->plan.folders] {
         FinishFolderReplacement(folder);
         QDir(staging).removeRecursively();
-        bool made = QDir().mkpath(staging);
+        // Why a folder could not be made, such as a full or read-only disk, is told to the user.
+        int error = 0;
+        const auto make = [&error](const QString& path) {
+            const bool done = QDir().mkpath(path);
+            error = done ? error : errno;
+            return done;
+        };
+        bool made = make(staging);
         for (const QString& each : folders) {
-            made = made && QDir(staging).mkpath(each);
+            made = made && make(QDir(staging).filePath(each));
         }
         const WriteResult result =
-            made ? WriteResult{} : WriteFailure(staging, "The folder could not be made", FileFault::Other);
+            made ? WriteResult{} : WriteFailure(staging, "The folder could not be made", FaultOf(error));
         return std::pair(result, Logo());
     };
     Async::Promptly(this, Async::Lane::InTurn, prepare,

@@ -54,6 +54,7 @@ OwnDisk::~OwnDisk() {
     if (!mounted_) {
         return;
     }
+    SetReadOnly(false);
     Empty();
     EXPECT_TRUE(Copy(folder_, aside_));
     const QByteArray point = folder_.toLocal8Bit();
@@ -75,6 +76,22 @@ void OwnDisk::Fill() {
 
 void OwnDisk::Empty() {
     QFile::remove(QDir(folder_).filePath(kFiller));
+}
+
+void OwnDisk::SetReadOnly(bool readOnly) {
+    const QByteArray point = folder_.toLocal8Bit();
+    const unsigned long flags = readOnly ? MS_REMOUNT | MS_RDONLY : static_cast<unsigned long>(MS_REMOUNT);
+    if (mount("tmpfs", point.constData(), "tmpfs", flags, nullptr) != 0) {
+        // Busy while a file there is open for writing: name the files that this program holds open there.
+        QStringList open;
+        for (const QFileInfo& descriptor : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::Files)) {
+            if (descriptor.symLinkTarget().startsWith(folder_ + u'/')) {
+                open.append(descriptor.symLinkTarget());
+            }
+        }
+        ADD_FAILURE() << folder_.toStdString() << " cannot be made " << (readOnly ? "read-only" : "writable") << ": "
+                      << std::strerror(errno) << "; open there: " << open.join(", ").toStdString();
+    }
 }
 
 }  // namespace ovra::test

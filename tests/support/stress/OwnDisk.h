@@ -20,6 +20,8 @@ public:
     void Fill();
     /// The filler goes.
     void Empty();
+    /// Mounted again read-only, as a card whose lock was slid, or writable again.
+    void SetReadOnly(bool readOnly);
 
 private:
     QString folder_;
