@@ -33,6 +33,9 @@ class Selectable : public QQuickItem {
     Q_PROPERTY(int scanOrder READ ScanOrder WRITE SetScanOrder NOTIFY scanOrderChanged)
     /// Scanned first on every surface, as the way out is.
     Q_PROPERTY(bool global MEMBER global_ NOTIFY globalChanged)
+    /// Whether a switch scan stops on it. What goes away by itself does not cost a scan step, nor is it chosen as it
+    /// vanishes; a tap still reaches it.
+    Q_PROPERTY(bool scanned MEMBER scanned_ NOTIFY scannedChanged)
     Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
     Q_PROPERTY(bool hovered READ IsHovered NOTIFY hoveredChanged)
 
@@ -62,6 +65,7 @@ public:
     [[nodiscard]] int ScanOrder() const { return scanOrder_; }
     void SetScanOrder(int order);
     [[nodiscard]] bool IsGlobal() const { return global_; }
+    [[nodiscard]] bool IsScanned() const { return scanned_; }
     [[nodiscard]] bool IsPressed() const { return pressed_; }
     [[nodiscard]] bool IsHovered() const { return hovered_; }
     /// Its place in the window.
@@ -79,6 +83,7 @@ signals:
     void holdableChanged();
     void scanOrderChanged();
     void globalChanged();
+    void scannedChanged();
     void pressedChanged();
     void hoveredChanged();
 
@@ -100,6 +105,7 @@ private:
     double holdTime_ = kHoldTime.count();
     int scanOrder_ = 0;
     bool global_ = false;
+    bool scanned_ = true;
     bool pressed_ = false;
     bool hovered_ = false;
     /// Ends the pressed state: by a long press, or after the flash of an activation.
