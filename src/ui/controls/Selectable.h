@@ -73,6 +73,9 @@ public:
 
     /// For pointers that Qt does not know of.
     void SetHovered(bool hovered);
+    /// Shows it at rest, as in a picture of the screen: without the hover, which the pointer's next move brings back,
+    /// and without the flash of an activation. A finger that holds it down keeps it pressed.
+    void ShowAtRest();
 
 signals:
     void activated();
@@ -94,6 +97,7 @@ protected:
     void mouseUngrabEvent() override;
     void hoverEnterEvent(QHoverEvent* event) override;
     void hoverLeaveEvent(QHoverEvent* event) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
 
 private:
     void SetPressed(bool pressed);
@@ -108,6 +112,9 @@ private:
     bool scanned_ = true;
     bool pressed_ = false;
     bool hovered_ = false;
+    /// Where the pointer last hovered it; while it is shown at rest, only a move away from there hovers it again.
+    QPointF hoveredAt_;
+    bool atRest_ = false;
     /// Ends the pressed state: by a long press, or after the flash of an activation.
     FrameLoop::Handle timer_ = 0;
 };
