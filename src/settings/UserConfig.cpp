@@ -2,13 +2,20 @@
 
 #include <QDir>
 
+#include "framework/files/IO.h"
 #include "framework/net/ServerManager.h"
+#include "framework/scene/CommonManager.h"
 #include "platform/Log.h"
 #include "platform/Profile.h"
 #include "settings/records/TaskLists.h"
 
 namespace ovra {
 namespace {
+
+// Taps come in runs: one write after the run, not one a tap.
+constexpr Seconds kStatisticsSaveDelay{3};
+// What a carer looks back on; older uses are dropped, so that the file does not grow for ever.
+constexpr int kStatisticsKeptDays = 365;
 
 void PrepareDataFolder() {
     using namespace UserFiles;
@@ -17,8 +24,8 @@ void PrepareDataFolder() {
         QDir().mkpath(Profile::DataPath(folder));
     }
     for (const QString& file :
-         QStringList{kSuggestions, "Statistics/statistics.cfg", kVisibles, "receivedMessages.cfg", kTaskTemplates,
-                     kCommandsViews, "Messanger/Contacts.ovra", "Messanger/Groups.ovra", "Passport/passport.ovra"}) {
+         QStringList{kSuggestions, kStatistics, kVisibles, "receivedMessages.cfg", kTaskTemplates, kCommandsViews,
+                     "Messanger/Contacts.ovra", "Messanger/Groups.ovra", "Passport/passport.ovra"}) {
         UserConfig::CheckFile(Profile::DataPath(file));
     }
 }
@@ -26,8 +33,45 @@ void PrepareDataFolder() {
 }  // namespace
 
 void UserConfig::OnAppStart() {
-    statistics.Clear();
     PrepareDataFolder();
+    LoadStatistics();
+}
+
+void UserConfig::AddStatistic(int pictogramID, int source) {
+    if (UserConfig* user = Instance()) {
+        user->statistics[pictogramID].append({QDateTime::currentDateTime(), source});
+        user->SaveStatistics();
+    }
+}
+
+void UserConfig::LoadStatistics() {
+    statistics.Clear();
+    IO::LoadUserJson(Profile::DataPath(UserFiles::kStatistics), [this](const Json& content) {
+        statistics = UsageFromJson(content);
+        return true;
+    });
+}
+
+void UserConfig::SaveStatistics() {
+    statisticsSave_.MarkChanged();
+    if (!std::exchange(statisticsSaveScheduled_, true)) {
+        CommonManager::Schedule(
+            this,
+            [this] {
+                statisticsSaveScheduled_ = false;
+                statisticsSave_.Flush();
+            },
+            kStatisticsSaveDelay);
+    }
+}
+
+void UserConfig::WriteStatistics() {
+    ForgetUsesBefore(statistics, QDateTime::currentDateTime().addDays(-kStatisticsKeptDays));
+    IO::SaveJson(Profile::DataPath(UserFiles::kStatistics), UsageJson(statistics));
+}
+
+int UserConfig::GetMostWantedPictogram() {
+    return Instance() ? MostUsed(Instance()->statistics) : 0;
 }
 
 void UserConfig::ShowStatisticsForPictograms() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/files/DeferredSave.h"
 #include "framework/scene/SefuBehaviour.h"
 #include "platform/Published.h"
 #include "settings/records/CommandView.h"
@@ -16,10 +17,12 @@ inline const QString kSuggestions = "CONFIG/suggestions.cfg";
 inline const QString kCommandsViews = "Commands/views";
 inline const QString kTaskTemplates = "Tasks/templates";
 inline const QString kAvatars = "Messanger/Contacts/";
+inline const QString kStatistics = "Statistics/statistics.cfg";
 
 }  // namespace UserFiles
 
-/// Who the user is, the layout of the data folder, and the user's tables and task templates.
+/// Who the user is, the layout of the data folder, the user's tables and task templates, and how often they chose each
+/// symbol.
 class UserConfig : public SefuBehaviour, public Published<UserConfig> {
     Q_OBJECT
 
@@ -39,7 +42,16 @@ public:
     /// Goes home and opens the screen of how often each symbol was chosen.
     void ShowStatisticsForPictograms();
 
-    /// How often each symbol was chosen on this device. Nothing records uses yet, so it starts empty at every start.
+    /// Records that a symbol was chosen; the file is written a little later, with the uses that follow.
+    static void AddStatistic(int pictogramID, int source);
+    /// The uses stored for this user, in place of those in memory. A damaged file is set aside and gives none.
+    void LoadStatistics();
+    /// Writes the uses soon, without holding up the frame that changed them.
+    void SaveStatistics();
+    /// The symbol chosen most often; the first of them on a tie, 0 when none was chosen.
+    [[nodiscard]] static int GetMostWantedPictogram();
+
+    /// How often each symbol was chosen on this device, in the last year.
     SymbolUsage statistics;
 
 signals:
@@ -50,6 +62,12 @@ public:
     QString USER_FRIEND_KEY;
     QString USER_LOGIN;
     QString USER_NAME;
+
+private:
+    void WriteStatistics();
+
+    DeferredSave statisticsSave_{[this] { WriteStatistics(); }};
+    bool statisticsSaveScheduled_ = false;
 };
 
 }  // namespace ovra

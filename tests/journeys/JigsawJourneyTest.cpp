@@ -5,6 +5,7 @@
 #include "games/jigsaw/PuzzleGame.h"
 #include "games/screen/View_Entertaiment.h"
 #include "settings/TextTranslationModule.h"
+#include "settings/UserConfig.h"
 #include "settings/language/Lang.h"
 #include "support/access/HandsFree.h"
 #include "support/journeys/Journey.h"
@@ -66,6 +67,11 @@ TEST_F(JigsawJourney, NinePiecesMakeThePictureWhoseNameIsSpokenAndAlaEntersTheTa
         Lang::SetLanguage(language);
         OpenMediumJigsaw([this](const QString& name) { Screen().Tap(name); });
         Look("dealt");
+        // The symbol chosen for the game counts on the carer's usage screen.
+        const QList<PictogramStatistic> uses = UserConfig::Instance()->statistics.Value(kApple);
+        ASSERT_FALSE(uses.isEmpty());
+        EXPECT_EQ(uses.last().source, PictogramStatistic::Games);
+        EXPECT_EQ(uses.size(), language == "Polish" ? 1 : 2);
 
         // The first piece by dragging, the others by a press and a place.
         const auto moves = Moves();

@@ -252,6 +252,9 @@ TEST_F(EditorTest, OpensFromTheLibraryAndComesBackInEditMode) {
     Answer("kubeczek");
     EXPECT_THAT(Data::GetPictogram(cup)->GetSynonyms(), ElementsAre("kubeczek"));
     EXPECT_TRUE(screen.Shows("1 Synonimów"));
+    Tap({"Usuń: kubeczek", "Tak"});
+    EXPECT_THAT(Data::GetPictogram(cup)->GetSynonyms(), testing::IsEmpty());
+    EXPECT_TRUE(screen.Shows("0 Synonimów") && !screen.Find("Usuń: kubeczek"));
     screen.Tap("Zamknij");
 
     // A copy goes into the folder that the library had open.
@@ -264,6 +267,44 @@ TEST_F(EditorTest, OpensFromTheLibraryAndComesBackInEditMode) {
     screen.Tap("Zapisz");
     EXPECT_FALSE(PictogramComposer::Instance()->IsOpen());
     EXPECT_TRUE(library->IsActive() && library->InEditMode());
+}
+
+TEST_F(EditorTest, ChosenSuggestionsKeepTheirCountsAndLeaveOutTheSymbolItself) {
+    const int cup = Own(kFood, "kubek");
+    const PictogramPtr symbol = Data::GetPictogram(cup);
+    symbol->Suggestions = {{kI, 7}, {kNo, 3}};
+    View_EditElement::Instance()->EnableFromView(symbol, {}, kFood);
+
+    // A cancelled choice changes nothing.
+    Tap({"2 Sugestii", "Anuluj"});
+    EXPECT_THAT(symbol->Suggestions.Keys(), ElementsAre(kI, kNo));
+
+    Tap({"2 Sugestii", "Usuń: nie", "ty", "ty", "rzeczy", "jedzenie", "kubek", "Gotowe"});
+    EXPECT_THAT(symbol->Suggestions.Keys(), ElementsAre(kI, kYou));
+    EXPECT_EQ(symbol->Suggestions.Value(kI, 0), 7);
+    EXPECT_EQ(symbol->Suggestions.Value(kYou, 0), 1);
+    EXPECT_TRUE(View_EditElement::Instance()->IsActive() && screen.Shows("2 Sugestie"));
+}
+
+TEST_F(EditorTest, AFolderIsCopiedWithItsMembersOnlyWhenAskedToAndNeverIntoItself) {
+    const int wardrobe = Own(kFood, "szafa");
+    const int cup = Own(wardrobe, "kubek");
+    View_EditElement& editor = *View_EditElement::Instance();
+    for (const auto& [answer, members] : {std::pair{"Nie", QList<int>{}}, {"Tak", QList<int>{cup}}}) {
+        editor.EnableFromView(Data::GetPictogram(wardrobe), {}, kFood);
+        Tap({"Duplikuj", answer});
+        ASSERT_TRUE(StepUntil([&] { return editor.CurrentPictogram()->id != wardrobe; }));
+        EXPECT_EQ(editor.CurrentPictogram()->GetName(), "Nowy szafa");
+        EXPECT_EQ(editor.CurrentPictogram()->Children, members);
+        EXPECT_THAT(editor.CurrentPictogram()->Parents, ElementsAre(kFood));
+    }
+    EXPECT_EQ(Data::GetPictogram(cup)->Parents.size(), 2);
+
+    // Into its own member, with the members, it would hold itself.
+    editor.EnableFromView(Data::GetPictogram(wardrobe), {}, cup);
+    Tap({"Duplikuj", "Tak"});
+    EXPECT_TRUE(screen.Shows("Nie można skopiować piktogramu do jego własnego wnętrza."));
+    EXPECT_EQ(editor.CurrentPictogram()->id, wardrobe);
 }
 
 TEST_F(EditorTest, TheGrammarPanelStoresTypeClassAndForms) {

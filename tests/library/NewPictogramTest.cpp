@@ -183,10 +183,14 @@ TEST_F(NewPictogramTest, ACopyOfAFolderTakesItsMembersOnlyWhenAskedTo) {
 }
 
 TEST_F(NewPictogramTest, ACancelledPickerOrNamingLeadsBackToThePanelAndItsBackKey) {
+    // The hidden library's own tools are not on offer while the panel shows.
+    const auto libraryTools = [this] { return screen.Find("Tryb edycji") || screen.Find("Narzędzia"); };
+    EXPECT_FALSE(libraryTools());
     screen.Tap("Kopia innego symbolu");
     EXPECT_FALSE(panel->IsActive());
     screen.Tap("Anuluj");
     EXPECT_TRUE(panel->IsActive());
+    EXPECT_FALSE(libraryTools());
     EXPECT_EQ(returns, 0);
     EXPECT_THAT(OwnThings(), IsEmpty());
     // So does a dismissed naming dialog, and the back key then closes the panel and brings the library back.
@@ -198,6 +202,7 @@ TEST_F(NewPictogramTest, ACancelledPickerOrNamingLeadsBackToThePanelAndItsBackKe
     screen.Press(Qt::Key_Escape);
     EXPECT_FALSE(panel->IsActive());
     EXPECT_EQ(returns, 1);
+    EXPECT_TRUE(library->IsActive() && libraryTools());
 }
 
 TEST_F(NewPictogramTest, GoingHomeClosesThePanelWithoutBringingTheLibraryBack) {

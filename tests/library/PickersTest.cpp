@@ -67,6 +67,8 @@ TEST_F(PickersTest, TheStripFollowsTheRulesOfTheRequest) {
                   {kNo, kI}},
              Case{{.multiselect = true, .catalogMode = true}, {"ludzie", "mama"}, {kPeople, kMum}},
              Case{{.multiselect = true, .catalogMode = true, .addCatalogs = false}, {"ludzie", "mama"}, {kMum}},
+             Case{{.multiselect = true, .maxPictogramNumbers = 0}, {"ja", "ty"}, {}},
+             Case{{.maxPictogramNumbers = 1}, {"ja", "ty"}, {kI}},
          }) {
         OpenPicker(request);
         Tap(taps);
@@ -92,6 +94,53 @@ TEST_F(PickersTest, TheSearchCoversTheWholeCatalogButOnlyTheTabOfAList) {
     screen.Type("m");
     EXPECT_TRUE(screen.Find("mama") && screen.Find("Wszystkie [5]") && !screen.Find("mały"));
     EXPECT_THAT(picked, ElementsAre(std::nullopt));
+}
+
+TEST_F(PickersTest, TheRootIsListedOnlyWhenTheCallerAsksForIt) {
+    const InitEntries withRoot{Data::GetPictogram(0), Data::GetPictogram(kI), Data::GetPictogram(kYou)};
+    for (const bool showMainCatalog : {false, true}) {
+        OpenPicker({.categories = {{withRoot, "Piktogramy", Qt::darkRed}}, .showMainCatalog = showMainCatalog});
+        EXPECT_EQ(symbols->Container().InitList().size(), showMainCatalog ? 3 : 2);
+        screen.Tap("Anuluj");
+    }
+}
+
+TEST_F(PickersTest, ATrialSymbolGoesIntoTheFolderOnShowAndTheStrip) {
+    OpenPicker({.multiselect = true, .catalogMode = true});
+    Tap({"ja", "ludzie"});
+    symbols->AddTest();
+    ASSERT_EQ(Chosen().size(), 3);
+    const int trial = Chosen().last().value<EntryPtr>()->GetID();
+    EXPECT_LT(trial, 0);
+    EXPECT_EQ(Data::GetPictogramName(trial), "Testowy");
+    EXPECT_THAT(Data::GetPictogram(trial)->Parents, ElementsAre(kPeople));
+    EXPECT_TRUE(screen.Find("Testowy"));
+}
+
+TEST_F(PickersTest, ThePlacePickersListIsSearchedByName) {
+    EntryPtr answer;
+    PlacePicker::Instance()->PickEntry(
+        {.entries = Data::ChangeCatalog(kPeople), .callback = [&](const EntryPtr& entry) { answer = entry; }});
+    screen.Tap("Szukaj");
+    screen.Type("MA");
+    EXPECT_TRUE(screen.Find("mama") && !screen.Find("ona"));
+    screen.Tap("mama");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->GetID(), kMum);
+}
+
+TEST_F(PickersTest, TheExtraButtonRunsItsActionAndGoesWithTheNextOpening) {
+    int runs = 0;
+    PlacePicker& picker = *PlacePicker::Instance();
+    picker.PickEntry({.entries = Data::ChangeCatalog(kPeople), .callback = [](const EntryPtr&) {}});
+    picker.AdditionalButtonInitialize("edit", "Edytuj", [&] { ++runs; });
+    screen.Tap("Edytuj");
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(screen.Find("mama"));
+
+    picker.PickPlace({.callback = [](std::optional<int>) {}});
+    EXPECT_FALSE(screen.Find("Edytuj"));
+    screen.Tap("Anuluj");
 }
 
 TEST_F(PickersTest, AcceptingHandsOverAPictureOfTheStrip) {

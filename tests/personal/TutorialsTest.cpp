@@ -115,6 +115,30 @@ TEST_F(TutorialsTest, TheNamesAreTranslatedAndTheBackKeyLeavesThePlayerThenTheLi
     EXPECT_FALSE(tutorials->HelpList());
 }
 
+TEST_F(TutorialsTest, AHelpAddressPlaysOnlyAClipOfTheListAndLeavesTheScreenOpenBelow) {
+    WriteFile(clips.filePath(tutorials::kListFile), R"([{"name": "Jak ułożyć zdanie", "file": "a.webm"}])");
+    WriteFile(clips.filePath("b.webm"), "not on the list");
+    for (const QString& address : {tutorials->ClipAddress("b.webm"), tutorials->ClipAddress("sub/../../a.webm"),
+                                   QString("https://example.org/a.webm"), QString("a.webm")}) {
+        EXPECT_FALSE(tutorials->PlayAddress(address)) << address.toStdString();
+    }
+    EXPECT_FALSE(tutorials->Player().IsActive());
+
+    ASSERT_TRUE(tutorials->PlayAddress(tutorials->ClipAddress("a.webm")));
+    screen.Settle();
+    EXPECT_TRUE(tutorials->Player().IsActive());
+    EXPECT_TRUE(screen.Shows("Jak ułożyć zdanie"));
+    EXPECT_FALSE(tutorials->HelpList());
+    screen.Press(Qt::Key_Escape);
+    EXPECT_FALSE(tutorials->Player().IsActive());
+    EXPECT_TRUE(Home().IsActive());
+    EXPECT_FALSE(tutorials->IsActive());
+
+    tutorials->PlayAddress(tutorials->ClipAddress("a.webm"));
+    Bar().GoHome();
+    EXPECT_FALSE(tutorials->Player().IsActive());
+}
+
 TEST_F(TutorialsTest, HelpShowsItsStepsAndSubStepsAndDrawsTheElementOfAChapter) {
     QQuickItem* menu = Home().Item();
     QImage sprite(10, 20, QImage::Format_RGB32);

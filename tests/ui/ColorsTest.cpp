@@ -1,7 +1,11 @@
+#include <QQmlComponent>
+
 #include "settings/Settings.h"
 #include "support/ui/ShellBench.h"
 #include "ui/colours/ColorCalc.h"
 #include "ui/colours/ColorsController.h"
+#include "ui/colours/SkinController.h"
+#include "ui/controls/Stage.h"
 
 namespace ovra::test {
 namespace {
@@ -20,6 +24,31 @@ TEST_F(ColorsTest, TheKeyFollowsTheSetting) {
     }
     const int pastThePalette = static_cast<int>(ColorsController::Palette().size());
     EXPECT_EQ(ColorsController::GetReferenceColorByID(pastThePalette), QColor(Qt::white));
+}
+
+TEST_F(ColorsTest, SkinnedPicturesTakeTheSkinAndEveryLaterColourAndOnlyAnOutlineIsSwitched) {
+    const auto make = [](const QByteArray& qml) {
+        QQmlComponent component(&Stage::Instance()->Engine());
+        component.setData("import QtQuick\n" + qml, {});
+        return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(component.create()));
+    };
+    const auto outlined = make("Rectangle { property bool outline: true }");
+    const auto plain = make("Rectangle {}");
+    auto gone = make("Rectangle {}");
+    ASSERT_TRUE(outlined && plain && gone);
+    {
+        const SkinController skin(Qt::yellow, false);
+        for (QQuickItem* picture : {outlined.get(), plain.get(), gone.get()}) {
+            SkinController::AddToList(picture);
+        }
+        EXPECT_EQ(outlined->property("color").value<QColor>(), QColor(Qt::yellow));
+        EXPECT_FALSE(outlined->property("outline").toBool());
+        EXPECT_FALSE(plain->property("outline").isValid());
+    }
+    gone.reset();
+    SkinController::ChangeColor(Qt::red);
+    EXPECT_EQ(outlined->property("color").value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(plain->property("color").value<QColor>(), QColor(Qt::red));
 }
 
 TEST(ColorCalc, CountsHueInSixthsAndMixesTowardsWhiteOrBlack) {

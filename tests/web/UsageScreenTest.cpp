@@ -36,10 +36,11 @@ class UsageScreen : public ShellBench {
 protected:
     void Build(Scene& built) override {
         ShellBench::Build(built);
-        built.Add<View_Statistics>(usage);
+        built.Add<View_Statistics>(usage, [this] { ++saves; });
     }
 
     SymbolUsage usage;
+    int saves = 0;
 };
 
 TEST_F(UsageScreen, OpeningDropsTheUsesOfSymbolsThatAreGone) {
@@ -49,6 +50,7 @@ TEST_F(UsageScreen, OpeningDropsTheUsesOfSymbolsThatAreGone) {
     usage[-999] = {Use(1)};
     View_Statistics::Instance()->Enable();
     EXPECT_EQ(usage.Keys(), QList<int>{kept});
+    EXPECT_EQ(saves, 1);
     EXPECT_TRUE(screen.Shows("kubek (1 x razy)"));
     EXPECT_TRUE(screen.Shows("Wybierane do gier:"));
     screen.Screenshot("usage");

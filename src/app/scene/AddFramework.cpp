@@ -5,6 +5,7 @@
 #include "framework/scene/Garbage.h"
 #include "framework/system/AndroidJavaUti.h"
 #include "framework/system/Native.h"
+#include "personal/tutorials/Tutorial.h"
 #include "platform/Preferences.h"
 
 namespace ovra {
@@ -16,7 +17,14 @@ void AddFramework(const SceneContext& context) {
     scene.Add<Garbage>();
     scene.Add<Native>(context.devices.system);
     QObject::connect(CommonManager::Instance(), &CommonManager::openUrlRequested, Native::Instance(),
-                     AndroidJavaUti::URL::OpenAddress);
+                     [](const QString& address) {
+                         // A screen's help names one of the app's own clips, which plays inside the app, where every
+                         // access method can close it again.
+                         if (Tutorial* tutorials = Tutorial::Instance(); tutorials && tutorials->PlayAddress(address)) {
+                             return;
+                         }
+                         AndroidJavaUti::URL::OpenAddress(address);
+                     });
     scene.Add<DownloadUploadStatus>();
     scene.Add<SynchLoaderCtrl>();
     scene.Add<ServerManager>(context.service);

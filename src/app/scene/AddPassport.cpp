@@ -1,7 +1,11 @@
 #include "app/scene/SceneBuilders.h"
+#include "communication/board/View_Main.h"
+#include "communication/tables/View_Communicate.h"
+#include "library/book/View_Book.h"
 #include "personal/passport/View_Passport.h"
 #include "personal/tutorials/Tutorial.h"
 #include "personal/tutorials/Tutorial_PopUp.h"
+#include "ui/settings/View_Settings.h"
 #include "ui/shell/View_Menu.h"
 
 namespace ovra {
@@ -13,6 +17,19 @@ void AddPassport(const SceneContext& context) {
     auto& tutorials = context.scene.Add<Tutorial>(Tutorial::ShippedFolder());
     View_Menu::Instance()->RegisterHelp(WhileAlive(&tutorials, [&tutorials] { tutorials.Enable(); }));
     context.scene.Add<Tutorial_PopUp>();
+
+    // The info button of a screen plays the clip that shows that screen at work.
+    const std::pair<View*, const char*> help[] = {
+        {View_Main::Instance(), "sentence.webm"},
+        {View_Communicate::Instance(), "tables.webm"},
+        {View_Book::Instance(), "own-symbol.webm"},
+        {View_Settings::Instance(), "scanning.webm"},
+    };
+    for (const auto& [screen, clip] : help) {
+        if (screen) {
+            screen->SetTutorialLink(tutorials.ClipAddress(clip));
+        }
+    }
 }
 
 }  // namespace ovra

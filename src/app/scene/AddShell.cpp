@@ -4,6 +4,7 @@
 #include "data/sync/DataSync.h"
 #include "framework/scene/CommonManager.h"
 #include "ui/colours/ColorsController.h"
+#include "ui/colours/SkinController.h"
 #include "ui/controls/Stage.h"
 #include "ui/dialogs/TransferDisplay.h"
 #include "ui/grid/GCScrollHelper.h"
@@ -37,6 +38,7 @@ void GiveBackWhatTheStartLeft(View_Login& login) {
 void AddShell(const SceneContext& context) {
     Scene& scene = context.scene;
     scene.Add<ColorsController>();
+    scene.Add<SkinController>();
     scene.Add<AuthorizedEntry>();
     scene.Add<GCScrollHelper>();
 

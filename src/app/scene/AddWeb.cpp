@@ -70,7 +70,7 @@ void AddWeb(const SceneContext& context) {
     settings.AddCarerTool("backup", "Kopie zapasowe"_pl, [&backups] { backups.Open(); });
 
     UserConfig& user = *UserConfig::Instance();
-    auto& usage = context.scene.Add<View_Statistics>(user.statistics);
+    auto& usage = context.scene.Add<View_Statistics>(user.statistics, [&user] { user.SaveStatistics(); });
     QObject::connect(&user, &UserConfig::statisticsRequested, &usage, [&usage] {
         View_LeftMenu::Instance()->GoHome();
         usage.Enable();

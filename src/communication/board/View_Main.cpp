@@ -10,6 +10,7 @@
 #include "communication/tileeditor/Controller_PictogramReferenceEditor.h"
 #include "data/Data.h"
 #include "platform/Preferences.h"
+#include "settings/UserConfig.h"
 #include "ui/dialogs/Information.h"
 
 namespace ovra {
@@ -159,6 +160,7 @@ void View_Main::OnElementClick(GridElement& cell) {
     if (!opens) {
         taps_.CountPair(tapped->pictogramID);
         suggestionsSave_.MarkChanged();
+        UserConfig::AddStatistic(tapped->pictogramID, PictogramStatistic::Sentence);
     }
 }
 

@@ -18,11 +18,20 @@ ScreenPage {
         width: page.width
         height: tools.visible ? tools.y : page.height
 
-        TableBar { id: bar; x: page.margin; y: page.margin; width: page.width - 2 * page.margin; view: page.view }
+        TableBar {
+            id: bar
+
+            x: page.margin
+            y: page.margin
+            width: page.width - 2 * page.margin
+            // Full screen gives its room to the phrases.
+            visible: !page.view.fullscreenMode
+            view: page.view
+        }
 
         SymbolGrid {
             x: page.margin / 2
-            y: bar.y + bar.height + x
+            y: bar.visible ? bar.y + bar.height + x : x
             width: content.width - 2 * x
             height: content.height - y - x
             container: page.view.container

@@ -13,7 +13,8 @@ View_Communicate::View_Communicate(AudioOutput& output, Microphone& microphone)
     : ViewContainer({.qml = "Ovra/Communication/tables/TablesScreen.qml",
                      .title = "Tablice komunikacyjne"_pl,
                      .icon = "table",
-                     .editable = true}),
+                     .editable = true,
+                     .hasTopBar = true}),
       editor_(shelf_, microphone, this),
       reader_(shelf_, output, this) {
     const auto leaveEditMode = [this] { SetEditMode(false); };
@@ -143,7 +144,9 @@ CellTemplate View_Communicate::EntryTile() const {
 
 void View_Communicate::OnElementClick(GridElement& cell) {
     cell.PulseAnimation();
-    reader_.ReadElement(*cell.EntryAs<CommandPictogram>());
+    const auto entry = cell.EntryAs<CommandPictogram>();
+    UserConfig::AddStatistic(entry->pictogramID, PictogramStatistic::Tables);
+    reader_.ReadElement(*entry);
 }
 
 void View_Communicate::OnElementHeld(int position) {

@@ -11,6 +11,7 @@
 #include "platform/Allocator.h"
 #include "platform/Log.h"
 #include "settings/TextTranslationModule.h"
+#include "settings/UserConfig.h"
 #include "ui/colours/ColorsController.h"
 #include "ui/dialogs/Information.h"
 #include "ui/grid/Pickers.h"
@@ -101,6 +102,7 @@ void PuzzleGame::OnPicture(int symbolID, const std::optional<QByteArray>& bytes)
         EndWithoutResult();
         return;
     }
+    UserConfig::AddStatistic(symbolID, PictogramStatistic::Games);
     EnableGame(
         picture, [this](std::optional<int> seconds) { ShowMessage(seconds); }, puzzleLevel_, puzzleLevel_, symbolID);
 }

@@ -18,6 +18,8 @@ ScreenPage {
         spacing: page.margin
 
         RowLayout {
+            // Full screen gives its room to the symbols.
+            visible: !page.view.fullscreenMode
             spacing: Theme.gap
             Layout.fillHeight: false
 

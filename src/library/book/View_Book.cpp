@@ -36,7 +36,8 @@ View_Book::View_Book()
     : ViewContainer({.qml = "Ovra/Library/book/LibraryScreen.qml",
                      .title = "Biblioteka symboli"_pl,
                      .icon = "library",
-                     .editable = true}) {
+                     .editable = true,
+                     .hasTopBar = true}) {
     GridContainer* grid = &Container();
     connect(grid, &GridContainer::containerChanged, this, &View_Book::folderChanged);
     connect(grid, &GridContainer::wentBack, this, [this] {

@@ -36,9 +36,20 @@ void View_NewPictogramType::TakeBackSlot() {
     View_LeftMenu::Instance()->SetReturnMethod([this] { InvokeAndDisable(); }, this);
 }
 
+void View_NewPictogramType::Enable() {
+    SubView::Enable();
+    // The library lies hidden under the panel: its edit mode and its tools would work on what cannot be seen.
+    View_LeftMenu::Instance()->SetActiveMenu(nullptr);
+}
+
 void View_NewPictogramType::Disable() {
+    const bool wasShown = IsActive();
     SubView::Disable();
-    View_LeftMenu::Instance()->ReleaseReturnMethod(this);
+    View_LeftMenu& bar = *View_LeftMenu::Instance();
+    bar.ReleaseReturnMethod(this);
+    if (wasShown) {
+        bar.SetActiveMenu(bar.GetCurrentView());
+    }
 }
 
 void View_NewPictogramType::InvokeAndDisable() {

@@ -17,6 +17,7 @@ public:
 
     /// Shows the panel for the folder that receives the new symbols. The back key closes it.
     void EnableFromContainer(VoidMethod disableEvent, int containerID);
+    void Enable() override;
     void Disable() override;
     /// Runs the return action and closes.
     Q_INVOKABLE void InvokeAndDisable();

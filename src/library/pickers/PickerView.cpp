@@ -13,10 +13,16 @@ void PickerView::OnAppStart() {
             Disable();
         }
     });
-    // The tools of the screen below would work on what the user cannot see.
+    // The tools of the screen below would work on what the user cannot see. They come back only where they were
+    // on offer before: a panel that hid them may be shown again by the answer.
     connect(this, &View::activeChanged, this, [this] {
         View_LeftMenu& bar = *View_LeftMenu::Instance();
-        bar.SetActiveMenu(IsActive() ? nullptr : bar.GetCurrentView());
+        if (IsActive()) {
+            toolsBefore_ = bar.HasTools();
+            bar.SetActiveMenu(nullptr);
+        } else if (toolsBefore_) {
+            bar.SetActiveMenu(bar.GetCurrentView());
+        }
     });
 }
 

@@ -43,6 +43,7 @@ private:
     QString title_;
     QString searchText_;
     int openings_ = 0;
+    bool toolsBefore_ = false;
 };
 
 }  // namespace ovra

@@ -132,6 +132,17 @@ void View_PickElements::AddFromDrawing() {
                   [this](int symbolID, const QString& name) { AddOwnCallback(symbolID, name, true); }, {});
 }
 
+void View_PickElements::AddTest() {
+    const PictogramPtr symbol = Data::GetPictogram(Data::AddPictogram(Container().GetCurrentID()));
+    if (!symbol) {
+        return;
+    }
+    symbol->SetName("Testowy");
+    Data::Save();
+    AddPictogramToTopBar(symbol);
+    Container().Refresh();
+}
+
 void View_PickElements::AddOwn(bool fromCamera) {
     const auto named = WhileAlive(this, [this, fromCamera](const QString& name) {
         const int id = Data::AddPictogram(Container().GetCurrentID());

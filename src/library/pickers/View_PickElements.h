@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE void AddFromCamera();
     /// A new own symbol drawn in the painter, into the chosen strip.
     Q_INVOKABLE void AddFromDrawing();
+    /// A new own symbol named "Testowy" in the folder on show, straight into the strip; for trying the picker out.
+    void AddTest();
 
 signals:
     void categoryChanged();

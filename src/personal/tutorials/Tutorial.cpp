@@ -1,7 +1,10 @@
 #include "personal/tutorials/Tutorial.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QUrl>
 
 #include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
@@ -18,6 +21,14 @@ Tutorial::Tutorial(QString folder)
         step > 0 ? Right() : Left();
         PlayClip();
     });
+    // A clip that a screen's help opened lies over that screen, and goes when the user goes home from it.
+    if (View_LeftMenu* bar = View_LeftMenu::Instance()) {
+        connect(bar, &View_LeftMenu::wentHome, this, [this] {
+            if (player_.IsActive()) {
+                player_.Disable();
+            }
+        });
+    }
 }
 
 QString Tutorial::ShippedFolder() {
@@ -72,6 +83,29 @@ void Tutorial::PlayClip() {
         const TutorialUnit& clip = tutorials_[actualClipID_];
         player_.Play(clip.file, TextTranslationModule::GetWord(clip.name), Count() > 1);
     }
+}
+
+QString Tutorial::ClipAddress(const QString& file) const {
+    return QUrl::fromLocalFile(QDir(folder_).filePath(file)).toString();
+}
+
+bool Tutorial::PlayAddress(const QString& address) {
+    const QUrl url(address);
+    if (!url.isLocalFile()) {
+        return false;
+    }
+    const QString file = QDir::cleanPath(url.toLocalFile());
+    const QList<TutorialUnit> clips = tutorials::Load(folder_, Lang::GetCurrentLanguage());
+    const auto clip =
+        std::ranges::find(clips, file, [](const TutorialUnit& unit) { return QDir::cleanPath(unit.file); });
+    if (clip == clips.end()) {
+        return false;
+    }
+    tutorials_ = clips;
+    actualClipID_ = static_cast<int>(clip - clips.begin());
+    emit tutorialsChanged();
+    player_.Play(clip->file, TextTranslationModule::GetWord(clip->name), false);
+    return true;
 }
 
 void Tutorial::GiveBackSlotToList() const {

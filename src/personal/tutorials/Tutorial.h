@@ -38,6 +38,12 @@ public:
     /// Plays the chosen clip.
     Q_INVOKABLE void PlayClip();
 
+    /// The address under which a screen's help names one of these clips.
+    [[nodiscard]] QString ClipAddress(const QString& file) const;
+    /// Plays the clip of that address full screen, over whatever is open. False when the address names none of the
+    /// clips of the list, so that nothing else of the disk is ever opened through it.
+    bool PlayAddress(const QString& address);
+
     [[nodiscard]] const QList<TutorialUnit>& Tutorials() const { return tutorials_; }
     [[nodiscard]] int ActualClipID() const { return actualClipID_; }
     [[nodiscard]] TutorialPlayer& Player() { return player_; }

@@ -16,6 +16,7 @@ Selectable {
     property color checkedColor: Theme.accent
     property int kind: ActionButton.Normal
     property int iconSize: Theme.icon
+    property int captionSize: stacked ? Theme.textSmall : Theme.text
 
     readonly property bool filled: checked || kind === ActionButton.Primary
     readonly property color ink: filled ? (pressed ? Theme.inkOnAccent : Theme.inkOn(checkedColor))
@@ -62,7 +63,7 @@ Selectable {
         visible: button.captioned
         text: button.caption
         color: button.filled || button.kind === ActionButton.Danger ? button.ink : Theme.ink
-        font.pixelSize: button.stacked ? Theme.textSmall : Theme.text
+        font.pixelSize: button.captionSize
         horizontalAlignment: button.stacked ? Text.AlignHCenter : Text.AlignLeft
     }
 }

@@ -66,6 +66,8 @@ public:
     MenuAction& AddMenuAction(const QString& icon, const QString& caption, VoidMethod action);
     /// The screen's own help steps, which the context help opens on. Their elements may be items of its QML.
     [[nodiscard]] const QList<TutorialStep>& TutorialList() const { return tutorialList_; }
+    /// The address of its help, which the scene knows and the screen does not. Set it before the screen is shown.
+    void SetTutorialLink(QString address) { info_.tutorialLink = std::move(address); }
     void SetTutorialList(QList<TutorialStep> steps) { tutorialList_ = std::move(steps); }
 
 signals:

@@ -27,6 +27,8 @@ public:
     /// Brings back a screen's icon, buttons and menu. None only takes the menu and the edit button away.
     void SetActiveMenu(View* view);
     [[nodiscard]] View* GetCurrentView() const { return actualView_; }
+    /// Whether the bar offers the current screen's menu and edit button.
+    [[nodiscard]] bool HasTools() const { return hasTools_; }
 
     /// Where indicators such as the battery's go.
     [[nodiscard]] QQuickItem* StatusArea() const { return bar_->property("statusArea").value<QQuickItem*>(); }
@@ -65,8 +67,11 @@ protected:
 private:
     [[nodiscard]] bool IsShown() const { return actualView_ && actualView_->Info().navigable; }
     [[nodiscard]] bool IsEditable() const { return hasTools_ && actualView_ && actualView_->Info().editable; }
-    [[nodiscard]] bool HasTopBar() const { return actualView_ && actualView_->Info().hasTopBar; }
-    [[nodiscard]] bool HasInfo() const { return actualView_ && !actualView_->Info().tutorialLink.isEmpty(); }
+    // Like the edit button, these belong to the screen and go while something without them lies over it.
+    [[nodiscard]] bool HasTopBar() const { return hasTools_ && actualView_ && actualView_->Info().hasTopBar; }
+    [[nodiscard]] bool HasInfo() const {
+        return hasTools_ && actualView_ && !actualView_->Info().tutorialLink.isEmpty();
+    }
 
     QPointer<View> actualView_;
     bool hasTools_ = false;

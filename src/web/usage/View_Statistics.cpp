@@ -35,9 +35,10 @@ QString UsageText(const SymbolUsage& usage, const SymbolNames& names) {
     return text;
 }
 
-View_Statistics::View_Statistics(SymbolUsage& usage)
+View_Statistics::View_Statistics(SymbolUsage& usage, VoidMethod changed)
     : View({.qml = "Ovra/Web/usage/UsageScreen.qml", .title = "Statystyki użycia symboli"_pl, .icon = "statistics"}),
-      usage_(usage) {
+      usage_(usage),
+      changed_(std::move(changed)) {
     Lang::AddListener(this, [this] {
         if (IsActive()) {
             Build();
@@ -47,7 +48,11 @@ View_Statistics::View_Statistics(SymbolUsage& usage)
 
 void View_Statistics::Enable() {
     View::Enable();
+    const qsizetype before = usage_.Size();
     usage_.RemoveIf([](const auto& entry) { return !Data::GetPictogram(entry.first); });
+    if (usage_.Size() != before && changed_) {
+        changed_();
+    }
     Build();
 }
 

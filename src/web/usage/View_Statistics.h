@@ -20,7 +20,8 @@ class View_Statistics : public ovra::View, public Published<View_Statistics> {
     Q_PROPERTY(QString mainText READ MainText NOTIFY mainTextChanged)
 
 public:
-    explicit View_Statistics(SymbolUsage& usage);
+    /// `changed` saves the uses after the screen has dropped some.
+    View_Statistics(SymbolUsage& usage, VoidMethod changed);
 
     /// Drops the uses of symbols that are gone, and shows the rest.
     void Enable() override;
@@ -34,6 +35,7 @@ private:
     void Build();
 
     SymbolUsage& usage_;
+    VoidMethod changed_;
     QString mainText_;
 };
 
