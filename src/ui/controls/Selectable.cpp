@@ -37,8 +37,12 @@ void Selectable::SetHovered(bool hovered) {
     }
 }
 
-void Selectable::ShowAtRest() {
-    atRest_ = hovered_;
+void Selectable::SetResting(bool resting) {
+    resting_ = resting;
+    if (!resting) {
+        return;
+    }
+    atRest_ = atRest_ || hovered_;
     SetHovered(false);
     if (pressed_ && !(window() && window()->mouseGrabberItem() == this)) {
         SetPressed(false);
@@ -76,9 +80,9 @@ void Selectable::mouseUngrabEvent() {
 }
 
 void Selectable::hoverEnterEvent(QHoverEvent* event) {
-    atRest_ = false;
     hoveredAt_ = event->scenePosition();
-    SetHovered(true);
+    atRest_ = resting_;
+    SetHovered(!resting_);
     event->ignore();
 }
 
@@ -90,7 +94,7 @@ void Selectable::hoverLeaveEvent(QHoverEvent* event) {
 
 void Selectable::hoverMoveEvent(QHoverEvent* event) {
     // The window repeats the hover each frame in which something changed, with the pointer where it was.
-    if (!atRest_ || event->scenePosition() != hoveredAt_) {
+    if (!resting_ && (!atRest_ || event->scenePosition() != hoveredAt_)) {
         atRest_ = false;
         hoveredAt_ = event->scenePosition();
         SetHovered(true);

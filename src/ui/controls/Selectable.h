@@ -73,9 +73,9 @@ public:
 
     /// For pointers that Qt does not know of.
     void SetHovered(bool hovered);
-    /// Shows it at rest, as in a picture of the screen: without the hover, which the pointer's next move brings back,
-    /// and without the flash of an activation. A finger that holds it down keeps it pressed.
-    void ShowAtRest();
+    /// While a picture of the screen is taken it shows at rest: without the hover, which the pointer's next move
+    /// afterwards brings back, and without the flash of an activation. A finger that holds it down keeps it pressed.
+    void SetResting(bool resting);
 
 signals:
     void activated();
@@ -115,6 +115,7 @@ private:
     /// Where the pointer last hovered it; while it is shown at rest, only a move away from there hovers it again.
     QPointF hoveredAt_;
     bool atRest_ = false;
+    bool resting_ = false;
     /// Ends the pressed state: by a long press, or after the flash of an activation.
     FrameLoop::Handle timer_ = 0;
 };
