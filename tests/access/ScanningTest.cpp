@@ -7,6 +7,7 @@
 #include "ui/controls/ControlTree.h"
 #include "ui/controls/Stage.h"
 #include "ui/dialogs/LoadBar.h"
+#include "ui/dialogs/Toast.h"
 
 namespace ovra::test {
 namespace {
@@ -61,6 +62,22 @@ TEST_F(ScanningTest, AJoystickTakenForASwitchPressesWithEveryDirection) {
             SelectBySwitch(screen, "Nie");
         }
     }
+}
+
+TEST_F(ScanningTest, AToastCostsNoStepAndATapStillClosesIt) {
+    Ask();
+    Toast::Create("Włączono tryb edycji");
+    screen.Settle();
+    for (const Selectable* control : ScanList::Of(Stage::Instance()->Root()).controls) {
+        EXPECT_NE(control->Name(), "Włączono tryb edycji");
+    }
+    SelectBySwitch(screen, "Tak");
+    EXPECT_EQ(answers, "yes ");
+
+    const QPointer<Toast> toast = Toast::Create("Włączono tryb edycji");
+    screen.Settle();
+    screen.Tap("Włączono tryb edycji");
+    EXPECT_FALSE(toast);
 }
 
 TEST_F(ScanningTest, InReversedModeAPressMovesOnAndWaitingClicks) {

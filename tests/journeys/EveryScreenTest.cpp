@@ -139,9 +139,18 @@ private:
     static Surface* TopSurface() { return TopmostSurface(Stage::Instance()->Root()); }
     static QString Top() { return TypeOf(TopSurface()); }
 
+    static bool IsCategoryTab(const Selectable& control) { return TypeOf(&control) == "CatBtn"; }
+
+    /// The settings screen is one place for each of its categories.
     static QString Place() {
         const View* screen = View_LeftMenu::Instance()->GetCurrentView();
-        return Top() + (Top().endsWith("Screen") && screen->InEditMode() ? " editing" : "");
+        QString place = Top() + (Top().endsWith("Screen") && screen->InEditMode() ? " editing" : "");
+        for (const Selectable* control : ControlsOf(TopSurface())) {
+            if (IsCategoryTab(*control) && control->property("checked").toBool()) {
+                place += u'/' + control->Name();
+            }
+        }
+        return place;
     }
 
     /// Tiles, keys and rows of a list are alike enough for one to stand for all.
@@ -149,15 +158,24 @@ private:
         const auto* tile = qobject_cast<const GridElement*>(&control);
         const bool alike =
             tile || control.Name().size() == 1 || (Top() == "ListDialog" && control.Name().contains(u'('));
+        if (IsCategoryTab(control)) {
+            return Top() + u'/' + control.Name();
+        }
         return Place() + u'/' + (alike ? TypeOf(&control) : control.Name().section(u':', 0, 0)) +
                (tile && tile->Look().folder ? "/" : "");
     }
 
+    /// The rows of a category of settings come before the tab that leads on to the next one, so that the walk goes
+    /// through every category's rows and presses each tab once.
     Selectable* NextToTry() const {
         const QStringList spoilTheWalk{"Wyjdź", "Pasek wyrażenia"};
-        for (Selectable* control : ScanList::Of(Stage::Instance()->Root()).controls) {
-            if (!control->IsGlobal() && !spoilTheWalk.contains(control->Name()) && !tried_.contains(KeyOf(*control))) {
-                return control;
+        const QList<Selectable*> scanned = ScanList::Of(Stage::Instance()->Root()).controls;
+        for (const bool tabs : {false, true}) {
+            for (Selectable* control : scanned) {
+                if (IsCategoryTab(*control) == tabs && !control->IsGlobal() &&
+                    !spoilTheWalk.contains(control->Name()) && !tried_.contains(KeyOf(*control))) {
+                    return control;
+                }
             }
         }
         return nullptr;

@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QTest>
 
 #include "GridBench.h"
 #include "data/user/SymbolMarks.h"
@@ -146,6 +147,26 @@ TEST_F(TileTest, ARenderOfTheScreenLeavesOutWhatItIsToldTo) {
     EXPECT_EQ(pictures[0].pixel(120, 100), PictureColor(kWater).rgb());
     EXPECT_EQ(pictures[1].pixel(120, 100), QColor(Qt::white).rgb());
     EXPECT_EQ(picture->opacity(), 1);
+}
+
+TEST_F(TileTest, ARenderOfTheScreenShowsNoFrameOfThePointerUntilItMoves) {
+    const StageItem tile = Tile(kWater);
+    auto* control = qobject_cast<Selectable*>(tile.Item());
+    const QPoint centre = control->Rectangle().center().toPoint();
+    for (const QPoint mouse : {QPoint(1270, 790), centre}) {
+        QTest::mouseMove(&window, mouse);
+        screen.Settle();
+        ASSERT_EQ(control->IsHovered(), mouse == centre);
+        const qsizetype before = pictures.size();
+        RenderCanvas::Render(&owner, *tile.Item(), {}, {.height = 280}, Keep());
+        ASSERT_TRUE(StepUntil([&] { return pictures.size() > before; }));
+    }
+    EXPECT_EQ(pictures[1], pictures[0]);
+    EXPECT_FALSE(control->IsHovered());
+
+    QTest::mouseMove(&window, centre + QPoint(3, 3));
+    screen.Settle();
+    EXPECT_TRUE(control->IsHovered());
 }
 
 }  // namespace

@@ -4,7 +4,8 @@ namespace ovra {
 namespace {
 
 // Rows by language; the empty name stands for every other one. Keys are separated by blanks, and "z+ż,ź" is the key z
-// with two additional keys. Some Macedonian letters only look Latin.
+// with two additional keys. Some Macedonian letters only look Latin. Ukrainian keeps ґ and the apostrophe on its alt
+// layout, and ґ on a long press of г as well.
 using Rows = QHash<QString, QStringList>;
 
 const Rows kSmall{
@@ -13,6 +14,7 @@ const Rows kSmall{
     {"French", {"a z e r t y u i o p", "q s d f g h j k l m", "shift w x c v b n ' remove"}},
     {"Czech", {"q w e r t z u i o p", "a s d f g h j k l", "shift y x c v b n m remove"}},
     {"German", {"q w e r t z u i o p", "a s d f g h j k l", "shift y x c v b n m remove"}},
+    {"Ukrainian", {"й ц у к е н г+ґ ш щ з х ї", "ф і в а п р о л д ж є", "shift я ч с м и т ь б ю remove"}},
     {"", {"q w e r t y u i o p", "a s d f g h j k l", "shift z x c v b n m remove"}},
 };
 
@@ -22,6 +24,7 @@ const Rows kCapital{
     {"French", {"A Z E R T Y U I O P", "Q S D F G H J K L M", "shift W X C V B N ' remove"}},
     {"Czech", {"Q W E R T Z U I O P", "A S D F G H J K L", "shift Y X C V B N M remove"}},
     {"German", {"Q W E R T Z U I O P", "A S D F G H J K L", "shift Y X C V B N M remove"}},
+    {"Ukrainian", {"Й Ц У К Е Н Г+Ґ Ш Щ З Х Ї", "Ф І В А П Р О Л Д Ж Є", "shift Я Ч С М И Т Ь Б Ю remove"}},
     {"", {"Q W E R T Y U I O P", "A S D F G H J K L", "shift Z X C V B N M remove"}},
 };
 
@@ -32,6 +35,7 @@ const Rows kAlternative{
     {"Portuguese", {"é ê ú ü í ó ô õ", "à á â ã", "shift ç remove"}},
     {"Czech", {"é ě ř ť ž ú ů í ó", "á š ď", "shift ý č ň remove"}},
     {"Macedonian", {"Ђ ђ ж", "shift Ћ ћ remove"}},
+    {"Ukrainian", {"ґ '", "shift remove"}},
     {"", {"remove"}},
 };
 
@@ -42,6 +46,7 @@ const Rows kAlternativeCapital{
     {"Portuguese", {"É Ê Ú Ü Í Ó Ô Õ", "À Á Â Ã", "shift Ç remove"}},
     {"Czech", {"É Ě Ř Ť Ž Ú Ů Í Ó", "Á Š Ď", "shift Ý Č Ň remove"}},
     {"Macedonian", {"Ђ Ж", "shift Ћ remove"}},
+    {"Ukrainian", {"Ґ '", "shift remove"}},
     {"", {"remove"}},
 };
 

@@ -52,6 +52,9 @@ ScanList ScanList::Of(QQuickItem* root) {
     QList<Selectable*> own;
     QList<Selectable*> others;
     for (Selectable* control : ControlsOf(root)) {
+        if (!control->IsScanned()) {
+            continue;
+        }
         if (control->IsGlobal() && !busy) {
             list.controls.append(control);
             if (IsHidden(*control, painted)) {

@@ -1,5 +1,7 @@
 #include "ui/controls/Selectable.h"
 
+#include <QQuickWindow>
+
 namespace ovra {
 namespace {
 
@@ -35,6 +37,18 @@ void Selectable::SetHovered(bool hovered) {
     }
 }
 
+void Selectable::SetResting(bool resting) {
+    resting_ = resting;
+    if (!resting) {
+        return;
+    }
+    atRest_ = atRest_ || hovered_;
+    SetHovered(false);
+    if (pressed_ && !(window() && window()->mouseGrabberItem() == this)) {
+        SetPressed(false);
+    }
+}
+
 void Selectable::mousePressEvent(QMouseEvent* /*event*/) {
     SetPressed(true);
     if (holdable_) {
@@ -66,12 +80,25 @@ void Selectable::mouseUngrabEvent() {
 }
 
 void Selectable::hoverEnterEvent(QHoverEvent* event) {
-    SetHovered(true);
+    hoveredAt_ = event->scenePosition();
+    atRest_ = resting_;
+    SetHovered(!resting_);
     event->ignore();
 }
 
 void Selectable::hoverLeaveEvent(QHoverEvent* event) {
+    atRest_ = false;
     SetHovered(false);
+    event->ignore();
+}
+
+void Selectable::hoverMoveEvent(QHoverEvent* event) {
+    // The window repeats the hover each frame in which something changed, with the pointer where it was.
+    if (!resting_ && (!atRest_ || event->scenePosition() != hoveredAt_)) {
+        atRest_ = false;
+        hoveredAt_ = event->scenePosition();
+        SetHovered(true);
+    }
     event->ignore();
 }
 

@@ -33,6 +33,9 @@ class Selectable : public QQuickItem {
     Q_PROPERTY(int scanOrder READ ScanOrder WRITE SetScanOrder NOTIFY scanOrderChanged)
     /// Scanned first on every surface, as the way out is.
     Q_PROPERTY(bool global MEMBER global_ NOTIFY globalChanged)
+    /// Whether a switch scan stops on it. What goes away by itself does not cost a scan step, nor is it chosen as it
+    /// vanishes; a tap still reaches it.
+    Q_PROPERTY(bool scanned MEMBER scanned_ NOTIFY scannedChanged)
     Q_PROPERTY(bool pressed READ IsPressed NOTIFY pressedChanged)
     Q_PROPERTY(bool hovered READ IsHovered NOTIFY hoveredChanged)
 
@@ -62,6 +65,7 @@ public:
     [[nodiscard]] int ScanOrder() const { return scanOrder_; }
     void SetScanOrder(int order);
     [[nodiscard]] bool IsGlobal() const { return global_; }
+    [[nodiscard]] bool IsScanned() const { return scanned_; }
     [[nodiscard]] bool IsPressed() const { return pressed_; }
     [[nodiscard]] bool IsHovered() const { return hovered_; }
     /// Its place in the window.
@@ -69,6 +73,9 @@ public:
 
     /// For pointers that Qt does not know of.
     void SetHovered(bool hovered);
+    /// While a picture of the screen is taken it shows at rest: without the hover, which the pointer's next move
+    /// afterwards brings back, and without the flash of an activation. A finger that holds it down keeps it pressed.
+    void SetResting(bool resting);
 
 signals:
     void activated();
@@ -79,6 +86,7 @@ signals:
     void holdableChanged();
     void scanOrderChanged();
     void globalChanged();
+    void scannedChanged();
     void pressedChanged();
     void hoveredChanged();
 
@@ -89,6 +97,7 @@ protected:
     void mouseUngrabEvent() override;
     void hoverEnterEvent(QHoverEvent* event) override;
     void hoverLeaveEvent(QHoverEvent* event) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
 
 private:
     void SetPressed(bool pressed);
@@ -100,8 +109,13 @@ private:
     double holdTime_ = kHoldTime.count();
     int scanOrder_ = 0;
     bool global_ = false;
+    bool scanned_ = true;
     bool pressed_ = false;
     bool hovered_ = false;
+    /// Where the pointer last hovered it; while it is shown at rest, only a move away from there hovers it again.
+    QPointF hoveredAt_;
+    bool atRest_ = false;
+    bool resting_ = false;
     /// Ends the pressed state: by a long press, or after the flash of an activation.
     FrameLoop::Handle timer_ = 0;
 };

@@ -12,6 +12,8 @@ Selectable {
     width: label.width + 2 * Theme.gapLarge
     height: Math.max(Theme.target, label.height + 2 * Theme.gap)
     opacity: dialog.alpha
+    // It fades by itself: a switch user would only lose a step on it, or choose it as it goes.
+    scanned: false
     Accessible.role: Accessible.AlertMessage
     onActivated: dialog.AcceptAction()
 

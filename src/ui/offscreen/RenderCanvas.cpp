@@ -144,6 +144,12 @@ void RenderCanvas::GrabFromScreen(QSize size) {
 
 void RenderCanvas::LeaveOut() {
     for (QQuickItem* item : VisibleItems(subject_)) {
+        // The frame of the tile under the mouse is no part of the board. Putting it back would make it blink; it comes
+        // back as the pointer moves.
+        if (auto* control = qobject_cast<Selectable*>(item)) {
+            control->SetResting(true);
+            resting_.append(control);
+        }
         if (leftOut_.contains(item->objectName()) && item->opacity() > 0) {
             formerOpacities_.append({item, item->opacity()});
             item->setOpacity(0);
@@ -152,6 +158,11 @@ void RenderCanvas::LeaveOut() {
 }
 
 void RenderCanvas::PutBack() {
+    for (const QPointer<Selectable>& control : std::exchange(resting_, {})) {
+        if (control) {
+            control->SetResting(false);
+        }
+    }
     for (const auto& [item, opacity] : std::exchange(formerOpacities_, {})) {
         if (item) {
             item->setOpacity(opacity);

@@ -3,6 +3,7 @@
 #include <QQuickItemGrabResult>
 
 #include "framework/scene/Callbacks.h"
+#include "ui/controls/Selectable.h"
 #include "ui/controls/Stage.h"
 
 namespace ovra {
@@ -57,6 +58,7 @@ private:
     QPointer<QQuickItem> subject_;
     QStringList leftOut_;
     QList<std::pair<QPointer<QQuickItem>, qreal>> formerOpacities_;
+    QList<QPointer<Selectable>> resting_;
     QSize size_;
     QSharedPointer<QQuickItemGrabResult> grab_;
 };
