@@ -47,10 +47,11 @@ TEST(TutorialRules, TheListTakesTheClipsOfTheLanguageAndNoneOutsideItsFolder) {
     };
     EXPECT_THAT(load(filmed, "Polish"), ElementsAre(unit("A", "a.pl.webm", "Polish"), unit("B", "b.en.webm", "English"),
                                                     unit("C", "c.pl.webm", "Polish"), unit("D", "d.webm", "")));
-    EXPECT_THAT(load(filmed, "German"),
-                ElementsAre(unit("A", "a.en.webm", "English"), unit("B", "b.en.webm", "English"), unit("D", "d.webm", "")));
-    EXPECT_THAT(load(filmed, "English"), ElementsAre(unit("A", "a.en.webm", "English"), unit("B", "b.en.webm", "English"),
-                                                     unit("D", "d.webm", ""), unit("D", "d.en.webm", "English")));
+    EXPECT_THAT(load(filmed, "German"), ElementsAre(unit("A", "a.en.webm", "English"),
+                                                    unit("B", "b.en.webm", "English"), unit("D", "d.webm", "")));
+    EXPECT_THAT(load(filmed, "English"),
+                ElementsAre(unit("A", "a.en.webm", "English"), unit("B", "b.en.webm", "English"),
+                            unit("D", "d.webm", ""), unit("D", "d.en.webm", "English")));
     EXPECT_THAT(load(R"([{"name": "A", "file": "../a.webm"}, {"name": "B", "file": "/etc/passwd"},
                          {"name": "C"}, {"file": "c.webm"}, 5])",
                      "Polish"),
