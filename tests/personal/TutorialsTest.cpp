@@ -35,6 +35,23 @@ TEST(TutorialRules, TheListTakesTheClipsOfTheLanguageAndNoneOutsideItsFolder) {
                          {"name": "C", "file": "./sub/../a.webm", "language": ""}])",
                      "English"),
                 ElementsAre(TutorialUnit{"B", folder.filePath("b.webm"), "English"}, TutorialUnit{"C", clip, ""}));
+    // A clip name that the language has no clip of shows the English one; one for every language needs none.
+    const QByteArray filmed = R"([{"name": "A", "file": "a.pl.webm", "language": "Polish"},
+                                  {"name": "A", "file": "a.en.webm", "language": "English"},
+                                  {"name": "B", "file": "b.en.webm", "language": "English"},
+                                  {"name": "C", "file": "c.pl.webm", "language": "Polish"},
+                                  {"name": "D", "file": "d.webm", "language": ""},
+                                  {"name": "D", "file": "d.en.webm", "language": "English"}])";
+    const auto unit = [&](const QString& name, const QString& file, const QString& language) {
+        return TutorialUnit{name, folder.filePath(file), language};
+    };
+    EXPECT_THAT(load(filmed, "Polish"), ElementsAre(unit("A", "a.pl.webm", "Polish"), unit("B", "b.en.webm", "English"),
+                                                    unit("C", "c.pl.webm", "Polish"), unit("D", "d.webm", "")));
+    EXPECT_THAT(load(filmed, "German"), ElementsAre(unit("A", "a.en.webm", "English"),
+                                                    unit("B", "b.en.webm", "English"), unit("D", "d.webm", "")));
+    EXPECT_THAT(load(filmed, "English"),
+                ElementsAre(unit("A", "a.en.webm", "English"), unit("B", "b.en.webm", "English"),
+                            unit("D", "d.webm", ""), unit("D", "d.en.webm", "English")));
     EXPECT_THAT(load(R"([{"name": "A", "file": "../a.webm"}, {"name": "B", "file": "/etc/passwd"},
                          {"name": "C"}, {"file": "c.webm"}, 5])",
                      "Polish"),

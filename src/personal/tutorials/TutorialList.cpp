@@ -1,6 +1,7 @@
 #include "personal/tutorials/TutorialList.h"
 
 #include <QDir>
+#include <QSet>
 
 #include "framework/files/IO.h"
 #include "platform/Json.h"
@@ -18,7 +19,7 @@ QList<TutorialUnit> Load(const QString& folder, const QString& language) {
         Log::Warning("The list of tutorials in " + folder + " cannot be read");
         return {};
     }
-    QList<TutorialUnit> units;
+    QList<TutorialUnit> all;
     for (const Json& record : json->is_array() ? json->get_ref<const Json::array_t&>() : Json::array_t{}) {
         const auto name = AsText(Member(record, "name"));
         const auto file = AsText(Member(record, "file"));
@@ -32,8 +33,20 @@ QList<TutorialUnit> Load(const QString& folder, const QString& language) {
             Log::Warning("A tutorial in " + folder + " names a file outside it");
             continue;
         }
-        if (clipLanguage.isEmpty() || clipLanguage == language) {
-            units.append({*name, QDir(folder).filePath(QDir::cleanPath(*file)), clipLanguage});
+        all.append({*name, QDir(folder).filePath(QDir::cleanPath(*file)), clipLanguage});
+    }
+    // A clip filmed in the user's language, or for every language, takes the place of the English one.
+    QSet<QString> own;
+    for (const TutorialUnit& unit : std::as_const(all)) {
+        if (unit.language.isEmpty() || unit.language == language) {
+            own.insert(unit.name);
+        }
+    }
+    QList<TutorialUnit> units;
+    for (const TutorialUnit& unit : std::as_const(all)) {
+        if (unit.language.isEmpty() || unit.language == language ||
+            (unit.language == kFallbackLanguage && !own.contains(unit.name))) {
+            units.append(unit);
         }
     }
     return units;

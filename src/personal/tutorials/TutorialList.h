@@ -23,7 +23,11 @@ namespace tutorials {
 /// The data file's name within the clips' folder.
 inline const QString kListFile = "tutorials.json";
 
-/// The clips of `folder` for the interface language `language`, in the file's order. A missing or empty list is no
+/// The language whose clips stand in for those that another language lacks.
+inline const QString kFallbackLanguage = "English";
+
+/// The clips of `folder` for the interface language `language`, in the file's order: those for every language, those
+/// of `language`, and the English one of each clip name that has none in `language`. A missing or empty list is no
 /// fault: it gives no clips. A file that cannot be read gives none either, with a warning.
 [[nodiscard]] QList<TutorialUnit> Load(const QString& folder, const QString& language);
 
