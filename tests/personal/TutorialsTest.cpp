@@ -156,6 +156,23 @@ TEST_F(TutorialsTest, AHelpAddressPlaysOnlyAClipOfTheListAndLeavesTheScreenOpenB
     EXPECT_FALSE(tutorials->Player().IsActive());
 }
 
+TEST_F(TutorialsTest, AHelpAddressOfTheEnglishFilmPlaysTheFilmOfTheUsersLanguage) {
+    const auto PlayedFile = [this] { return tutorials->Tutorials().value(tutorials->ActualClipID()).file; };
+    WriteFile(clips.filePath(tutorials::kListFile),
+              R"([{"name": "Jak ułożyć zdanie", "file": "a.en.webm", "language": "English"},
+                  {"name": "Jak ułożyć zdanie", "file": "a.pl.webm", "language": "Polish"},
+                  {"name": "Tablice komunikacyjne", "file": "b.en.webm", "language": "English"},
+                  {"name": "Tablice komunikacyjne", "file": "b.de.webm", "language": "German"}])");
+    ASSERT_EQ(Lang::GetCurrentLanguage(), "Polish");
+    ASSERT_TRUE(tutorials->PlayAddress(tutorials->ClipAddress("a.en.webm")));
+    EXPECT_EQ(QDir::cleanPath(PlayedFile()), QDir::cleanPath(clips.filePath("a.pl.webm")));
+    Bar().GoHome();
+    ASSERT_TRUE(tutorials->PlayAddress(tutorials->ClipAddress("b.en.webm"))) << "no Polish film: the English one";
+    EXPECT_EQ(QDir::cleanPath(PlayedFile()), QDir::cleanPath(clips.filePath("b.en.webm")));
+    Bar().GoHome();
+    EXPECT_FALSE(tutorials->PlayAddress(tutorials->ClipAddress("b.de.webm"))) << "not a film on this user's list";
+}
+
 TEST_F(TutorialsTest, HelpShowsItsStepsAndSubStepsAndDrawsTheElementOfAChapter) {
     QQuickItem* menu = Home().Item();
     QImage sprite(10, 20, QImage::Format_RGB32);

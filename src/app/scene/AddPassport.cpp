@@ -18,12 +18,13 @@ void AddPassport(const SceneContext& context) {
     View_Menu::Instance()->RegisterHelp(WhileAlive(&tutorials, [&tutorials] { tutorials.Enable(); }));
     context.scene.Add<Tutorial_PopUp>();
 
-    // The info button of a screen plays the clip that shows that screen at work.
+    // The info button of a screen plays the clip that shows that screen at work, in the user's language when it was
+    // filmed in it.
     const std::pair<View*, const char*> help[] = {
-        {View_Main::Instance(), "sentence.webm"},
-        {View_Communicate::Instance(), "tables.webm"},
-        {View_Book::Instance(), "own-symbol.webm"},
-        {View_Settings::Instance(), "scanning.webm"},
+        {View_Main::Instance(), "sentence.en.webm"},
+        {View_Communicate::Instance(), "tables.en.webm"},
+        {View_Book::Instance(), "own-symbol.en.webm"},
+        {View_Settings::Instance(), "scanning.en.webm"},
     };
     for (const auto& [screen, clip] : help) {
         if (screen) {

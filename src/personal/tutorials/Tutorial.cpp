@@ -95,9 +95,17 @@ bool Tutorial::PlayAddress(const QString& address) {
         return false;
     }
     const QString file = QDir::cleanPath(url.toLocalFile());
+    const auto fileOf = [](const TutorialUnit& unit) { return QDir::cleanPath(unit.file); };
     const QList<TutorialUnit> clips = tutorials::Load(folder_, Lang::GetCurrentLanguage());
-    const auto clip =
-        std::ranges::find(clips, file, [](const TutorialUnit& unit) { return QDir::cleanPath(unit.file); });
+    auto clip = std::ranges::find(clips, file, fileOf);
+    if (clip == clips.end()) {
+        // A help address names the English film of a clip; the user's language may have a film of its own.
+        const QList<TutorialUnit> english = tutorials::Load(folder_, tutorials::kFallbackLanguage);
+        const auto named = std::ranges::find(english, file, fileOf);
+        if (named != english.end()) {
+            clip = std::ranges::find(clips, named->name, &TutorialUnit::name);
+        }
+    }
     if (clip == clips.end()) {
         return false;
     }
