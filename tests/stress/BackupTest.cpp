@@ -318,18 +318,8 @@ TEST_F(BackupTest, AFullOrReadOnlyDiskDuringABackupOrARestoreIsToldAndChangesNot
     const QString backup = MakeBackup();
     EditEverything(1);
 
-    struct Obstacle {
-        const char* name;
-        std::function<void()> raise;
-        std::function<void()> lower;
-        const char* reason;
-    };
-    const QList<Obstacle> obstacles{
-        {"full", [&] { disk.Fill(); }, [&] { disk.Empty(); }, "Na dysku brakuje miejsca."},
-        {"read-only", [&] { disk.SetReadOnly(true); }, [&] { disk.SetReadOnly(false); },
-         "Plik lub jego folder jest tylko do odczytu albo aplikacja nie ma prawa go zmieniać."},
-    };
-    for (const Obstacle& obstacle : obstacles) {
+    const QList<OwnDisk::Obstacle> obstacles = disk.Obstacles();
+    for (const OwnDisk::Obstacle& obstacle : obstacles) {
         SCOPED_TRACE(obstacle.name);
         StepFrames(2);
         const Work before = WorkInData();

@@ -80,18 +80,8 @@ TEST_F(ExportsTest, AFullOrReadOnlyDiskIsToldAndLeavesTheLastExportWhole) {
         }
     }
 
-    struct Obstacle {
-        const char* name;
-        std::function<void()> raise;
-        std::function<void()> lower;
-        const char* reason;
-    };
-    const QList<Obstacle> obstacles{
-        {"full", [&] { disk.Fill(); }, [&] { disk.Empty(); }, "Na dysku brakuje miejsca."},
-        {"read-only", [&] { disk.SetReadOnly(true); }, [&] { disk.SetReadOnly(false); },
-         "Plik lub jego folder jest tylko do odczytu albo aplikacja nie ma prawa go zmieniać."},
-    };
-    for (const Obstacle& obstacle : obstacles) {
+    const QList<OwnDisk::Obstacle> obstacles = disk.Obstacles();
+    for (const OwnDisk::Obstacle& obstacle : obstacles) {
         for (const auto& [name, run, tells] : exports) {
             SCOPED_TRACE(std::string(obstacle.name) + ", " + name);
             const auto before = Snapshot(folder.path());

@@ -213,11 +213,11 @@ std::optional<QScopeGuard<std::function<void()>>> MakeReadOnly(const QString& pr
     }));
 }
 
-/// A disk that is full to the last block, as the system says it: the file's folder is moved onto a small filesystem of
-/// its own and a filler takes what room is left. When the guard drops, what the app left there goes back into the
-/// folder. Mounting needs root. Files in the profile's top folder or in its data folder are passed over: those hold the
-/// pictures and what the app keeps open.
-std::optional<QScopeGuard<std::function<void()>>> FillTheDiskItself(const QString& profile, const QString& name) {
+/// The file's folder moved onto a small filesystem of its own, which `refuse` makes refuse writes. When the guard
+/// drops, what the app left there goes back into the folder. Mounting needs root. Files in the profile's top folder or
+/// in its data folder are passed over: those hold the pictures and what the app keeps open.
+std::optional<QScopeGuard<std::function<void()>>> OnOwnDisk(const QString& profile, const QString& name,
+                                                            const std::function<void(OwnDisk&)>& refuse) {
     const QString folder = QFileInfo(QDir(profile).filePath(name)).absolutePath();
     if (!QDir(profile).relativeFilePath(folder).contains(u'/')) {
         return std::nullopt;
@@ -226,22 +226,18 @@ std::optional<QScopeGuard<std::function<void()>>> FillTheDiskItself(const QStrin
     if (!disk->IsMounted()) {
         return std::nullopt;
     }
-    disk->Fill();
+    refuse(*disk);
     return qScopeGuard(std::function<void()>([disk]() mutable { disk.reset(); }));
 }
 
-/// A disk that the system mounts read-only, in the same way and with the same files passed over.
+/// A disk that is full to the last block, as the system says it.
+std::optional<QScopeGuard<std::function<void()>>> FillTheDiskItself(const QString& profile, const QString& name) {
+    return OnOwnDisk(profile, name, [](OwnDisk& disk) { disk.Fill(); });
+}
+
+/// A disk that the system mounts read-only.
 std::optional<QScopeGuard<std::function<void()>>> MountReadOnly(const QString& profile, const QString& name) {
-    const QString folder = QFileInfo(QDir(profile).filePath(name)).absolutePath();
-    if (!QDir(profile).relativeFilePath(folder).contains(u'/')) {
-        return std::nullopt;
-    }
-    auto disk = std::make_shared<OwnDisk>(folder, "4m");
-    if (!disk->IsMounted()) {
-        return std::nullopt;
-    }
-    disk->SetReadOnly(true);
-    return qScopeGuard(std::function<void()>([disk]() mutable { disk.reset(); }));
+    return OnOwnDisk(profile, name, [](OwnDisk& disk) { disk.SetReadOnly(true); });
 }
 
 class ASaveThatCannotBeWritten : public ProfileTest, public testing::WithParamInterface<Obstacle> {};

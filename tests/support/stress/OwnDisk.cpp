@@ -94,4 +94,12 @@ void OwnDisk::SetReadOnly(bool readOnly) {
     }
 }
 
+QList<OwnDisk::Obstacle> OwnDisk::Obstacles() {
+    return {
+        {"full", [this] { Fill(); }, [this] { Empty(); }, "Na dysku brakuje miejsca."},
+        {"read-only", [this] { SetReadOnly(true); }, [this] { SetReadOnly(false); },
+         "Plik lub jego folder jest tylko do odczytu albo aplikacja nie ma prawa go zmieniać."},
+    };
+}
+
 }  // namespace ovra::test

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include <QList>
 #include <QString>
 
 // A folder on a small filesystem of its own, which can be filled to the last block, as the system says it.
@@ -22,6 +25,16 @@ public:
     void Empty();
     /// Mounted again read-only, as a card whose lock was slid, or writable again.
     void SetReadOnly(bool readOnly);
+
+    /// A way the disk refuses writes: `raise` starts it, `lower` ends it, and `reason` is what the user is told.
+    struct Obstacle {
+        const char* name;
+        std::function<void()> raise;
+        std::function<void()> lower;
+        const char* reason;
+    };
+    /// Full to the last block, and mounted read-only.
+    [[nodiscard]] QList<Obstacle> Obstacles();
 
 private:
     QString folder_;
