@@ -16,8 +16,8 @@ namespace {
 constexpr Seconds kStatisticsSaveDelay{3};
 // What a carer looks back on; older uses are dropped, so that the file does not grow for ever.
 constexpr int kStatisticsKeptDays = 365;
-// Each use is read at the start and written on the frame thread: this many take a few milliseconds either way.
-constexpr qsizetype kStatisticsKeptUses = 20'000;
+// Each use is read at the start and written on the frame thread: 5,000 take some 4 ms to read and 7 ms to write.
+constexpr qsizetype kStatisticsKeptUses = 5'000;
 
 void PrepareDataFolder() {
     using namespace UserFiles;
