@@ -46,8 +46,8 @@ protected:
         return QString("%1, wiersz %2, kolumna %3").arg(Data::GetPictogramName(kind)).arg(cell.x + 1).arg(cell.y + 1);
     }
 
-    /// Two neighbours whose swap makes a run.
-    [[nodiscard]] static std::pair<match::Cell, match::Cell> MatchingSwap() {
+    /// Two neighbours whose swap makes a run; none when the board has no move.
+    [[nodiscard]] static std::optional<std::pair<match::Cell, match::Cell>> MatchingSwap() {
         const match::MatchBoard& board = Candy().Board();
         for (int index = 0; index < board.Kinds().size(); ++index) {
             const match::Cell a = board.CellAt(index);
@@ -58,12 +58,28 @@ protected:
                     swapped.SetKind(b, board.Kind(a));
                     QList<match::Cell> runs;
                     if (swapped.FindRuns(runs, CandyGame::kRightAmount)) {
-                        return {a, b};
+                        return std::pair{a, b};
                     }
                 }
             }
         }
-        throw std::logic_error("No move on the board");
+        return std::nullopt;
+    }
+
+    /// Waits for a settled board with a move on it. A deal may leave no move at all: the game then says so, and its
+    /// OK, chosen by switch, deals again.
+    [[nodiscard]] static std::optional<std::pair<match::Cell, match::Cell>> SettledMoveBySwitch(
+        const ScreenDriver& screen) {
+        constexpr int kMostDeals = 10;
+        for (int deal = 0; deal < kMostDeals && CandyReady(); ++deal) {
+            if (const auto swap = MatchingSwap()) {
+                return swap;
+            }
+            screen.Settle();
+            EXPECT_TRUE(screen.Shows("Brak ruchów!"));
+            SelectBySwitch(screen, "OK");
+        }
+        return std::nullopt;
     }
 };
 
@@ -130,8 +146,9 @@ TEST_F(GamesJourney, MatchThreeIsPlayedBySwitchAlone) {
     for (const char* name : {"Gry", "Trzy w rzędzie", "Łatwy", "Graj"}) {
         SelectBySwitch(Screen(), name);
     }
-    ASSERT_TRUE(CandyReady());
-    const auto [a, b] = MatchingSwap();
+    const auto swap = SettledMoveBySwitch(Screen());
+    ASSERT_TRUE(swap);
+    const auto [a, b] = *swap;
     SelectBySwitch(Screen(), TileName(a));
     EXPECT_EQ(Candy().Selection(), a);
     Screen().Screenshot("games-switch-match");
