@@ -4,6 +4,7 @@
 #include "games/colour/ColourAreas.h"
 #include "games/match/CandyGame.h"
 #include "games/screen/View_Entertaiment.h"
+#include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
 #include "support/access/HandsFree.h"
 #include "support/journeys/Journey.h"
@@ -67,19 +68,22 @@ protected:
     }
 
     /// Waits for a settled board with a move on it. A deal may leave no move at all: the game then says so, and its
-    /// OK, chosen by switch, deals again.
-    [[nodiscard]] static std::optional<std::pair<match::Cell, match::Cell>> SettledMoveBySwitch(
-        const ScreenDriver& screen) {
+    /// OK, chosen as `select` chooses, deals again.
+    [[nodiscard]] std::optional<std::pair<match::Cell, match::Cell>> SettledMove(
+        const std::function<void(const QString&)>& select) {
         constexpr int kMostDeals = 10;
         for (int deal = 0; deal < kMostDeals && CandyReady(); ++deal) {
             if (const auto swap = MatchingSwap()) {
                 return swap;
             }
-            screen.Settle();
-            EXPECT_TRUE(screen.Shows("Brak ruchów!"));
-            SelectBySwitch(screen, "OK");
+            Screen().Settle();
+            EXPECT_TRUE(Screen().Shows(TextTranslationModule::GetWord("Brak ruchów!")));
+            select("OK");
         }
         return std::nullopt;
+    }
+    [[nodiscard]] std::optional<std::pair<match::Cell, match::Cell>> SettledMoveBySwitch() {
+        return SettledMove([this](const QString& name) { SelectBySwitch(Screen(), name); });
     }
 };
 
@@ -96,7 +100,7 @@ TEST_F(GamesJourney, EachGameOpensFromTheGamesScreenInPolishAndEnglish) {
         EXPECT_TRUE(Screen().Shows(language == "Polish" ? "Brak" : "None"));
         Look("level");
         Tap("Graj");
-        ASSERT_TRUE(CandyReady());
+        ASSERT_TRUE(SettledMove([this](const QString& name) { Tap(name); }));
         EXPECT_EQ(Candy().Board().Size(), 6);
         EXPECT_EQ(Candy().Pictograms().size(), CandyGame::kMaxObjectsFromOneCategory);
         Look("match");
@@ -146,7 +150,7 @@ TEST_F(GamesJourney, MatchThreeIsPlayedBySwitchAlone) {
     for (const char* name : {"Gry", "Trzy w rzędzie", "Łatwy", "Graj"}) {
         SelectBySwitch(Screen(), name);
     }
-    const auto swap = SettledMoveBySwitch(Screen());
+    const auto swap = SettledMoveBySwitch();
     ASSERT_TRUE(swap);
     const auto [a, b] = *swap;
     SelectBySwitch(Screen(), TileName(a));
@@ -154,7 +158,8 @@ TEST_F(GamesJourney, MatchThreeIsPlayedBySwitchAlone) {
     Screen().Screenshot("games-switch-match");
     SelectBySwitch(Screen(), TileName(b));
     ASSERT_TRUE(StepUntil([] { return Candy().property("moves").toInt() == CandyGame::kMoves - 1; }));
-    ASSERT_TRUE(CandyReady());
+    // The cascade may leave no move either.
+    ASSERT_TRUE(SettledMoveBySwitch());
     SelectBySwitch(Screen(), "Zakończ grę");
     SelectBySwitch(Screen(), "Tak");
     EXPECT_TRUE(View_Menu::Instance()->IsActive());
