@@ -6,6 +6,7 @@
 #include "support/access/HandsFree.h"
 #include "ui/controls/ControlTree.h"
 #include "ui/controls/Stage.h"
+#include "ui/dialogs/FastInfo.h"
 #include "ui/dialogs/LoadBar.h"
 #include "ui/dialogs/Toast.h"
 
@@ -24,6 +25,14 @@ protected:
         Notices::Instance()->AskYesNo(
             "Czy?", [this] { answers += "no "; }, [this] { answers += "yes "; });
         screen.Settle();
+    }
+
+    [[nodiscard]] static QStringList ScanNames() {
+        QStringList names;
+        for (const Selectable* control : ScanList::Of(Stage::Instance()->Root()).controls) {
+            names.append(control->Name());
+        }
+        return names;
     }
 
     QString answers;
@@ -64,20 +73,36 @@ TEST_F(ScanningTest, AJoystickTakenForASwitchPressesWithEveryDirection) {
     }
 }
 
-TEST_F(ScanningTest, AToastCostsNoStepAndATapStillClosesIt) {
-    Ask();
-    Toast::Create("Włączono tryb edycji");
-    screen.Settle();
-    for (const Selectable* control : ScanList::Of(Stage::Instance()->Root()).controls) {
-        EXPECT_NE(control->Name(), "Włączono tryb edycji");
-    }
-    SelectBySwitch(screen, "Tak");
-    EXPECT_EQ(answers, "yes ");
+TEST_F(ScanningTest, WhatGoesAwayByItselfCostsNoStepAndATapStillClosesIt) {
+    const QList<std::pair<QString, std::function<QObject*()>>> notices{
+        {"a toast", [] { return Toast::Create("Włączono tryb edycji"); }},
+        {"a timed banner", [] { return FastInfo::Create("Włączono tryb edycji", Qt::red, Seconds{10}); }}};
+    for (const auto& [kind, show] : notices) {
+        SCOPED_TRACE(kind.toStdString());
+        answers.clear();
+        Ask();
+        const QStringList steps = ScanNames();
+        show();
+        screen.Settle();
+        // Nor is a button of its own.
+        EXPECT_EQ(ScanNames(), steps);
+        SelectBySwitch(screen, "Tak");
+        EXPECT_EQ(answers, "yes ");
 
-    const QPointer<Toast> toast = Toast::Create("Włączono tryb edycji");
+        const QPointer<QObject> notice = show();
+        screen.Settle();
+        screen.Tap("Włączono tryb edycji");
+        EXPECT_FALSE(notice);
+    }
+}
+
+TEST_F(ScanningTest, ABannerThatWaitsForItsTapIsScannedWithItsButton) {
+    QStringList taps;
+    FastInfo::Create("Nowe symbole", Qt::white, Seconds{0}, [&] { taps.append("reload"); });
     screen.Settle();
-    screen.Tap("Włączono tryb edycji");
-    EXPECT_FALSE(toast);
+    WaitForHighlight(screen, "Przeczytaj na głos");
+    SelectBySwitch(screen, "Nowe symbole");
+    EXPECT_EQ(taps, QStringList{"reload"});
 }
 
 TEST_F(ScanningTest, InReversedModeAPressMovesOnAndWaitingClicks) {

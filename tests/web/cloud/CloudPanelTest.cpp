@@ -5,6 +5,7 @@
 #include "data/packages/Packages.h"
 #include "platform/Profile.h"
 #include "settings/language/Lang.h"
+#include "support/platform/FullDisk.h"
 #include "ui/dialogs/LoadBar.h"
 #include "web/cloud/CloudBench.h"
 
@@ -208,6 +209,27 @@ TEST_F(CloudPanel, AFailedExportSaysSoAndLeavesNothingBehind) {
     Confirm("Chcesz umieścić zasób w chmurze?");
     Acknowledge("Nie wysłano tablicy.");
     EXPECT_FALSE(LoadBar::IsActive());
+    EXPECT_THAT(Panel().CloudTiles(), IsEmpty());
+}
+
+TEST_F(CloudPanel, APackageThatAFullDiskCannotTakeIsToldWithTheReason) {
+    AddTable("Zakupy", {"Poproszę chleb"});
+    const ViewPtr board = Data::GetView(Data::GetViewsIDs().value(0));
+    ASSERT_TRUE(board);
+    OpenCloud();
+    for (const auto& [tile, failure] : {std::pair<QString, QString>{"Zakupy", "Nie wysłano tablicy."},
+                                        {board->GetName(), "Nie wysłano struktury."}}) {
+        SCOPED_TRACE(tile.toStdString());
+        screen.Tap(tile);
+        {
+            const FullDisk full;
+            Confirm("Chcesz umieścić zasób w chmurze?");
+            ASSERT_TRUE(StepUntil([] { return !LoadBar::IsActive(); }));
+        }
+        Acknowledge(failure + "\nNa dysku brakuje miejsca.");
+    }
+    EXPECT_FALSE(QFile::exists(Profile::DataPath("tempCommunicationTable.gzip")));
+    EXPECT_FALSE(QFile::exists(Profile::DataPath("tempBook.gzip")));
     EXPECT_THAT(Panel().CloudTiles(), IsEmpty());
 }
 
