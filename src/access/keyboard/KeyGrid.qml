@@ -49,10 +49,11 @@ Item {
                         content: modelData.content
                         hasMore: modelData.additionalKeys.length > 0
                         checked: area.checkedKeys.includes(content) // qmllint disable unqualified
-                        holdable: true
+                        // Only where there is more to offer, so that a key held by a slow hand or a switch still types.
+                        holdable: hasMore
                         holdTime: 2
                         onActivated: area.press(content) // qmllint disable unqualified
-                        onLongPressed: area.heldKey = hasMore ? key : null // qmllint disable unqualified
+                        onLongPressed: area.heldKey = key // qmllint disable unqualified
                     }
                 }
             }

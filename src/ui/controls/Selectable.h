@@ -60,6 +60,10 @@ public:
     explicit Selectable(QQuickItem* parent = nullptr);
 
     Q_INVOKABLE void Activate();
+    /// What holding it does, for a switch held on it for `holdTime`. Nothing when it has no long press.
+    void LongPress();
+    /// Shows it pressed while a switch is held on it, as a finger would.
+    void ShowHeld(bool held) { SetPressed(held); }
 
     [[nodiscard]] const QString& Name() const { return name_; }
     [[nodiscard]] int ScanOrder() const { return scanOrder_; }
@@ -67,6 +71,8 @@ public:
     [[nodiscard]] bool IsGlobal() const { return global_; }
     [[nodiscard]] bool IsScanned() const { return scanned_; }
     [[nodiscard]] bool IsPressed() const { return pressed_; }
+    [[nodiscard]] bool IsHoldable() const { return holdable_; }
+    [[nodiscard]] Seconds HoldTime() const { return Seconds{holdTime_}; }
     [[nodiscard]] bool IsHovered() const { return hovered_; }
     /// Its place in the window.
     [[nodiscard]] QRectF Rectangle() const { return mapRectToScene(boundingRect()); }
