@@ -19,6 +19,8 @@ ScreenPage {
         columnSpacing: page.margin
 
         GridLayout {
+            // The help draws the categories.
+            objectName: "settingsCategories"
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: Theme.portrait
             Layout.fillHeight: false
