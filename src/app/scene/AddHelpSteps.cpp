@@ -110,7 +110,8 @@ QList<TutorialStep> SettingsSteps() {
                       .text = "Sposób obsługi: dotyk, wskaźnik, przełącznik albo wzrok, oraz klawiatura ekranowa "
                               "aplikacji."_pl}}},
         {.title = "Zapisz i Anuluj"_pl,
-         .text = "„Zapisz” zachowuje zmiany i wraca do menu głównego. „Anuluj” je odrzuca."_pl},
+         .text = "„Zapisz” zachowuje zmiany i wraca do menu głównego. „Anuluj” je odrzuca."_pl,
+         .highlightName = "settingsButtons"},
     };
 }
 
@@ -125,7 +126,7 @@ QList<TutorialStep> PassportSteps() {
          .highlightName = "passportDescription"},
         {.title = "Lubię i nie lubię"_pl,
          .text = "„Wybierz, co lubię” i „Wybierz, czego nie lubię” otwierają wybór symboli. Głośnik przy każdej liście "
-                 "czyta ją, a krzyżyk na symbolu usuwa go z listy."_pl,
+                 "czyta ją, a dotknięcie symbolu na liście usuwa go z niej."_pl,
          .highlightName = "passportLikes"},
     };
 }

@@ -9,8 +9,9 @@
 namespace ovra {
 namespace {
 
-/// The background of a drawn element, dark so that the element stands out.
-const QColor kRenderBackground(17, 21, 32);
+/// The background of a drawn element: the ground that the screens stand on (the theme's `ground`). Titles and
+/// tool rows lie on it without a card of their own, and their dark ink would vanish on a dark one.
+const QColor kRenderBackground(0xF6, 0xF3, 0xEC);
 
 /// The step with its element, where it names one of the screen's QML that is on show.
 TutorialStep Resolved(TutorialStep step, const View* view) {

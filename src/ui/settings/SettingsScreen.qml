@@ -86,6 +86,7 @@ ScreenPage {
             }
 
             RowLayout {
+                objectName: "settingsButtons"
                 Layout.alignment: Qt.AlignRight
                 Layout.maximumWidth: Theme.portrait ? page.width : Theme.px(520)
                 Layout.fillHeight: false
