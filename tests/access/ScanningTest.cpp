@@ -35,17 +35,19 @@ protected:
         return names;
     }
 
-    /// A button that does something else when held, and one that does not, which write what they did to `answers`.
+    /// A button that does something else when held, one that does not, and one whose hold only swallows a touch, which
+    /// write what they did to `answers`.
     void ShowHoldable() {
         QQmlComponent panel(&Stage::Instance()->Engine());
         panel.setData(
             "import QtQuick; import Ovra.Ui; Surface { anchors.fill: parent; Column { "
-            "ActionButton { caption: 'Trzymaj'; holdable: true } ActionButton { caption: 'Zwykły' } } }",
+            "ActionButton { caption: 'Trzymaj'; holdable: true } ActionButton { caption: 'Zwykły' } "
+            "ActionButton { caption: 'Klawisz'; holdable: true; switchHolds: false } } }",
             {});
         surface.reset(qobject_cast<QQuickItem*>(panel.create()));
         surface->setParentItem(Stage::Instance()->LayerItem(Layer::Dialog));
         screen.Settle();
-        for (const QString name : {"Trzymaj", "Zwykły"}) {
+        for (const QString name : {"Trzymaj", "Zwykły", "Klawisz"}) {
             Selectable* button = screen.Find(name);
             QObject::connect(button, &Selectable::activated, &owner, [this, name] { answers += name + " "; });
             QObject::connect(button, &Selectable::longPressed, &owner,
@@ -196,13 +198,18 @@ TEST_F(ScanningTest, EachKindOfSwitchHeldOnAControlThatCanBeHeldGivesItsLongPres
 
 TEST_F(ScanningTest, AControlWithoutALongPressIsPressedAsTheSwitchGoesDownAndTheScanGoesOnWhileItIsHeld) {
     ShowHoldable();
-    WaitForHighlight(screen, "Zwykły");
-    Down();
-    EXPECT_EQ(answers, "Zwykły ");
-    StepFor(Seconds{1.1});
-    EXPECT_NE(Highlighted(), "Zwykły");
-    Up();
-    EXPECT_EQ(answers, "Zwykły ");
+    // One whose hold gives nothing but the loss of the press counts as one without.
+    for (const QString name : {"Zwykły", "Klawisz"}) {
+        SCOPED_TRACE(name.toStdString());
+        answers.clear();
+        WaitForHighlight(screen, name);
+        Down();
+        EXPECT_EQ(answers, name + " ");
+        StepFor(Seconds{1.1});
+        EXPECT_NE(Highlighted(), name);
+        Up();
+        EXPECT_EQ(answers, name + " ");
+    }
 }
 
 TEST_F(ScanningTest, InReversedModeHoldingGivesTheLongPressOfTheHighlightedControlAndAShortPressMovesOn) {

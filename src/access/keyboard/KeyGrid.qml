@@ -49,11 +49,13 @@ Item {
                         content: modelData.content
                         hasMore: modelData.additionalKeys.length > 0
                         checked: area.checkedKeys.includes(content) // qmllint disable unqualified
-                        // Only where there is more to offer, so that a key held by a slow hand or a switch still types.
-                        holdable: hasMore
+                        // A key held down types nothing, with more letters or without; only where there are more
+                        // does a switch wait for the hold, so that it types a plain key the moment it goes down.
+                        holdable: true
                         holdTime: 2
+                        switchHolds: hasMore
                         onActivated: area.press(content) // qmllint disable unqualified
-                        onLongPressed: area.heldKey = key // qmllint disable unqualified
+                        onLongPressed: area.heldKey = hasMore ? key : null // qmllint disable unqualified
                     }
                 }
             }

@@ -158,7 +158,7 @@ bool TimeButtonsSelector::OnSwitch(const QInputEvent& event) {
 }
 
 void TimeButtonsSelector::Press() {
-    if (currentButton_->IsHoldable()) {
+    if (currentButton_->HoldsForSwitch()) {
         hold_ = Hold{.control = currentButton_};
         currentButton_->ShowHeld(true);
     } else {

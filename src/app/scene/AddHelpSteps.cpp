@@ -62,8 +62,8 @@ QList<TutorialStep> TableSteps() {
                  "„Czytaj wszystko” czyta po kolei każde wyrażenie tablicy; ponowne dotknięcie zatrzymuje."_pl,
          .highlightName = "tableBar"},
         {.title = "Wyrażenia"_pl,
-         .text = "Dotknij wyrażenia, aby je usłyszeć: z nagrania, gdy je ma, albo czytane przez lektora. Strzałki "
-                 "z prawej przewijają dłuższą tablicę."_pl,
+         .text = "Dotknij wyrażenia, aby je usłyszeć: z nagrania, gdy je ma, albo czytane przez lektora. Gdy "
+                 "wyrażeń jest więcej, niż się mieści, strzałki przy nich pokazują dalsze."_pl,
          .highlightName = "tablePhrases"},
         {.title = "Tryb edycji"_pl,
          .text =
