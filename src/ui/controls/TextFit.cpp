@@ -39,35 +39,81 @@ QHash<Question, Answer>& Answers() {
     return answers;
 }
 
-struct Trial {
-    bool fits;
-    /// The height of a line at this size.
+/// A text laid out at one size in one width.
+struct Laid {
+    QString text;
+    QString family;
+    bool bold;
+    qreal width;
+    qreal lineHeight;
+    int pixelSize;
+
+    bool operator==(const Laid&) const = default;
+};
+
+size_t qHash(const Laid& laid, size_t seed = 0) {
+    return qHashMulti(seed, laid.text, laid.family, laid.bold, laid.width, laid.lineHeight, laid.pixelSize);
+}
+
+/// What `Text` measures of a text laid out: the widest line's natural width, the height of the lines' united
+/// rectangles, each line `lineHeight` times its height below the last, and the height of a line.
+struct Measure {
+    qreal width;
+    qreal height;
     qreal lineHeight;
 };
 
-/// The text laid out at `pixelSize`, measured as `Text` measures it: the widest line's natural width against the
-/// width, and the lines' united rectangles, each line `lineHeight` times its height below the last, against the
-/// height.
-Trial Lay(QTextLayout& layout, const Question& question, int pixelSize) {
-    QFont font(question.family);
-    font.setBold(question.bold);
-    font.setPixelSize(pixelSize);
-    layout.setFont(font);
+/// A cell's room changes its height more often than its width (a folder's tab, a phrase's share of the room), so each
+/// size of a name is measured once for all heights.
+QHash<Laid, Measure>& Measures() {
+    static QHash<Laid, Measure> measures;
+    return measures;
+}
+
+Measure Lay(const Laid& laid) {
+    QString text = laid.text;
+    text.replace(u'\n', QChar::LineSeparator);
+    QFont font(laid.family);
+    font.setBold(laid.bold);
+    font.setPixelSize(laid.pixelSize);
+    QTextLayout layout(text, font);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
     layout.beginLayout();
     QRectF united;
     qreal top = 0;
     qreal first = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(question.width);
+        line.setLineWidth(laid.width);
         line.setPosition(QPointF(line.position().x(), top));
         if (line.lineNumber() == 0) {
             first = line.height();
         }
-        top += line.height() * question.lineHeight;
+        top += line.height() * laid.lineHeight;
         united = united.united(line.naturalTextRect());
     }
     layout.endLayout();
-    return {united.width() <= question.width && united.height() <= question.height, first};
+    return {united.width(), united.height(), first};
+}
+
+struct Trial {
+    bool fits;
+    qreal lineHeight;
+};
+
+Trial Try(const Question& question, int pixelSize) {
+    const Laid laid{question.text, question.family, question.bold, question.width, question.lineHeight, pixelSize};
+    QHash<Laid, Measure>& measures = Measures();
+    auto known = measures.constFind(laid);
+    if (known == measures.cend()) {
+        if (measures.size() >= 4 * kKept) {
+            measures.clear();
+        }
+        known = measures.insert(laid, Lay(laid));
+    }
+    return {known->width <= question.width && known->height <= question.height, known->lineHeight};
 }
 
 /// Of lines closer than their height, `Text` counts the part of a line that overlaps the next one in whole pixels;
@@ -82,21 +128,12 @@ qreal Padding(const Question& question, qreal largestLine, qreal fittedLine) {
 }
 
 Answer Search(const Question& question) {
-    QString text = question.text;
-    text.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(text);
-    QTextOption option(Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WordWrap);
-    option.setUseDesignMetrics(true);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-
     // The steps of `Text`: the largest size first, then halving the sizes still in question, the smallest of them
     // tried last.
     int large = question.maximum;
     int small = std::min(question.minimum, large);
     int size = large;
-    const Trial largest = Lay(layout, question, size);
+    const Trial largest = Try(question, size);
     Trial trial = largest;
     const auto found = [&] { return Answer{size, Padding(question, largest.lineHeight, trial.lineHeight)}; };
     for (;;) {
@@ -116,7 +153,7 @@ Answer Search(const Question& question) {
             }
             size = (small + large + 1) / 2;
         }
-        trial = Lay(layout, question, size);
+        trial = Try(question, size);
     }
 }
 
