@@ -67,6 +67,10 @@ GridElement {
     Label {
         id: label
 
+        // The size that fills the room, where `Text.Fit` would choose and place it; a grid refreshes dozens of names
+        // at once, and fitting each one anew would lay it out at several sizes every time.
+        readonly property int largest: Math.floor(Math.max(4, Math.min(tile.height * 0.155, tile.width * 0.2)))
+
         x: tile.inset
         y: tile.look.textOnTop ? tile.tabHeight + tile.inset : tile.height - tile.inset - height
         width: picture.width
@@ -74,10 +78,9 @@ GridElement {
         visible: tile.labelHeight > 0
         text: tile.look.label
         color: tile.look.ink
-        font.pixelSize: Math.max(minimumPixelSize, Math.min(tile.height * 0.155, tile.width * 0.2))
+        font.pixelSize: TextFit.PixelSize(text, Theme.font, true, width, height, largest, 4, lineHeight)
+        bottomPadding: TextFit.BottomPadding(text, Theme.font, true, width, height, largest, 4, lineHeight)
         font.bold: true
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 4
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter
     }
