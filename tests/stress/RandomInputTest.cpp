@@ -14,6 +14,8 @@ namespace {
 constexpr int kHomeEvery = 100;
 /// The steps that a failure shows, the latest last.
 constexpr qsizetype kStepsShown = 12;
+/// A long walk says how far it has gone this often.
+constexpr int kProgressEvery = 1'000;
 
 /// The warnings that random input causes on purpose: an editor's tool pressed with nothing, or too much, chosen, or a
 /// folder moved into itself. Any other warning, such as a file that could not be saved or read, fails the walk.
@@ -121,6 +123,10 @@ TEST_F(RandomInputTest, TapsDragsAndBackKeysBreakNothing) {
         }
         if (Stage::Instance()) {
             Look();
+        }
+        if ((round + 1) % kProgressEvery == 0) {
+            std::cout << "Step " << round + 1 << " of " << rounds << ", " << reached.size()
+                      << " kinds of surface on top so far" << std::endl;
         }
     }
 
