@@ -289,5 +289,19 @@ TEST_F(CloudPanel, SearchKeepsTheLetterCaseAndTheGridGivesEachTileAQuarter) {
     screen.Screenshot("cloud-en-800");
 }
 
+// Square tiles get smaller when the scroll buttons take their room, so that the grid might fit without them: the
+// buttons must not come and go for ever at such a size.
+TEST_F(CloudPanel, TheGridsScrollButtonsSettleAtEverySize) {
+    for (int table = 0; table < 9; ++table) {
+        AddTable(QString("Tabela %1").arg(table), {"Tak"});
+    }
+    OpenCloud();
+    screen.Tap("Siatka");
+    for (int width = 640; width <= 1280; width += 8) {
+        screen.Resize(QSize(width, 800));
+        screen.Settle();
+    }
+}
+
 }  // namespace
 }  // namespace ovra::test

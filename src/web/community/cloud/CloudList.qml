@@ -89,6 +89,17 @@ ColumnLayout {
 
         DwellScroll { view: grid; active: buttons.visible }
 
-        ScrollButtons { id: buttons; anchors.right: parent.right; height: parent.height; view: grid }
+        ScrollButtons {
+            id: buttons
+
+            anchors.right: parent.right
+            height: parent.height
+            view: grid
+            // Square tiles shrink when the buttons take their room, so whether the grid needs them is asked of the
+            // whole width: asked of the grid's own, they would hide and show for ever at some sizes.
+            visible: (list.asList ? grid.contentHeight
+                                  : Math.ceil(grid.count / list.view.columnCount)
+                                    * Math.floor(parent.width / list.view.columnCount)) > grid.height + 1
+        }
     }
 }
