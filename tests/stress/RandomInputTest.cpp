@@ -17,11 +17,13 @@ constexpr qsizetype kStepsShown = 12;
 /// A long walk says how far it has gone this often.
 constexpr int kProgressEvery = 1'000;
 
-/// The warnings that random input causes on purpose: an editor's tool pressed with nothing, or too much, chosen, or a
-/// folder moved into itself. Any other warning, such as a file that could not be saved or read, fails the walk.
+/// The warnings that random input causes on purpose: an editor's tool pressed with nothing, or too much, chosen, a
+/// folder moved into itself, or the shipped symbols chosen for deletion. Any other warning, such as a file that could
+/// not be saved or read, fails the walk.
 const QStringList kDeliberateWarnings{
     "Najpierw zaznacz dowolny element.",
     "Pominięto przeniesienie niektórych elementów.",
+    "Zaznaczono piktogramy podstawowe. Pominięto ich usunięcie",
     "Do edycji zaznacz jedną komendę",
     "Musisz zaznaczyć przynajmniej jedną komendę",
     "Do zmiany miejsca zaznacz przynajmniej jedną komendę",
