@@ -18,12 +18,17 @@ constexpr qsizetype kStepsShown = 12;
 constexpr int kProgressEvery = 1'000;
 
 /// The warnings that random input causes on purpose: an editor's tool pressed with nothing, or too much, chosen, a
-/// folder moved into itself, or the shipped symbols chosen for deletion. Any other warning, such as a file that could
+/// folder moved or copied into itself, the shipped symbols chosen for deletion, or symbols moved outside the library's
+/// categories. Any other warning, such as a file that could
 /// not be saved or read, fails the walk.
 const QStringList kDeliberateWarnings{
     "Najpierw zaznacz dowolny element.",
     "Pominięto przeniesienie niektórych elementów.",
     "Zaznaczono piktogramy podstawowe. Pominięto ich usunięcie",
+    "Musisz zaznaczyć przynajmniej jeden piktogram",
+    "Dla edycji musisz zaznaczyć tylko jeden piktogram",
+    "Aby przenosić piktogramy przejdź do zakłądki Kategorie",
+    "Nie można skopiować piktogramu do jego własnego wnętrza.",
     "Do edycji zaznacz jedną komendę",
     "Musisz zaznaczyć przynajmniej jedną komendę",
     "Do zmiany miejsca zaznacz przynajmniej jedną komendę",
