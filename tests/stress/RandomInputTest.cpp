@@ -19,8 +19,7 @@ constexpr int kProgressEvery = 1'000;
 
 /// The warnings that random input causes on purpose: an editor's tool pressed with nothing, or too much, chosen, a
 /// folder moved or copied into itself, the shipped symbols chosen for deletion, or symbols moved outside the library's
-/// categories. Any other warning, such as a file that could
-/// not be saved or read, fails the walk.
+/// categories. Any other warning, such as a file that could not be saved or read, fails the walk.
 const QStringList kDeliberateWarnings{
     "Najpierw zaznacz dowolny element.",
     "Pominięto przeniesienie niektórych elementów.",
