@@ -50,8 +50,26 @@ protected:
             return control->IsGlobal() || !root->contains(control->Rectangle().center()) ||
                    ControlAt(root, control->Rectangle().center()) != control;
         });
-        return controls.isEmpty() || chance.Below(20) == 0 ? QPointF(1 + chance.Below(1270), 1 + chance.Below(790))
-                                                           : chance.AnyOf(controls)->Rectangle().center();
+        if (controls.isEmpty() || chance.Below(20) == 0) {
+            return {1.0 + chance.Below(1270), 1.0 + chance.Below(790)};
+        }
+        // Half of the time, one of the controls pressed least so far here, so that the walk goes deeper than chance
+        // alone would take it: to the editors behind a selection, for one.
+        const Selectable* control = chance.AnyOf(controls);
+        if (chance.Below(2) == 0) {
+            const auto presses = [&](const Selectable* candidate) { return pressed.value(KeyOf(candidate)); };
+            const int fewest = presses(*std::ranges::min_element(controls, {}, presses));
+            controls.removeIf([&](const Selectable* candidate) { return presses(candidate) != fewest; });
+            control = chance.AnyOf(controls);
+        }
+        ++pressed[KeyOf(control)];
+        return control->Rectangle().center();
+    }
+
+    /// A control by the surface it is on and its name, as grids give their cells new names and keep the controls.
+    static QString KeyOf(const Selectable* control) {
+        const Surface* top = TopmostSurface(Stage::Instance()->Root());
+        return (top ? TypeOf(top) : QString()) + '/' + control->Name();
     }
 
     /// By the home button, or by the back key while a dialog covers it; once home, a random entry of the menu.
@@ -80,8 +98,10 @@ protected:
 
     /// Records what is on top, and fails on an error dialog or a warning that the input did not ask for.
     void Look() {
-        if (const Surface* top = TopmostSurface(Stage::Instance()->Root())) {
-            reached.insert(TypeOf(top));
+        for (QQuickItem* item : VisibleItems(Stage::Instance()->Root())) {
+            if (qobject_cast<Surface*>(item)) {
+                reached.insert(TypeOf(item));
+            }
         }
         QStringList deliberate;
         std::ranges::transform(kDeliberateWarnings, std::back_inserter(deliberate), TextTranslationModule::GetWord);
@@ -94,8 +114,10 @@ protected:
 
     Chance chance;
     QStringList steps;
-    /// The types of the surfaces that were on top: screens, panels and dialogs.
+    /// The types of the surfaces that were on show, covered or not: screens, panels and dialogs.
     QSet<QString> reached;
+    /// How often each control was pressed, by `KeyOf`.
+    QHash<QString, int> pressed;
 };
 
 // The journey fails by itself on a QML warning or a logged error.
@@ -132,7 +154,7 @@ TEST_F(RandomInputTest, TapsDragsAndBackKeysBreakNothing) {
         }
         if ((round + 1) % kProgressEvery == 0) {
             std::cout << "Step " << round + 1 << " of " << rounds << ", " << reached.size()
-                      << " kinds of surface on top so far" << std::endl;
+                      << " kinds of surface on show so far" << std::endl;
         }
     }
 
@@ -143,7 +165,7 @@ TEST_F(RandomInputTest, TapsDragsAndBackKeysBreakNothing) {
     sorted.sort();
     std::cout << "In " << round << " steps, reached " << screens.size() - missed.size() << " of the " << screens.size()
               << " screens that the home menu leads to; not " << missed.values().join(", ").toStdString()
-              << ".\nOn top were " << sorted.join(", ").toStdString() << '.' << std::endl;
+              << ".\nOn show were " << sorted.join(", ").toStdString() << '.' << std::endl;
     // A full run reaches every screen that the home menu leads to, directly or further on.
     if (IsFullRun()) {
         EXPECT_TRUE(missed.isEmpty());
