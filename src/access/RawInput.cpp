@@ -24,34 +24,36 @@ bool RawInput::eventFilter(QObject* /*watched*/, QEvent* event) {
     if (sending_) {
         return false;
     }
-    bool isPress = false;
+    bool pressOrRelease = false;
     switch (event->type()) {
         case QEvent::KeyPress:
-            isPress = true;
-            [[fallthrough]];
         case QEvent::KeyRelease:
             FollowKey(*static_cast<QKeyEvent*>(event));
+            pressOrRelease = true;
             break;
         case QEvent::MouseButtonPress:
-        case QEvent::TouchBegin:
-            isPress = true;
-            [[fallthrough]];
         case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove:
-        case QEvent::TouchUpdate:
+        case QEvent::TouchBegin:
         case QEvent::TouchEnd:
         case QEvent::TouchCancel:
+            pressOrRelease = true;
+            [[fallthrough]];
+        case QEvent::MouseMove:
+        case QEvent::TouchUpdate:
             FollowPointer(*static_cast<QPointerEvent*>(event));
             break;
         case QEvent::FocusOut:
             // The releases will go to another window.
             keys_.clear();
             buttons_ = {};
+            if (lost_) {
+                lost_();
+            }
             break;
         default:
             break;
     }
-    return isPress && pressFilter_ && pressFilter_(*static_cast<QInputEvent*>(event));
+    return pressOrRelease && pressFilter_ && pressFilter_(*static_cast<QInputEvent*>(event));
 }
 
 void RawInput::FollowKey(const QKeyEvent& event) {

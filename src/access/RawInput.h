@@ -11,8 +11,9 @@ namespace ovra {
 /// What the keys, the mouse and the finger are doing, before any control sees it.
 class RawInput : public QObject, public Published<RawInput> {
 public:
-    /// Answers true to keep a key or button press from the controls.
-    using PressFilter = std::function<bool(const QInputEvent& press)>;
+    /// Sees every press and release of a key, a mouse button or a finger, and answers true to keep it from the
+    /// controls.
+    using PressFilter = std::function<bool(const QInputEvent& event)>;
 
     explicit RawInput(QQuickWindow& window);
 
@@ -21,7 +22,11 @@ public:
     [[nodiscard]] Qt::MouseButtons Buttons() const { return buttons_; }
     [[nodiscard]] QPointF Position() const { return position_; }
 
-    void SetPressFilter(PressFilter filter) { pressFilter_ = std::move(filter); }
+    /// `lost` runs when the window loses the keyboard and the mouse, and so will not hear of their releases.
+    void SetPressFilter(PressFilter filter, std::function<void()> lost = {}) {
+        pressFilter_ = std::move(filter);
+        lost_ = std::move(lost);
+    }
 
     /// Presses, moves or releases the left button for a pointer of our own. It does not count as raw input.
     void SendMouse(QEvent::Type type, QPointF position);
@@ -38,6 +43,7 @@ private:
     Qt::MouseButtons buttons_;
     QPointF position_;
     PressFilter pressFilter_;
+    std::function<void()> lost_;
     bool sending_ = false;
 };
 

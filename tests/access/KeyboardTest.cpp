@@ -155,6 +155,15 @@ TEST_F(KeyboardTest, ALongPressOffersAccentsAndShiftStaysOn) {
         StepFor(Seconds{2.1});
         QTest::mouseRelease(&window, Qt::LeftButton, {}, key);
     };
+    // A key without more letters held as long types nothing.
+    ASSERT_TRUE(screen.WaitFor("x"));
+    screen.Settle();
+    const QPoint x = screen.Find("x")->Rectangle().center().toPoint();
+    QTest::mousePress(&window, Qt::LeftButton, {}, x);
+    StepFor(Seconds{2.1});
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, x);
+    StepFrames();
+    EXPECT_EQ(keyboard.Text(), "");
     holdZ();
     screen.Screenshot("keyboard");
     screen.Tap("ź");

@@ -88,6 +88,32 @@ TEST_F(PointerTest, AButtonClicksUnlessThePointerLeavesMeanwhile) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, ItsButtonHeldOnAControlThatCanBeHeldGivesTheLongPressAndNoClick) {
+    Choose("mouseSTenabled", "no");
+    Use("pointerCtrl");
+    Selectable* target = screen.Find("Cel");
+    target->setProperty("holdable", true);
+    int held = 0;
+    QObject::connect(target, &Selectable::longPressed, [&] { ++held; });
+    SteerTo(screen, "Cel");
+    const VoidMethod holds[] = {[&] {
+                                    QTest::keyPress(&window, Qt::Key_1);
+                                    StepFor(Seconds{1});
+                                    QTest::keyRelease(&window, Qt::Key_1);
+                                },
+                                [&] {
+                                    joystick.held = true;
+                                    StepFor(Seconds{1});
+                                    joystick.held = false;
+                                }};
+    for (const VoidMethod& hold : holds) {
+        hold();
+        StepFrames(2);
+    }
+    EXPECT_EQ(held, 2);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(PointerTest, ADwellStartsOverOnAnotherControl) {
     Use("pointerCtrl");
     SteerTo(screen, "Cel");

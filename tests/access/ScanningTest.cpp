@@ -6,6 +6,7 @@
 #include "support/access/HandsFree.h"
 #include "ui/controls/ControlTree.h"
 #include "ui/controls/Stage.h"
+#include "ui/dialogs/FastInfo.h"
 #include "ui/dialogs/LoadBar.h"
 #include "ui/dialogs/Toast.h"
 
@@ -26,7 +27,42 @@ protected:
         screen.Settle();
     }
 
+    [[nodiscard]] static QStringList ScanNames() {
+        QStringList names;
+        for (const Selectable* control : ScanList::Of(Stage::Instance()->Root()).controls) {
+            names.append(control->Name());
+        }
+        return names;
+    }
+
+    /// A button that does something else when held, one that does not, and one whose hold only swallows a touch, which
+    /// write what they did to `answers`.
+    void ShowHoldable() {
+        QQmlComponent panel(&Stage::Instance()->Engine());
+        panel.setData(
+            "import QtQuick; import Ovra.Ui; Surface { anchors.fill: parent; Column { "
+            "ActionButton { caption: 'Trzymaj'; holdable: true } ActionButton { caption: 'Zwykły' } "
+            "ActionButton { caption: 'Klawisz'; holdable: true; switchHolds: false } } }",
+            {});
+        surface.reset(qobject_cast<QQuickItem*>(panel.create()));
+        surface->setParentItem(Stage::Instance()->LayerItem(Layer::Dialog));
+        screen.Settle();
+        for (const QString name : {"Trzymaj", "Zwykły", "Klawisz"}) {
+            Selectable* button = screen.Find(name);
+            QObject::connect(button, &Selectable::activated, &owner, [this, name] { answers += name + " "; });
+            QObject::connect(button, &Selectable::longPressed, &owner,
+                             [this, name] { answers += "held " + name + " "; });
+        }
+    }
+
+    void Down() { QTest::keyPress(&window, Qt::Key_Enter, Qt::KeypadModifier); }
+    void Up() {
+        QTest::keyRelease(&window, Qt::Key_Enter, Qt::KeypadModifier);
+        StepFrames();
+    }
+
     QString answers;
+    std::unique_ptr<QQuickItem> surface;
 };
 
 TEST_F(ScanningTest, EachKindOfSwitchAnswersADialogAndAnOrdinaryTapIsNoSwitch) {
@@ -64,20 +100,36 @@ TEST_F(ScanningTest, AJoystickTakenForASwitchPressesWithEveryDirection) {
     }
 }
 
-TEST_F(ScanningTest, AToastCostsNoStepAndATapStillClosesIt) {
-    Ask();
-    Toast::Create("Włączono tryb edycji");
-    screen.Settle();
-    for (const Selectable* control : ScanList::Of(Stage::Instance()->Root()).controls) {
-        EXPECT_NE(control->Name(), "Włączono tryb edycji");
-    }
-    SelectBySwitch(screen, "Tak");
-    EXPECT_EQ(answers, "yes ");
+TEST_F(ScanningTest, WhatGoesAwayByItselfCostsNoStepAndATapStillClosesIt) {
+    const QList<std::pair<QString, std::function<QObject*()>>> notices{
+        {"a toast", [] { return Toast::Create("Włączono tryb edycji"); }},
+        {"a timed banner", [] { return FastInfo::Create("Włączono tryb edycji", Qt::red, Seconds{10}); }}};
+    for (const auto& [kind, show] : notices) {
+        SCOPED_TRACE(kind.toStdString());
+        answers.clear();
+        Ask();
+        const QStringList steps = ScanNames();
+        show();
+        screen.Settle();
+        // Nor is a button of its own.
+        EXPECT_EQ(ScanNames(), steps);
+        SelectBySwitch(screen, "Tak");
+        EXPECT_EQ(answers, "yes ");
 
-    const QPointer<Toast> toast = Toast::Create("Włączono tryb edycji");
+        const QPointer<QObject> notice = show();
+        screen.Settle();
+        screen.Tap("Włączono tryb edycji");
+        EXPECT_FALSE(notice);
+    }
+}
+
+TEST_F(ScanningTest, ABannerThatWaitsForItsTapIsScannedWithItsButton) {
+    QStringList taps;
+    FastInfo::Create("Nowe symbole", Qt::white, Seconds{0}, [&] { taps.append("reload"); });
     screen.Settle();
-    screen.Tap("Włączono tryb edycji");
-    EXPECT_FALSE(toast);
+    WaitForHighlight(screen, "Przeczytaj na głos");
+    SelectBySwitch(screen, "Nowe symbole");
+    EXPECT_EQ(taps, QStringList{"reload"});
 }
 
 TEST_F(ScanningTest, InReversedModeAPressMovesOnAndWaitingClicks) {
@@ -89,6 +141,108 @@ TEST_F(ScanningTest, InReversedModeAPressMovesOnAndWaitingClicks) {
     EXPECT_EQ(answers, "");
     StepFor(Seconds{1.1});
     EXPECT_EQ(answers, "yes ");
+}
+
+TEST_F(ScanningTest, EachKindOfSwitchHeldOnAControlThatCanBeHeldGivesItsLongPressAndLetGoSoonerItsClick) {
+    Choose("switch_type", "joystick");
+    struct Switch {
+        const char* name;
+        VoidMethod down;
+        VoidMethod up;
+    };
+    const Switch switches[] = {
+        {"keypad Enter", [&] { Down(); }, [&] { Up(); }},
+        {"right button",
+         [&] {
+             QTest::mousePress(&window, Qt::RightButton, {}, {5, 400});
+         },
+         [&] {
+             QTest::mouseRelease(&window, Qt::RightButton, {}, {5, 400});
+         }},
+        // A finger that slips out of the strip is still the switch.
+        {"edge",
+         [&] {
+             QTest::mousePress(&window, Qt::LeftButton, {}, {1275, 400});
+         },
+         [&] {
+             QTest::mouseRelease(&window, Qt::LeftButton, {}, {1200, 400});
+         }},
+        {"joystick", [&] { QTest::keyPress(&window, Qt::Key_A); }, [&] { QTest::keyRelease(&window, Qt::Key_A); }},
+    };
+    ShowHoldable();
+    for (const Switch& held : switches) {
+        SCOPED_TRACE(held.name);
+        answers.clear();
+        WaitForHighlight(screen, "Trzymaj");
+        held.down();
+        StepFor(Seconds{0.3});
+        EXPECT_TRUE(screen.Find("Trzymaj")->IsPressed());
+        EXPECT_EQ(answers, "");
+        held.up();
+        StepFrames();
+        EXPECT_EQ(answers, "Trzymaj ");
+
+        held.down();
+        // Longer than a scan step: the scan waits on the held control.
+        StepFor(Seconds{1.5});
+        EXPECT_EQ(answers, "Trzymaj held Trzymaj ");
+        EXPECT_EQ(Highlighted(), "Trzymaj");
+        EXPECT_FALSE(screen.Find("Trzymaj")->IsPressed());
+        held.up();
+        StepFrames();
+        EXPECT_EQ(answers, "Trzymaj held Trzymaj ");
+        StepFor(Seconds{1.1});
+        EXPECT_EQ(Highlighted(), "Zwykły");
+    }
+}
+
+TEST_F(ScanningTest, AControlWithoutALongPressIsPressedAsTheSwitchGoesDownAndTheScanGoesOnWhileItIsHeld) {
+    ShowHoldable();
+    // One whose hold gives nothing but the loss of the press counts as one without.
+    for (const QString name : {"Zwykły", "Klawisz"}) {
+        SCOPED_TRACE(name.toStdString());
+        answers.clear();
+        WaitForHighlight(screen, name);
+        Down();
+        EXPECT_EQ(answers, name + " ");
+        StepFor(Seconds{1.1});
+        EXPECT_NE(Highlighted(), name);
+        Up();
+        EXPECT_EQ(answers, name + " ");
+    }
+}
+
+TEST_F(ScanningTest, InReversedModeHoldingGivesTheLongPressOfTheHighlightedControlAndAShortPressMovesOn) {
+    Choose("reversed_switch", "yes");
+    ShowHoldable();
+    for (int presses = 0; presses < 10 && Highlighted() != "Trzymaj"; ++presses) {
+        screen.Press(Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    Down();
+    // Past the time at which waiting would click.
+    StepFor(Seconds{1.5});
+    EXPECT_EQ(Highlighted(), "Trzymaj");
+    Up();
+    EXPECT_EQ(answers, "held Trzymaj ");
+
+    Down();
+    StepFor(Seconds{0.2});
+    Up();
+    EXPECT_EQ(Highlighted(), "Zwykły");
+    EXPECT_EQ(answers, "held Trzymaj ");
+}
+
+TEST_F(ScanningTest, AHoldThatTheWindowLosesTrackOfIsCalledOff) {
+    ShowHoldable();
+    WaitForHighlight(screen, "Trzymaj");
+    Down();
+    QFocusEvent lost(QEvent::FocusOut);
+    QCoreApplication::sendEvent(&window, &lost);
+    StepFor(Seconds{1.1});
+    EXPECT_FALSE(screen.Find("Trzymaj")->IsPressed());
+    EXPECT_NE(Highlighted(), "Trzymaj");
+    Up();
+    EXPECT_EQ(answers, "");
 }
 
 TEST_F(ScanningTest, HomeDeclinesTheDialogInSightButNotOneThatComesUpOnTheWay) {

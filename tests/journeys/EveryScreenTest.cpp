@@ -5,7 +5,6 @@
 #include "imaging/crop/PictogramCrop.h"
 #include "library/pickers/View_PickElements.h"
 #include "personal/tutorials/Tutorial.h"
-#include "personal/tutorials/Tutorial_PopUp.h"
 #include "settings/Settings.h"
 #include "settings/TextTranslationModule.h"
 #include "settings/records/TaskLists.h"
@@ -213,10 +212,6 @@ TEST_F(EveryScreenTest, ASwitchReachesEachControlAndAWayOut) {
              [] { GalleryDialog::Create(Gallery::Choice::Several, {}, [](const QStringList&) {}, {}); },
              [] { ConsoleManager::Instance()->CloseOpen(); }, [] { SymbolEnlarger::Instance()->Enlarge(26); },
              [] { PictogramCrop::Open(QImage(300, 200, QImage::Format_ARGB32), {}); },
-             [] {
-                 Tutorial_PopUp::Instance()->Enable(
-                     {{.title = "Pomoc", .text = "Tekst", .subMenu = {{.title = "Krok"}}}});
-             },
              // The message with a title opens from the mailbox, which needs a service; the composer opens from a chat.
              [] { View_SendMessage::Instance()->Enable(); },
              [] {

@@ -4,6 +4,7 @@
 #include "games/colour/ColourAreas.h"
 #include "games/match/CandyGame.h"
 #include "games/screen/View_Entertaiment.h"
+#include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
 #include "support/access/HandsFree.h"
 #include "support/journeys/Journey.h"
@@ -46,8 +47,8 @@ protected:
         return QString("%1, wiersz %2, kolumna %3").arg(Data::GetPictogramName(kind)).arg(cell.x + 1).arg(cell.y + 1);
     }
 
-    /// Two neighbours whose swap makes a run.
-    [[nodiscard]] static std::pair<match::Cell, match::Cell> MatchingSwap() {
+    /// Two neighbours whose swap makes a run; none when the board has no move.
+    [[nodiscard]] static std::optional<std::pair<match::Cell, match::Cell>> MatchingSwap() {
         const match::MatchBoard& board = Candy().Board();
         for (int index = 0; index < board.Kinds().size(); ++index) {
             const match::Cell a = board.CellAt(index);
@@ -58,12 +59,31 @@ protected:
                     swapped.SetKind(b, board.Kind(a));
                     QList<match::Cell> runs;
                     if (swapped.FindRuns(runs, CandyGame::kRightAmount)) {
-                        return {a, b};
+                        return std::pair{a, b};
                     }
                 }
             }
         }
-        throw std::logic_error("No move on the board");
+        return std::nullopt;
+    }
+
+    /// Waits for a settled board with a move on it. A deal may leave no move at all: the game then says so, and its
+    /// OK, chosen as `select` chooses, deals again.
+    [[nodiscard]] std::optional<std::pair<match::Cell, match::Cell>> SettledMove(
+        const std::function<void(const QString&)>& select) {
+        constexpr int kMostDeals = 10;
+        for (int deal = 0; deal < kMostDeals && CandyReady(); ++deal) {
+            if (const auto swap = MatchingSwap()) {
+                return swap;
+            }
+            Screen().Settle();
+            EXPECT_TRUE(Screen().Shows(TextTranslationModule::GetWord("Brak ruchów!")));
+            select("OK");
+        }
+        return std::nullopt;
+    }
+    [[nodiscard]] std::optional<std::pair<match::Cell, match::Cell>> SettledMoveBySwitch() {
+        return SettledMove([this](const QString& name) { SelectBySwitch(Screen(), name); });
     }
 };
 
@@ -80,7 +100,7 @@ TEST_F(GamesJourney, EachGameOpensFromTheGamesScreenInPolishAndEnglish) {
         EXPECT_TRUE(Screen().Shows(language == "Polish" ? "Brak" : "None"));
         Look("level");
         Tap("Graj");
-        ASSERT_TRUE(CandyReady());
+        ASSERT_TRUE(SettledMove([this](const QString& name) { Tap(name); }));
         EXPECT_EQ(Candy().Board().Size(), 6);
         EXPECT_EQ(Candy().Pictograms().size(), CandyGame::kMaxObjectsFromOneCategory);
         Look("match");
@@ -130,14 +150,16 @@ TEST_F(GamesJourney, MatchThreeIsPlayedBySwitchAlone) {
     for (const char* name : {"Gry", "Trzy w rzędzie", "Łatwy", "Graj"}) {
         SelectBySwitch(Screen(), name);
     }
-    ASSERT_TRUE(CandyReady());
-    const auto [a, b] = MatchingSwap();
+    const auto swap = SettledMoveBySwitch();
+    ASSERT_TRUE(swap);
+    const auto [a, b] = *swap;
     SelectBySwitch(Screen(), TileName(a));
     EXPECT_EQ(Candy().Selection(), a);
     Screen().Screenshot("games-switch-match");
     SelectBySwitch(Screen(), TileName(b));
     ASSERT_TRUE(StepUntil([] { return Candy().property("moves").toInt() == CandyGame::kMoves - 1; }));
-    ASSERT_TRUE(CandyReady());
+    // The cascade may leave no move either.
+    ASSERT_TRUE(SettledMoveBySwitch());
     SelectBySwitch(Screen(), "Zakończ grę");
     SelectBySwitch(Screen(), "Tak");
     EXPECT_TRUE(View_Menu::Instance()->IsActive());

@@ -1,5 +1,8 @@
+#include <QTest>
+
 #include "access/AccessSettings.h"
 #include "access/VirtualMouse.h"
+#include "communication/sentence/SentenceController.h"
 #include "support/access/HandsFree.h"
 #include "support/journeys/Journey.h"
 #include "support/settings/SettingsBench.h"
@@ -106,6 +109,40 @@ TEST_F(SwitchOrderTest, TheHomeMenuOffersItsModulesFirstAndTheBoardItsSymbolsWit
         EXPECT_EQ(round.names.mid(round.lastTile + 1, 2), QStringList({"Czytaj", afterReading}));
         EXPECT_EQ(round.names.mid(round.names.size() - 2), QStringList({"Tryb edycji", "Narzędzia"}));
     }
+}
+
+class SwitchHoldTest : public Journey {
+protected:
+    void HoldSwitchOn(const QString& name) {
+        WaitForHighlight(Screen(), name);
+        QTest::keyPress(&Stage::Instance()->Window(), Qt::Key_Enter, Qt::KeypadModifier);
+        StepFor(Seconds{0.8});
+        QTest::keyRelease(&Stage::Instance()->Window(), Qt::Key_Enter, Qt::KeypadModifier);
+        Screen().Settle();
+    }
+};
+
+TEST_F(SwitchHoldTest, HoldingTheSwitchOnASymbolOpensItLargeAndThePanelIsScannedBackToTheBoard) {
+    LaunchAtHome();
+    Choose("virtualMouse", "switchCtrl");
+    SelectBySwitch(Screen(), "Książka komunikacyjna");
+    const SentenceController& sentence = *SentenceController::Instance();
+
+    HoldSwitchOn("ja");
+    EXPECT_TRUE(Screen().Shows("JA"));
+    EXPECT_EQ(speech->last.text, "ja");
+    EXPECT_TRUE(sentence.IsEmpty());
+    Screen().Screenshot("switch-enlarged");
+    SelectBySwitch(Screen(), "Dodaj do wyrażenia");
+    EXPECT_FALSE(Screen().Shows("JA"));
+    EXPECT_EQ(sentence.GetSentence().trimmed(), "ja");
+
+    HoldSwitchOn("ty");
+    EXPECT_TRUE(Screen().Shows("TY"));
+    SelectBySwitch(Screen(), "Zamknij");
+    EXPECT_FALSE(Screen().Shows("TY"));
+    SelectBySwitch(Screen(), "tak");
+    EXPECT_EQ(sentence.GetSentence().trimmed(), "ja tak");
 }
 
 }  // namespace

@@ -1,15 +1,12 @@
-#include <csignal>
-
 #include <QDirIterator>
 #include <QRandomGenerator>
-
-#include <sys/resource.h>
 
 #include "framework/archive/Archivizer.h"
 #include "framework/encryption/Cryptography.h"
 #include "framework/files/DeferredSave.h"
 #include "platform/FolderSwap.h"
 #include "settings/language/Lang.h"
+#include "support/platform/FullDisk.h"
 #include "support/settings/SettingsBench.h"
 #include "web/backups/Backups.h"
 
@@ -28,23 +25,6 @@ QMap<QString, QByteArray> Contents(const QString& folder) {
     }
     return files;
 }
-
-/// Every write of this process fails as on a full disk while it lives.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit full{1, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit usual_{};
-};
 
 class BackupsTest : public SettingsBench {
 protected:

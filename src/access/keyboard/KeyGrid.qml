@@ -49,8 +49,11 @@ Item {
                         content: modelData.content
                         hasMore: modelData.additionalKeys.length > 0
                         checked: area.checkedKeys.includes(content) // qmllint disable unqualified
+                        // A key held down types nothing, with more letters or without; only where there are more
+                        // does a switch wait for the hold, so that it types a plain key the moment it goes down.
                         holdable: true
                         holdTime: 2
+                        switchHolds: hasMore
                         onActivated: area.press(content) // qmllint disable unqualified
                         onLongPressed: area.heldKey = hasMore ? key : null // qmllint disable unqualified
                     }

@@ -23,6 +23,10 @@ struct ScanTuning {
 
 /// Switch scanning: it highlights the controls of whatever is on top, one after another, and a press activates the
 /// highlighted one. It starts over when the screen changes under it. It exists while it is the access method.
+///
+/// A control that does something else when held, as a symbol opens large, waits for the switch to come up: held past
+/// the control's hold time it gives the long press, and let go sooner the ordinary press. Meanwhile the scan waits on
+/// it. Every other control is pressed the moment the switch goes down.
 class TimeButtonsSelector : public QObject {
 public:
     TimeButtonsSelector(RawInput& input, const ScanTuning& tuning);
@@ -41,7 +45,14 @@ private:
     void MoveOn();
     void Highlight(Selectable* control);
     void PlaceOutline() const;
-    bool OnPress(const QInputEvent& press);
+    bool OnSwitch(const QInputEvent& event);
+    void Press();
+    void Release();
+    void KeepHolding(Seconds dt);
+    /// The screen changed under the held control: its release does nothing.
+    void CancelHold();
+    /// The switch came up where we could not hear it.
+    void LetGo();
 
     RawInput& input_;
     ScanTuning tuning_;
@@ -53,6 +64,18 @@ private:
     /// Grids use their cells again, so a new name means a new control.
     QString currentName_;
     Seconds timer_{};
+
+    /// A key, or a negative number for a mouse button or a finger.
+    using Switch = int;
+    /// The switch that went down and has not come up yet.
+    std::optional<Switch> down_;
+    struct Hold {
+        QPointer<Selectable> control;
+        Seconds held{};
+        /// The long press was given, or the hold was called off: the release does nothing more.
+        bool over = false;
+    };
+    std::optional<Hold> hold_;
 };
 
 }  // namespace ovra

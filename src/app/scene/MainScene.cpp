@@ -28,6 +28,7 @@ void BuildMainScene(const SceneContext& context) {
     AddChat(context);
     AddCloud(context);
     AddCatalogue(context);
+    AddHelpSteps(context);
 }
 
 }  // namespace ovra

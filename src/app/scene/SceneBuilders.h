@@ -58,5 +58,7 @@ void AddCloud(const SceneContext& context);
 /// The catalogue and the detail of its resources, on the community screen.
 void AddCatalogue(const SceneContext& context);
 void AddImaging(const SceneContext& context);
+/// Last, when every screen that has help steps exists.
+void AddHelpSteps(const SceneContext& context);
 
 }  // namespace ovra

@@ -23,6 +23,9 @@ ScreenPage {
         SentenceBar {
             id: sentence
 
+            // The help draws these three.
+            objectName: "sentenceBar"
+
             // Nothing is said in edit mode, and a small window needs the room for the symbols.
             readonly property bool wanted: page.view.sentenceBarVisible && !(page.view.inEditMode && Theme.compact)
 
@@ -34,6 +37,8 @@ ScreenPage {
 
         Item {
             id: symbols
+
+            objectName: "boardSymbols"
 
             x: page.margin / 2
             y: (sentence.wanted ? sentence.y + sentence.height : 0) + page.margin / 2
@@ -69,6 +74,8 @@ ScreenPage {
 
     Item {
         id: foot
+
+        objectName: "boardFoot"
 
         x: page.margin
         y: page.height - height - page.margin

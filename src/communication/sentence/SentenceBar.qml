@@ -24,6 +24,8 @@ Item {
     ActionButton {
         id: read
 
+        // The help draws it.
+        objectName: "sentenceRead"
         x: bar.big ? 0 : bar.width - width
         y: bar.narrow && !bar.big ? bar.height - height : 0
         width: bar.big && !bar.narrow ? Theme.px(140) : bar.keyWidth
@@ -77,6 +79,7 @@ Item {
     SentenceDeleteButton {
         id: erase
 
+        objectName: "sentenceErase"
         x: bar.width - width - (bar.narrow && !bar.big ? width + bar.padding : 0)
         y: bar.height - height
         width: bar.keyWidth

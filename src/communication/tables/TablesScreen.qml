@@ -21,6 +21,9 @@ ScreenPage {
         TableBar {
             id: bar
 
+            // The help draws these two.
+            objectName: "tableBar"
+
             x: page.margin
             y: page.margin
             width: page.width - 2 * page.margin
@@ -30,6 +33,7 @@ ScreenPage {
         }
 
         SymbolGrid {
+            objectName: "tablePhrases"
             x: page.margin / 2
             y: bar.visible ? bar.y + bar.height + x : x
             width: content.width - 2 * x

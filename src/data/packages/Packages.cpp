@@ -34,15 +34,33 @@ void AskBeforeOverwriting(const QString& path, bool alwaysOverwrite, const VoidM
 }
 
 void Write(const PackageContent& content, const QString& path, const StringMethod& progress,
-           const BoolMethod& callback) {
+           const Packages::ExportMethod& callback) {
     Archivizer::PackArchive(Packages::Instance(), content.header, content.folder, content.files, path, progress,
                             callback);
+}
+
+Packages::ExportMethod Succeeded(BoolMethod callback) {
+    return [callback = std::move(callback)](const WriteResult& result) {
+        if (callback) {
+            callback(static_cast<bool>(result));
+        }
+    };
 }
 
 }  // namespace
 
 void Packages::ExportCmdPackage(const QObject* owner, const CommandView& table, const QString& exportPath,
                                 BoolMethod callback, StringMethod progress, bool alwaysOverwrite) {
+    ExportCmdPackage(owner, table, exportPath, Succeeded(std::move(callback)), std::move(progress), alwaysOverwrite);
+}
+
+void Packages::ExportDrtPackage(const QObject* owner, const QString& drtID, const QString& exportPath,
+                                BoolMethod callback, StringMethod progress, bool alwaysOverwrite) {
+    ExportDrtPackage(owner, drtID, exportPath, Succeeded(std::move(callback)), std::move(progress), alwaysOverwrite);
+}
+
+void Packages::ExportCmdPackage(const QObject* owner, const CommandView& table, const QString& exportPath,
+                                ExportMethod callback, StringMethod progress, bool alwaysOverwrite) {
     callback = Guarded(owner, callback);
     progress = Guarded(owner, progress);
     AskBeforeOverwriting(exportPath, alwaysOverwrite,
@@ -50,13 +68,13 @@ void Packages::ExportCmdPackage(const QObject* owner, const CommandView& table, 
 }
 
 void Packages::ExportDrtPackage(const QObject* owner, const QString& drtID, const QString& exportPath,
-                                BoolMethod callback, StringMethod progress, bool alwaysOverwrite) {
+                                ExportMethod callback, StringMethod progress, bool alwaysOverwrite) {
     callback = Guarded(owner, callback);
     progress = Guarded(owner, progress);
     AskBeforeOverwriting(exportPath, alwaysOverwrite, [=] {
         const ViewPtr view = Data::GetView(drtID);
         if (!view) {
-            callback(false);
+            callback(WriteFailure(exportPath, "There is no view " + drtID));
             return;
         }
         view->ClearMissings();

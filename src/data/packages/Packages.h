@@ -16,6 +16,8 @@ class Packages : public QObject, public Published<Packages> {
 public:
     /// Gets the package's header, or none when nothing was imported.
     using HeaderMethod = Archivizer::HeaderMethod;
+    /// Learns why the package could not be written, or nothing on success.
+    using ExportMethod = Archivizer::PackMethod;
 
     /// An existing file is replaced only with `alwaysOverwrite` or the user's consent. Without it, there is no
     /// callback.
@@ -23,6 +25,11 @@ public:
                                  BoolMethod callback, StringMethod progress = {}, bool alwaysOverwrite = false);
     static void ExportDrtPackage(const QObject* owner, const QString& drtID, const QString& exportPath,
                                  BoolMethod callback, StringMethod progress = {}, bool alwaysOverwrite = false);
+    /// The same, for a caller that tells the user why a package could not be written.
+    static void ExportCmdPackage(const QObject* owner, const CommandView& table, const QString& exportPath,
+                                 ExportMethod callback, StringMethod progress = {}, bool alwaysOverwrite = false);
+    static void ExportDrtPackage(const QObject* owner, const QString& drtID, const QString& exportPath,
+                                 ExportMethod callback, StringMethod progress = {}, bool alwaysOverwrite = false);
 
     /// The package's own symbols become new ones of this device, in a catalog named after it.
     static void ImportCmdPackage(const QObject* owner, const QString& packagePath, HeaderMethod callback,

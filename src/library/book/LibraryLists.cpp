@@ -64,23 +64,63 @@ InitEntries ListedSymbols(const PictogramTable& symbols, int folderID, bool cata
 }
 
 void NameIndex::Build(const PictogramTable& symbols) {
-    names_.clear();
+    Clear();
     names_.reserve(symbols.Size());
     for (const auto& [id, symbol] : symbols) {
         if (!symbol->Parents.isEmpty()) {
-            names_.emplace_back(symbol->GetName().toCaseFolded(), symbol);
+            QString folded = symbol->GetName().toCaseFolded();
+            const quint64 letters = LettersOf(folded);
+            names_.push_back({.folded = std::move(folded), .letters = letters, .symbol = symbol});
         }
     }
 }
 
-InitEntries NameIndex::Matching(const PictogramTable& symbols, const QString& search) const {
+void NameIndex::Clear() {
+    names_.clear();
+    lastSearch_.clear();
+    lastFound_.clear();
+}
+
+quint64 NameIndex::LettersOf(QStringView folded) {
+    constexpr int kBits = 64;
+    quint64 letters = 0;
+    for (const QChar letter : folded) {
+        letters |= quint64{1} << (letter.unicode() % kBits);
+    }
+    return letters;
+}
+
+InitEntries NameIndex::Matching(const PictogramTable& symbols, const QString& search) {
     const QString folded = search.toCaseFolded();
+    const quint64 letters = LettersOf(folded);
+    std::vector<qsizetype> found;
+    const auto consider = [&](qsizetype place) {
+        const Name& name = names_[static_cast<std::size_t>(place)];
+        if ((name.letters & letters) == letters && name.folded.contains(folded)) {
+            found.push_back(place);
+        }
+    };
+    // Whatever holds this search holds the last one too.
+    if (!lastSearch_.isEmpty() && folded.contains(lastSearch_)) {
+        found.reserve(lastFound_.size());
+        for (const qsizetype place : lastFound_) {
+            consider(place);
+        }
+    } else {
+        for (qsizetype place = 0; place < std::ssize(names_); ++place) {
+            consider(place);
+        }
+    }
     InitEntries entries;
-    for (const auto& [name, symbol] : names_) {
-        if (name.contains(folded) && symbols.Value(symbol->id) == symbol) {
+    entries.reserve(static_cast<qsizetype>(found.size()));
+    for (const qsizetype place : found) {
+        const PictogramPtr& symbol = names_[static_cast<std::size_t>(place)].symbol;
+        if (const PictogramPtr* stored = symbols.Find(symbol->id); stored && *stored == symbol) {
             entries.append(symbol);
         }
     }
+    lastSearch_ = folded;
+    lastFound_ = std::move(found);
     return entries;
 }
 

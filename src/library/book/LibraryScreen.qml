@@ -18,6 +18,8 @@ ScreenPage {
         spacing: page.margin
 
         RowLayout {
+            // The help draws this row and the symbols.
+            objectName: "libraryTools"
             // Full screen gives its room to the symbols.
             visible: !page.view.fullscreenMode
             spacing: Theme.gap
@@ -75,6 +77,7 @@ ScreenPage {
         }
 
         Item {
+            objectName: "librarySymbols"
             Layout.fillWidth: true
             Layout.fillHeight: true
 

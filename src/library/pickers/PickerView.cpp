@@ -34,9 +34,10 @@ void PickerView::Search(const QString& text) {
     }
 }
 
-void PickerView::Open(const QString& title, GridSetup setup) {
+void PickerView::Open(const QString& title, GridSetup setup, QStringList titleValues) {
     ++openings_;
     title_ = title;
+    titleValues_ = std::move(titleValues);
     searchText_.clear();
     emit searchTextChanged();
     emit opened();

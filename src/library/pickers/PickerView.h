@@ -12,6 +12,8 @@ class PickerView : public ovra::ViewContainer {
     QML_UNCREATABLE("A component of the scene")
     /// A Polish source.
     Q_PROPERTY(QString title MEMBER title_ NOTIFY opened)
+    /// Fill the "{0}", "{1}"... of the translated title.
+    Q_PROPERTY(QStringList titleValues MEMBER titleValues_ NOTIFY opened)
     Q_PROPERTY(QString searchText READ SearchText WRITE Search NOTIFY searchTextChanged)
 
 public:
@@ -31,7 +33,7 @@ signals:
 
 protected:
     /// Shows the picker with its grid. Both pickers keep their grid's settings under one name.
-    void Open(const QString& title, GridSetup setup);
+    void Open(const QString& title, GridSetup setup, QStringList titleValues = {});
     /// Runs the caller's callback and closes, unless that has opened the picker anew.
     void Answer(const VoidMethod& callback);
     /// The entries whose names hold the search text.
@@ -41,6 +43,7 @@ protected:
 
 private:
     QString title_;
+    QStringList titleValues_;
     QString searchText_;
     int openings_ = 0;
     bool toolsBefore_ = false;

@@ -56,11 +56,13 @@ void View_PickElements::Pick(PickRequest request) {
     emit chosenChanged();
 
     // Only where a tap opens a folder does it look like one.
-    Open(request_.title, {.generator = [this](int folderID) { return EntriesOf(folderID); },
-                          .rows = 3,
-                          .cols = 3,
-                          .onClick = [this](GridElement& cell) { OnElementClick(EntryPtr(cell.Entry())); },
-                          .cellTemplate = {.rules = {.respectHierarchy = request_.catalogMode}}});
+    Open(request_.title,
+         {.generator = [this](int folderID) { return EntriesOf(folderID); },
+          .rows = 3,
+          .cols = 3,
+          .onClick = [this](GridElement& cell) { OnElementClick(EntryPtr(cell.Entry())); },
+          .cellTemplate = {.rules = {.respectHierarchy = request_.catalogMode}}},
+         request_.titleValues);
 }
 
 void View_PickElements::Complete() {

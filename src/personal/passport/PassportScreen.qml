@@ -15,6 +15,8 @@ ScreenPage {
         spacing: Theme.compact ? Theme.gapSmall : Theme.gap
 
         RowLayout {
+            // The help draws these parts.
+            objectName: "passportGreeting"
             spacing: Theme.gap
 
             Selectable {
@@ -68,6 +70,7 @@ ScreenPage {
         }
 
         RowLayout {
+            objectName: "passportDescription"
             spacing: Theme.gap
 
             DescriptionField {
@@ -86,6 +89,7 @@ ScreenPage {
         }
 
         PassportStrip {
+            objectName: "passportLikes"
             Layout.fillWidth: true
             Layout.fillHeight: true
             heading: Texts.tr("Lubię")

@@ -17,6 +17,8 @@ ScreenPage {
         spacing: page.margin
 
         RowLayout {
+            // The help draws the tabs.
+            objectName: "taskTabs"
             Layout.fillHeight: false
             spacing: Theme.gapSmall
 

@@ -28,7 +28,7 @@ Surface {
             RowLayout {
                 spacing: Theme.gap
 
-                IconBadge { icon: Icons.help }
+                IconBadge { icon: Icons.tips }
                 Label {
                     id: heading
 
@@ -97,10 +97,11 @@ Surface {
 
                     ImageItem {
                         Layout.fillWidth: true
-                        Layout.fillHeight: true
+                        // Above the text it takes what its proportions need, and the text has the rest.
+                        Layout.fillHeight: panel.view.pictureBeside
                         // Half of the room, beside the text or above it.
                         Layout.preferredWidth: panel.view.pictureBeside ? parent.width / 2 : -1
-                        Layout.preferredHeight: panel.view.pictureBeside ? -1 : parent.height / 2
+                        Layout.preferredHeight: panel.view.pictureBeside ? -1 : Math.min(parent.height / 2, parent.width * panel.view.pictureAspect)
                         visible: panel.view.hasPicture
                         scale: panel.view.pictureScale
                         // Qt 6.4's linter does not know QImage, which the item takes as it is.

@@ -9,8 +9,20 @@
 namespace ovra {
 namespace {
 
-/// The background of a drawn element, dark so that the element stands out.
-const QColor kRenderBackground(17, 21, 32);
+/// The background of a drawn element: the ground that the screens stand on (the theme's `ground`). Titles and
+/// tool rows lie on it without a card of their own, and their dark ink would vanish on a dark one.
+const QColor kRenderBackground(0xF6, 0xF3, 0xEC);
+
+/// The step with its element, where it names one of the screen's QML that is on show.
+TutorialStep Resolved(TutorialStep step, const View* view) {
+    if (!step.toHighlight && !step.highlightName.isEmpty() && view && view->Item()) {
+        auto* item = view->Item()->findChild<QQuickItem*>(step.highlightName);
+        if (item && item->isVisible() && item->width() > 0 && item->height() > 0) {
+            step.toHighlight = item;
+        }
+    }
+    return step;
+}
 
 }  // namespace
 
@@ -20,6 +32,7 @@ Tutorial_PopUp::Tutorial_PopUp() : SubView("Ovra/Personal/tutorials/HelpPanel.qm
             Disable();
         }
     });
+    connect(View_LeftMenu::Instance(), &View_LeftMenu::helpStepsRequested, this, [this] { Enable(); });
 }
 
 void Tutorial_PopUp::Enable(const QList<TutorialStep>& steps) {
@@ -34,10 +47,10 @@ void Tutorial_PopUp::Enable(const QList<TutorialStep>& steps) {
     const QString screen = view ? TextTranslationModule::GetWord(view->Info().title) : QString();
     title_ = Fill(TextTranslationModule::GetWord("Pomoc dla: <i>{0}</i>"_pl), {screen.toHtmlEscaped()});
     for (const TutorialStep& step : steps) {
-        rows_.append(step);
+        rows_.append(Resolved(step, view));
         submenu_.append(false);
         for (const TutorialStep& subStep : step.subMenu) {
-            rows_.append(subStep);
+            rows_.append(Resolved(subStep, view));
             submenu_.append(true);
         }
     }

@@ -24,6 +24,8 @@ class Tutorial_PopUp : public ovra::SubView, public Published<Tutorial_PopUp> {
     Q_PROPERTY(QImage picture READ Picture NOTIFY chapterChanged)
     Q_PROPERTY(bool hasPicture READ HasPicture NOTIFY chapterChanged)
     Q_PROPERTY(double pictureScale READ PictureScale NOTIFY chapterChanged)
+    /// Height over width, so that a wide picture takes no more room than it needs; 0 without one.
+    Q_PROPERTY(double pictureAspect READ PictureAspect NOTIFY chapterChanged)
 
 public:
     /// The height of a rendered element.
@@ -57,6 +59,9 @@ private:
     [[nodiscard]] const QImage& Picture() const { return picture_; }
     [[nodiscard]] bool HasPicture() const { return !picture_.isNull(); }
     [[nodiscard]] double PictureScale() const;
+    [[nodiscard]] double PictureAspect() const {
+        return HasPicture() ? double(picture_.height()) / std::max(1, picture_.width()) : 0.0;
+    }
     void ClearSlot();
 
     QString title_;

@@ -128,6 +128,7 @@ QtObject {
     readonly property string tableSet: "library_add"
     readonly property string tap: "touch_app"
     readonly property string tasks: "checklist"
+    readonly property string tips: "tips_and_updates"
     readonly property string toEnd: "last_page"
     readonly property string today: "today"
     readonly property string trophy: "emoji_events"

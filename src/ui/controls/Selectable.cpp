@@ -25,6 +25,13 @@ void Selectable::Activate() {
     Fire();
 }
 
+void Selectable::LongPress() {
+    if (holdable_ && isEnabled() && isVisible()) {
+        SetPressed(false);
+        emit longPressed();
+    }
+}
+
 void Selectable::SetScanOrder(int order) {
     if (std::exchange(scanOrder_, order) != order) {
         emit scanOrderChanged();

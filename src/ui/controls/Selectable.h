@@ -29,6 +29,9 @@ class Selectable : public QQuickItem {
     Q_PROPERTY(bool holdable MEMBER holdable_ NOTIFY holdableChanged)
     /// In seconds.
     Q_PROPERTY(double holdTime MEMBER holdTime_ NOTIFY holdableChanged)
+    /// Whether a switch held on a holdable control waits for its long press too. Off where the long press only keeps
+    /// the press from counting, so that a switch presses the control the moment it goes down.
+    Q_PROPERTY(bool switchHolds MEMBER switchHolds_ NOTIFY holdableChanged)
     /// Lower values are scanned first; equal ones in the order of the item tree. Usually a `ScanPlace`.
     Q_PROPERTY(int scanOrder READ ScanOrder WRITE SetScanOrder NOTIFY scanOrderChanged)
     /// Scanned first on every surface, as the way out is.
@@ -60,6 +63,10 @@ public:
     explicit Selectable(QQuickItem* parent = nullptr);
 
     Q_INVOKABLE void Activate();
+    /// What holding it does, for a switch held on it for `holdTime`. Nothing when it has no long press.
+    void LongPress();
+    /// Shows it pressed while a switch is held on it, as a finger would.
+    void ShowHeld(bool held) { SetPressed(held); }
 
     [[nodiscard]] const QString& Name() const { return name_; }
     [[nodiscard]] int ScanOrder() const { return scanOrder_; }
@@ -67,6 +74,9 @@ public:
     [[nodiscard]] bool IsGlobal() const { return global_; }
     [[nodiscard]] bool IsScanned() const { return scanned_; }
     [[nodiscard]] bool IsPressed() const { return pressed_; }
+    /// Whether a switch held on it gives its long press, and so its ordinary press only when the switch comes up.
+    [[nodiscard]] bool HoldsForSwitch() const { return holdable_ && switchHolds_; }
+    [[nodiscard]] Seconds HoldTime() const { return Seconds{holdTime_}; }
     [[nodiscard]] bool IsHovered() const { return hovered_; }
     /// Its place in the window.
     [[nodiscard]] QRectF Rectangle() const { return mapRectToScene(boundingRect()); }
@@ -107,6 +117,7 @@ private:
     bool guarded_ = false;
     bool holdable_ = false;
     double holdTime_ = kHoldTime.count();
+    bool switchHolds_ = true;
     int scanOrder_ = 0;
     bool global_ = false;
     bool scanned_ = true;

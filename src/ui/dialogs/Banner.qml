@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Ovra.Ui
 
-// One that stays until it is tapped is scanned with every screen.
+// One that stays until it is tapped is scanned with every screen. One that goes by itself is not scanned at all: a
+// switch user would only lose steps on it, or choose it as it goes.
 Selectable {
     id: banner
 
@@ -11,6 +12,7 @@ Selectable {
 
     name: dialog.title
     global: dialog.lasting
+    scanned: dialog.lasting
     width: parent.width
     height: row.implicitHeight + 2 * Theme.gapSmall
     onActivated: dialog.OnClick()
@@ -29,6 +31,11 @@ Selectable {
 
         Icon { name: Icons.info; color: banner.ink }
         Label { Layout.fillWidth: true; text: banner.name; color: banner.ink }
-        ActionButton { icon: Icons.speak; name: Texts.tr("Przeczytaj na głos"); onActivated: banner.dialog.ReadMessage() }
+        ActionButton {
+            icon: Icons.speak
+            name: Texts.tr("Przeczytaj na głos")
+            scanned: banner.dialog.lasting
+            onActivated: banner.dialog.ReadMessage()
+        }
     }
 }

@@ -29,7 +29,9 @@ QString WhatFailed(FileFailure::Step step) {
     return {};
 }
 
-QString Why(FileFault fault) {
+}  // namespace
+
+QString WhyNotWritten(FileFault fault) {
     switch (fault) {
         case FileFault::NoRoom:
             return "Na dysku brakuje miejsca."_pl;
@@ -44,8 +46,6 @@ QString Why(FileFault fault) {
     return "Przyczyna jest nieznana."_pl;
 }
 
-}  // namespace
-
 Dialogs::Dialogs() : banners_(Stage::Show(Layer::Notice, "Ovra/Ui/dialogs/BannerColumn.qml")) {}
 
 void Dialogs::Inform(const QString& title, const QString& message, VoidMethod onAccept, InfoType type) {
@@ -58,7 +58,7 @@ void Dialogs::Warn(const QString& message) {
 
 void Dialogs::ReportFileFailure(const FileFailure& failure) {
     const QString what = Fill(TextTranslationModule::GetWord(WhatFailed(failure.step)), {failure.name});
-    Warn(what + u'\n' + TextTranslationModule::GetWord(Why(failure.fault)));
+    Warn(what + u'\n' + TextTranslationModule::GetWord(WhyNotWritten(failure.fault)));
 }
 
 void Dialogs::ReportDamagedFile(const QString& path) {

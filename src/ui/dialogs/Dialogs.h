@@ -9,6 +9,9 @@
 
 namespace ovra {
 
+/// Why a file could not be written, as a Polish source.
+[[nodiscard]] QString WhyNotWritten(FileFault fault);
+
 /// Owns the open dialogs and the busy bar, and opens them for the layers below the screens.
 class Dialogs : public QObject, public Notices, public Published<Dialogs> {
     Q_OBJECT

@@ -28,6 +28,8 @@ struct PickRequest {
     bool showMainCatalog = false;
     /// A Polish source.
     QString title;
+    /// Fill the "{0}", "{1}"... of the translated title.
+    QStringList titleValues;
     /// Walks a tree instead of showing a tab's list.
     bool catalogMode = false;
     /// The tree is that of the symbols, and not the current book.

@@ -19,6 +19,8 @@ ScreenPage {
         columnSpacing: page.margin
 
         GridLayout {
+            // The help draws the categories.
+            objectName: "settingsCategories"
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: Theme.portrait
             Layout.fillHeight: false
@@ -84,6 +86,7 @@ ScreenPage {
             }
 
             RowLayout {
+                objectName: "settingsButtons"
                 Layout.alignment: Qt.AlignRight
                 Layout.maximumWidth: Theme.portrait ? page.width : Theme.px(520)
                 Layout.fillHeight: false

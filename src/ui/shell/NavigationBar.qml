@@ -92,6 +92,7 @@ Item {
                 name: Texts.tr("Pobierz nową wersję")
                 onActivated: root.bar.NewVersionButton()
             }
+            BarButton { visible: root.bar.hasHelpSteps; icon: Icons.tips; name: Texts.tr("Wskazówki"); onActivated: root.bar.HelpStepsButton() }
             BarButton { visible: root.bar.hasInfo; icon: Icons.help; name: Texts.tr("Pomoc"); onActivated: root.bar.InfoButton() }
             BarButton {
                 visible: root.bar.hasTopBar

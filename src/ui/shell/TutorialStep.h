@@ -21,6 +21,9 @@ struct TutorialStep {
     LayoutType layout = LayoutType::NORMAL;
     /// An element of the screen that the chapter is about, drawn as its picture.
     QPointer<QQuickItem> toHighlight;
+    /// Or the `objectName` of that element within the screen's QML, which is made only when the screen is first shown:
+    /// the help looks it up as it opens, and draws nothing when it is not on show.
+    QString highlightName;
     QVector3D imageScale{1, 1, 1};
     QList<TutorialStep> subMenu;
     /// A fixed picture, for a chapter without an element to draw.

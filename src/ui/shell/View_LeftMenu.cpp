@@ -93,6 +93,12 @@ void View_LeftMenu::InfoButton() {
     }
 }
 
+void View_LeftMenu::HelpStepsButton() {
+    if (HasHelpSteps()) {
+        emit helpStepsRequested();
+    }
+}
+
 void View_LeftMenu::EnableWideMenu() {
     if (!menu_.isEmpty()) {
         wideMenu_ = Stage::Show(Layer::Popup, "Ovra/Ui/shell/WideMenu.qml", {{"bar", QVariant::fromValue(this)}});

@@ -17,6 +17,7 @@ class View_LeftMenu : public QObject, public Published<View_LeftMenu> {
     Q_PROPERTY(bool editable READ IsEditable NOTIFY viewChanged)
     Q_PROPERTY(bool hasTopBar READ HasTopBar NOTIFY viewChanged)
     Q_PROPERTY(bool hasInfo READ HasInfo NOTIFY viewChanged)
+    Q_PROPERTY(bool hasHelpSteps READ HasHelpSteps NOTIFY viewChanged)
     Q_PROPERTY(bool newVersion MEMBER newVersion_ NOTIFY newVersionChanged)
 
 public:
@@ -44,6 +45,8 @@ public:
     Q_INVOKABLE void EditButton();
     Q_INVOKABLE void FullscreenButton();
     Q_INVOKABLE void InfoButton();
+    /// Asks for the help steps of the current screen.
+    Q_INVOKABLE void HelpStepsButton();
 
     Q_INVOKABLE void EnableWideMenu();
     Q_INVOKABLE void DisableWideMenu();
@@ -56,6 +59,8 @@ public:
 signals:
     /// Pickers, help panels and the keyboard close on this.
     void wentHome();
+    /// The context help opens on this, with the current screen's steps.
+    void helpStepsRequested();
     void newVersionRequested();
 
     void viewChanged();
@@ -71,6 +76,9 @@ private:
     [[nodiscard]] bool HasTopBar() const { return hasTools_ && actualView_ && actualView_->Info().hasTopBar; }
     [[nodiscard]] bool HasInfo() const {
         return hasTools_ && actualView_ && !actualView_->Info().tutorialLink.isEmpty();
+    }
+    [[nodiscard]] bool HasHelpSteps() const {
+        return hasTools_ && actualView_ && !actualView_->TutorialList().isEmpty();
     }
 
     QPointer<View> actualView_;

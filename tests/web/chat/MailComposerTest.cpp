@@ -79,6 +79,7 @@ TEST_F(MailComposerTest, AFriendChosenTwiceIsOneRecipientAndEachGetsTheMessage) 
 
 TEST_F(MailComposerTest, ASentenceTravelsAsWordsAndAPictureAndAnEmptyChoiceTakesItAway) {
     screen.Tap("Wybierz piktogramy");
+    EXPECT_TRUE(screen.Shows("Wybierz wyrażenie (max. 10 piktogramów)"));
     for (const char* symbol : {"ja", "nie"}) {
         screen.Tap(symbol);
     }

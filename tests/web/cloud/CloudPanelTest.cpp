@@ -5,6 +5,7 @@
 #include "data/packages/Packages.h"
 #include "platform/Profile.h"
 #include "settings/language/Lang.h"
+#include "support/platform/FullDisk.h"
 #include "ui/dialogs/LoadBar.h"
 #include "web/cloud/CloudBench.h"
 
@@ -211,6 +212,27 @@ TEST_F(CloudPanel, AFailedExportSaysSoAndLeavesNothingBehind) {
     EXPECT_THAT(Panel().CloudTiles(), IsEmpty());
 }
 
+TEST_F(CloudPanel, APackageThatAFullDiskCannotTakeIsToldWithTheReason) {
+    AddTable("Zakupy", {"Poproszę chleb"});
+    const ViewPtr board = Data::GetView(Data::GetViewsIDs().value(0));
+    ASSERT_TRUE(board);
+    OpenCloud();
+    for (const auto& [tile, failure] : {std::pair<QString, QString>{"Zakupy", "Nie wysłano tablicy."},
+                                        {board->GetName(), "Nie wysłano struktury."}}) {
+        SCOPED_TRACE(tile.toStdString());
+        screen.Tap(tile);
+        {
+            const FullDisk full;
+            Confirm("Chcesz umieścić zasób w chmurze?");
+            ASSERT_TRUE(StepUntil([] { return !LoadBar::IsActive(); }));
+        }
+        Acknowledge(failure + "\nNa dysku brakuje miejsca.");
+    }
+    EXPECT_FALSE(QFile::exists(Profile::DataPath("tempCommunicationTable.gzip")));
+    EXPECT_FALSE(QFile::exists(Profile::DataPath("tempBook.gzip")));
+    EXPECT_THAT(Panel().CloudTiles(), IsEmpty());
+}
+
 TEST_F(CloudPanel, WithoutTheServiceTheStatusFailsTheLoaderGoesAndTheCloudListSaysWhy) {
     service.reset();
     Home().Enable();
@@ -290,16 +312,18 @@ TEST_F(CloudPanel, SearchKeepsTheLetterCaseAndTheGridGivesEachTileAQuarter) {
 }
 
 // Square tiles get smaller when the scroll buttons take their room, so that the grid might fit without them: the
-// buttons must not come and go for ever at such a size.
+// buttons must not come and go for ever at such a size, nor while rows are laid out anew for a new width.
 TEST_F(CloudPanel, TheGridsScrollButtonsSettleAtEverySize) {
     for (int table = 0; table < 9; ++table) {
         AddTable(QString("Tabela %1").arg(table), {"Tak"});
     }
     OpenCloud();
-    screen.Tap("Siatka");
-    for (int width = 640; width <= 1280; width += 8) {
-        screen.Resize(QSize(width, 800));
-        screen.Settle();
+    for (const QString display : {"Siatka", "Lista"}) {
+        screen.Tap(display);
+        for (int width = 640; width <= 1280; width += 8) {
+            screen.Resize(QSize(width, 800 - (width % 64)));
+            screen.Settle();
+        }
     }
 }
 

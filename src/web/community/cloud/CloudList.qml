@@ -13,6 +13,7 @@ ColumnLayout {
     property string emptyText
 
     readonly property bool asList: view.displayAsList
+    readonly property real rowHeight: Theme.target + 3 * Theme.gapSmall
 
     spacing: Theme.gapSmall
 
@@ -43,7 +44,7 @@ ColumnLayout {
             width: parent.width - (buttons.visible ? buttons.width + Theme.gapSmall : 0)
             height: parent.height
             cellWidth: list.asList ? width : Math.floor(width / list.view.columnCount)
-            cellHeight: list.asList ? Theme.target + 3 * Theme.gapSmall : cellWidth
+            cellHeight: list.asList ? list.rowHeight : cellWidth
             cacheBuffer: 0
             currentIndex: -1
             boundsBehavior: Flickable.StopAtBounds
@@ -96,10 +97,12 @@ ColumnLayout {
             height: parent.height
             view: grid
             // Square tiles shrink when the buttons take their room, so whether the grid needs them is asked of the
-            // whole width: asked of the grid's own, they would hide and show for ever at some sizes.
-            visible: (list.asList ? grid.contentHeight
-                                  : Math.ceil(grid.count / list.view.columnCount)
-                                    * Math.floor(parent.width / list.view.columnCount)) > grid.height + 1
+            // whole width: asked of the grid's own, they would hide and show for ever at some sizes. Rows are counted
+            // from the tiles rather than read from the view, whose content passes through other heights while it is
+            // laid out anew for its new width.
+            visible: (list.asList ? list.tiles.length * list.rowHeight
+                                  : Math.ceil(list.tiles.length / list.view.columnCount)
+                                    * Math.floor(parent.width / list.view.columnCount)) > parent.height + 1
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QSet>
 
+#include "platform/AtomicFile.h"
 #include "platform/Json.h"
 #include "ui/dialogs/ListController.h"
 #include "ui/shell/SubView.h"
@@ -180,8 +181,10 @@ private:
         QString path;
         double size = 0;
     };
-    /// Runs `exportTo`, which makes the package at `upload.path` and says whether it did, then sends its bytes.
-    void ExportAndSend(const PackageUpload& upload, const std::function<void(BoolMethod)>& exportTo);
+    /// Learns why a package could not be written, or nothing on success.
+    using PackageMade = std::function<void(WriteResult)>;
+    /// Runs `exportTo`, which makes the package at `upload.path` and says why it could not, then sends its bytes.
+    void ExportAndSend(const PackageUpload& upload, const std::function<void(PackageMade)>& exportTo);
     void UploadPictogram(int pictogramID, double size);
     void Download(const ServerResource& resource);
     void Delete(const ServerResource& resource);

@@ -10,6 +10,7 @@
 #include "settings/TextTranslationModule.h"
 #include "settings/UserConfig.h"
 #include "settings/language/Lang.h"
+#include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/LoadBar.h"
 #include "ui/dialogs/PopUpYesNo.h"
@@ -280,7 +281,7 @@ void Resources_Mine::UploadTable(int index, double size) {
     }
     const PackageUpload upload{
         table.name, description, kTable, "Tablica", "Nie wysłano tablicy."_pl, Profile::DataPath(kTableUpload), size};
-    ExportAndSend(upload, [this, table, path = upload.path](BoolMethod done) {
+    ExportAndSend(upload, [this, table, path = upload.path](PackageMade done) {
         Packages::ExportCmdPackage(this, table, path, std::move(done), {}, true);
     });
 }
@@ -295,19 +296,25 @@ void Resources_Mine::UploadView(const QString& viewID, double size) {
         "Struktura wyrażeń " + name + " z przygotowanymi katalogami i piktogramami.\nZawiera m.in. katalogi:";
     const PackageUpload upload{
         name, description, kStructure, "Struktura", "Nie wysłano struktury."_pl, Profile::DataPath(kViewUpload), size};
-    ExportAndSend(upload, [this, viewID, path = upload.path](BoolMethod done) {
+    ExportAndSend(upload, [this, viewID, path = upload.path](PackageMade done) {
         Packages::ExportDrtPackage(this, viewID, path, std::move(done), {}, true);
     });
 }
 
-void Resources_Mine::ExportAndSend(const PackageUpload& upload, const std::function<void(BoolMethod)>& exportTo) {
+void Resources_Mine::ExportAndSend(const PackageUpload& upload, const std::function<void(PackageMade)>& exportTo) {
     const QString busy = FirstUpper(Lang::Get("exporting"));
     LoadBar::Run(busy);
-    exportTo([this, busy, upload](bool exported) {
+    exportTo([this, busy, upload](const WriteResult& exported) {
         LoadBar::Stop(busy);
-        const auto bytes = exported ? TakePackage(upload.path) : std::nullopt;
-        if (!bytes) {
+        if (!exported) {
             QFile::remove(upload.path);
+            // A full or read-only disk is the user's to mend, so they are told which it was, as with every other save.
+            Information::Create("Uwaga"_pl, TextTranslationModule::GetWord(upload.failure) + u'\n' +
+                                                TextTranslationModule::GetWord(WhyNotWritten(exported.fault)));
+            return;
+        }
+        const auto bytes = TakePackage(upload.path);
+        if (!bytes) {
             Information::Create("Uwaga"_pl, upload.failure);
             return;
         }
