@@ -5,6 +5,7 @@
 #include "support/stress/Stress.h"
 #include "ui/controls/ControlTree.h"
 #include "ui/controls/Stage.h"
+#include "ui/grid/GridElement.h"
 #include "ui/shell/View_Menu.h"
 
 namespace ovra::test {
@@ -66,10 +67,12 @@ protected:
         return control->Rectangle().center();
     }
 
-    /// A control by the surface it is on and its name, as grids give their cells new names and keep the controls.
+    /// A control by the surface it is on and its name. The cells of a grid count as one, or the hundreds of symbols
+    /// would each be pressed before any tool beside them.
     static QString KeyOf(const Selectable* control) {
         const Surface* top = TopmostSurface(Stage::Instance()->Root());
-        return (top ? TypeOf(top) : QString()) + '/' + control->Name();
+        const QString name = qobject_cast<const GridElement*>(control) ? QString("cell") : control->Name();
+        return (top ? TypeOf(top) : QString()) + '/' + name;
     }
 
     /// By the home button, or by the back key while a dialog covers it; once home, a random entry of the menu.
