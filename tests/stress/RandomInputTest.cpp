@@ -5,6 +5,7 @@
 #include "support/stress/Stress.h"
 #include "ui/controls/ControlTree.h"
 #include "ui/controls/Stage.h"
+#include "ui/grid/GridElement.h"
 #include "ui/shell/View_Menu.h"
 
 namespace ovra::test {
@@ -14,12 +15,20 @@ namespace {
 constexpr int kHomeEvery = 100;
 /// The steps that a failure shows, the latest last.
 constexpr qsizetype kStepsShown = 12;
+/// A long walk says how far it has gone this often.
+constexpr int kProgressEvery = 1'000;
 
-/// The warnings that random input causes on purpose: an editor's tool pressed with nothing, or too much, chosen, or a
-/// folder moved into itself. Any other warning, such as a file that could not be saved or read, fails the walk.
+/// The warnings that random input causes on purpose: an editor's tool pressed with nothing, or too much, chosen, a
+/// folder moved or copied into itself, the shipped symbols chosen for deletion, or symbols moved outside the library's
+/// categories. Any other warning, such as a file that could not be saved or read, fails the walk.
 const QStringList kDeliberateWarnings{
     "Najpierw zaznacz dowolny element.",
     "Pominięto przeniesienie niektórych elementów.",
+    "Zaznaczono piktogramy podstawowe. Pominięto ich usunięcie",
+    "Musisz zaznaczyć przynajmniej jeden piktogram",
+    "Dla edycji musisz zaznaczyć tylko jeden piktogram",
+    "Aby przenosić piktogramy przejdź do zakłądki Kategorie",
+    "Nie można skopiować piktogramu do jego własnego wnętrza.",
     "Do edycji zaznacz jedną komendę",
     "Musisz zaznaczyć przynajmniej jedną komendę",
     "Do zmiany miejsca zaznacz przynajmniej jedną komendę",
@@ -42,8 +51,28 @@ protected:
             return control->IsGlobal() || !root->contains(control->Rectangle().center()) ||
                    ControlAt(root, control->Rectangle().center()) != control;
         });
-        return controls.isEmpty() || chance.Below(20) == 0 ? QPointF(1 + chance.Below(1270), 1 + chance.Below(790))
-                                                           : chance.AnyOf(controls)->Rectangle().center();
+        if (controls.isEmpty() || chance.Below(20) == 0) {
+            return {1.0 + chance.Below(1270), 1.0 + chance.Below(790)};
+        }
+        // Half of the time, one of the controls pressed least so far here, so that the walk goes deeper than chance
+        // alone would take it: to the editors behind a selection, for one.
+        const Selectable* control = chance.AnyOf(controls);
+        if (chance.Below(2) == 0) {
+            const auto presses = [&](const Selectable* candidate) { return pressed.value(KeyOf(candidate)); };
+            const int fewest = presses(*std::ranges::min_element(controls, {}, presses));
+            controls.removeIf([&](const Selectable* candidate) { return presses(candidate) != fewest; });
+            control = chance.AnyOf(controls);
+        }
+        ++pressed[KeyOf(control)];
+        return control->Rectangle().center();
+    }
+
+    /// A control by the surface it is on and its name. The cells of a grid count as one, or the hundreds of symbols
+    /// would each be pressed before any tool beside them.
+    static QString KeyOf(const Selectable* control) {
+        const Surface* top = TopmostSurface(Stage::Instance()->Root());
+        const QString name = qobject_cast<const GridElement*>(control) ? QString("cell") : control->Name();
+        return (top ? TypeOf(top) : QString()) + '/' + name;
     }
 
     /// By the home button, or by the back key while a dialog covers it; once home, a random entry of the menu.
@@ -72,8 +101,10 @@ protected:
 
     /// Records what is on top, and fails on an error dialog or a warning that the input did not ask for.
     void Look() {
-        if (const Surface* top = TopmostSurface(Stage::Instance()->Root())) {
-            reached.insert(TypeOf(top));
+        for (QQuickItem* item : VisibleItems(Stage::Instance()->Root())) {
+            if (qobject_cast<Surface*>(item)) {
+                reached.insert(TypeOf(item));
+            }
         }
         QStringList deliberate;
         std::ranges::transform(kDeliberateWarnings, std::back_inserter(deliberate), TextTranslationModule::GetWord);
@@ -86,8 +117,10 @@ protected:
 
     Chance chance;
     QStringList steps;
-    /// The types of the surfaces that were on top: screens, panels and dialogs.
+    /// The types of the surfaces that were on show, covered or not: screens, panels and dialogs.
     QSet<QString> reached;
+    /// How often each control was pressed, by `KeyOf`.
+    QHash<QString, int> pressed;
 };
 
 // The journey fails by itself on a QML warning or a logged error.
@@ -122,6 +155,10 @@ TEST_F(RandomInputTest, TapsDragsAndBackKeysBreakNothing) {
         if (Stage::Instance()) {
             Look();
         }
+        if ((round + 1) % kProgressEvery == 0) {
+            std::cout << "Step " << round + 1 << " of " << rounds << ", " << reached.size()
+                      << " kinds of surface on show so far" << std::endl;
+        }
     }
 
     // The sign-in screen comes only before the home menu, and the home menu after every screen.
@@ -131,7 +168,7 @@ TEST_F(RandomInputTest, TapsDragsAndBackKeysBreakNothing) {
     sorted.sort();
     std::cout << "In " << round << " steps, reached " << screens.size() - missed.size() << " of the " << screens.size()
               << " screens that the home menu leads to; not " << missed.values().join(", ").toStdString()
-              << ".\nOn top were " << sorted.join(", ").toStdString() << '.' << std::endl;
+              << ".\nOn show were " << sorted.join(", ").toStdString() << '.' << std::endl;
     // A full run reaches every screen that the home menu leads to, directly or further on.
     if (IsFullRun()) {
         EXPECT_TRUE(missed.isEmpty());
