@@ -19,9 +19,11 @@ ScrollArea {
 
             required property CategoryStrip modelData
 
-            width: parent.width
             // In a narrow window a taller strip would fill with a second row of tiny tiles.
-            height: Math.min(Theme.px(150), Math.round(width / 4.5)) + (grid.barred ? Theme.target : 0)
+            readonly property int tilesHeight: Math.min(Theme.px(150), Math.round(width / 4.5))
+
+            width: parent.width
+            height: tilesHeight + (grid.barred ? Theme.target : 0)
             visible: modelData.shown
             radius: Theme.radius
             color: modelData.color
@@ -34,6 +36,8 @@ ScrollArea {
 
                 anchors.fill: parent
                 anchors.margins: Theme.px(3)
+                // The room for its bar is added below the tiles.
+                roomHeight: strip.tilesHeight - 2 * anchors.margins
                 container: strip.modelData.container
                 order: 1
             }

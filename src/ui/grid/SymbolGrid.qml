@@ -17,9 +17,12 @@ Item {
     // Those who cannot swipe get the bar in either scroll style.
     readonly property bool barred: layout.overflows && (layout.hasScrollbar || AccessState.paginationOnly)
     readonly property int backRoom: layout.hasBackButton ? Theme.px(80) + gap : 0
+    // The height that the rows are fitted into, where the owner grows the grid to make room for its bar: fitted into
+    // that grown height, the rows would no longer overflow, the bar would go, and the grid would shrink again.
+    property real roomHeight: height
 
     Binding { target: grid.layout; property: "window"; value: Theme.viewport; restoreMode: Binding.RestoreNone }
-    Binding { target: grid.layout; property: "room"; value: Qt.size(grid.width, grid.height); restoreMode: Binding.RestoreNone }
+    Binding { target: grid.layout; property: "room"; value: Qt.size(grid.width, grid.roomHeight); restoreMode: Binding.RestoreNone }
     Binding { target: grid.layout; property: "viewport"; value: Qt.size(area.width, area.height); restoreMode: Binding.RestoreNone }
 
     BackTile {

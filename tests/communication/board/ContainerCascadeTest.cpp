@@ -1,5 +1,6 @@
 #include "support/communication/BoardBench.h"
 #include "ui/colours/ColorsController.h"
+#include "ui/controls/AccessState.h"
 
 namespace ovra::test {
 namespace {
@@ -82,6 +83,18 @@ TEST_F(ContainerCascadeTest, AMalformedFileCountsAsAbsent) {
         EXPECT_EQ(IO::ReadFromFile(File() + ".damaged"), content);
         Board().Cascade()->Forget();
     }
+}
+
+// A strip grows by its bar when its words overflow it, and the bar must not let another row of words in: the words
+// would fit, the bar would go, the strip would shrink, and so on for ever.
+TEST_F(ContainerCascadeTest, AStripKeepsOrLeavesItsBarAtEverySize) {
+    AccessState::Instance()->SetPaginationOnly(true);
+    Open();
+    for (int width = 480; width <= 1280; width += 8) {
+        screen.Resize(QSize(width, 800));
+        StepFrames(2);
+    }
+    AccessState::Instance()->SetPaginationOnly(false);
 }
 
 }  // namespace
