@@ -1,5 +1,7 @@
 #include <iostream>
 
+#include <QImage>
+
 #include "settings/TextTranslationModule.h"
 #include "support/journeys/Journey.h"
 #include "support/stress/Stress.h"
@@ -37,7 +39,13 @@ const QStringList kDeliberateWarnings{
 class RandomInputTest : public Journey {
 protected:
     /// With a microphone that hears something: one that hears nothing is a fault of the device, which the app reports.
+    /// And with a photo in the gallery, so that a picture taken from it leads on to the crop, as it does for a carer.
     void Start() {
+        const QString photo = folder.filePath("photo.jpg");
+        QImage picture(800, 600, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(photo));
+        system.chosen = {photo};
         LaunchAtHome();
         microphone->sound = QList<float>(1'000, 0.5F);
     }
@@ -75,7 +83,8 @@ protected:
         return (top ? TypeOf(top) : QString()) + '/' + name;
     }
 
-    /// By the home button, or by the back key while a dialog covers it; once home, a random entry of the menu.
+    /// By the home button, or by the back key while a dialog covers it; once home, one of the entries of the menu that
+    /// were opened least, so that each module gets its share of the walk whatever chance does.
     void GoHomeAndOpenAnything() {
         if (!View_Menu::Instance()->IsActive()) {
             const QString home = TextTranslationModule::GetWord("Menu główne");
@@ -85,7 +94,11 @@ protected:
             QList<Selectable*> entries = ControlsOf(TopmostSurface(Stage::Instance()->Root()));
             entries.removeIf([](const Selectable* control) { return control->IsGlobal(); });
             if (!entries.isEmpty()) {
+                const auto opens = [&](const Selectable* entry) { return opened.value(entry->Name()); };
+                const int fewest = opens(*std::ranges::min_element(entries, {}, opens));
+                entries.removeIf([&](const Selectable* entry) { return opens(entry) != fewest; });
                 const Selectable* entry = chance.AnyOf(entries);
+                ++opened[entry->Name()];
                 Note("open " + entry->Name());
                 Screen().TapAt(entry->Rectangle().center());
             }
@@ -121,6 +134,8 @@ protected:
     QSet<QString> reached;
     /// How often each control was pressed, by `KeyOf`.
     QHash<QString, int> pressed;
+    /// How often each entry of the home menu was opened by a step that went home.
+    QHash<QString, int> opened;
 };
 
 // The journey fails by itself on a QML warning or a logged error.
