@@ -2,6 +2,9 @@
 
 #include <QImage>
 
+#include "data/Data.h"
+#include "library/book/View_Book.h"
+#include "library/editor/View_EditElement.h"
 #include "settings/TextTranslationModule.h"
 #include "support/journeys/Journey.h"
 #include "support/stress/Stress.h"
@@ -35,6 +38,43 @@ const QStringList kDeliberateWarnings{
     "Musisz zaznaczyć przynajmniej jedną komendę",
     "Do zmiany miejsca zaznacz przynajmniej jedną komendę",
 };
+
+/// The ways to the screens that lie deepest, which chance alone reaches in some walks and not in others: the names
+/// tapped from the home menu, a text typed and entered, what is then done as the app's own button does it, and the
+/// names tapped after that.
+struct Way {
+    QString screen;
+    QStringList to;
+    QString typed;
+    std::function<void()> open;
+    QStringList then;
+};
+
+/// An own symbol opened in the editor from the library on show, as the library's edit button does it.
+void EditAnOwnSymbol() {
+    const PictogramPtr symbol = Data::GetPictogram(Data::AddPictogram(0));
+    symbol->SetName("kubek");
+    View_Book::Instance()->Disable();
+    View_EditElement::Instance()->EnableFromView(symbol, [] { View_Book::Instance()->Enable(); });
+}
+
+const QList<Way> kWays{
+    {.screen = "EditorScreen", .to = {"Biblioteka symboli"}, .open = EditAnOwnSymbol},
+    // A new symbol's picture begins in the painter, here with the gallery's photo; a photo added as a layer after that
+    // goes to the crop first.
+    {.screen = "CropScreen",
+     .to = {"Biblioteka symboli"},
+     .open = EditAnOwnSymbol,
+     .then = {"Z galerii", "Gotowe", "Z galerii"}},
+    {.screen = "TaskEditorPanel", .to = {"Zadania", "Szablony", "Nowy szablon"}, .typed = "Mycie", .then = {"Edytuj"}},
+    {.screen = "SlicingScreen", .to = {"Gry", "Cięcie", "Bez bomb", "Graj", "owoce", "Gotowe"}},
+    {.screen = "CandyScreen", .to = {"Gry", "Trzy w rzędzie", "Łatwy", "Graj"}},
+    {.screen = "ColourScreen", .to = {"Gry", "Kolorowanka z pamięci", "Łatwy", "Graj"}},
+    {.screen = "UsageScreen", .to = {"Ustawienia", "Opiekun", "Statystyki użycia symboli"}},
+};
+
+/// Once this share of the walk is done, a step that goes home takes the way to a screen of `kWays` not on show yet.
+constexpr int kWaysAfterPercent = 75;
 
 class RandomInputTest : public Journey {
 protected:
@@ -83,13 +123,24 @@ protected:
         return (top ? TypeOf(top) : QString()) + '/' + name;
     }
 
-    /// By the home button, or by the back key while a dialog covers it; once home, one of the entries of the menu that
-    /// were opened least, so that each module gets its share of the walk whatever chance does.
-    void GoHomeAndOpenAnything() {
+    /// By the home button, or by the back key while a dialog covers it.
+    void GoHome() {
         if (!View_Menu::Instance()->IsActive()) {
             const QString home = TextTranslationModule::GetWord("Menu główne");
             Screen().Find(home) ? Screen().Tap(home) : Screen().Press(Qt::Key_Escape);
         }
+    }
+
+    /// Whether the home menu is on top, with nothing over it.
+    static bool AtHome() {
+        const Surface* top = TopmostSurface(Stage::Instance()->Root());
+        return View_Menu::Instance()->IsActive() && top && TypeOf(top) == "HomeScreen";
+    }
+
+    /// Once home, one of the entries of the menu that were opened least, so that each module gets its share of the walk
+    /// whatever chance does.
+    void GoHomeAndOpenAnything() {
+        GoHome();
         if (View_Menu::Instance()->IsActive()) {
             QList<Selectable*> entries = ControlsOf(TopmostSurface(Stage::Instance()->Root()));
             entries.removeIf([](const Selectable* control) { return control->IsGlobal(); });
@@ -103,6 +154,76 @@ protected:
                 Screen().TapAt(entry->Rectangle().center());
             }
         }
+    }
+
+    /// Takes the way to the first screen of `kWays` that was not on show, if any; the walk goes on from there.
+    bool TakeAWay() {
+        const auto way = std::ranges::find_if(kWays, [&](const Way& candidate) {
+            return !reached.contains(candidate.screen) && !taken.contains(candidate.screen);
+        });
+        if (way == kWays.end()) {
+            return false;
+        }
+        taken.insert(way->screen);
+        Note("way to " + way->screen);
+        // What a screen asks on the way out, such as whether to drop a change, is answered yes.
+        const QString home = TextTranslationModule::GetWord("Menu główne");
+        const QString yes = TextTranslationModule::GetWord("Tak");
+        for (int attempt = 0; attempt < 6 && !AtHome(); ++attempt) {
+            if (Screen().Find(yes)) {
+                Screen().Tap(yes);
+            } else {
+                attempt % 2 == 0 && Screen().Find(home) ? Screen().Tap(home) : Screen().Press(Qt::Key_Escape);
+            }
+            Screen().Settle();
+        }
+        // Some state of a screen keeps the walk there, such as a table being edited; a later step tries again, as it
+        // does when something that the way taps is not on show.
+        if (!AtHome()) {
+            taken.remove(way->screen);
+            blocked[way->screen] = "no way home from " + TypeOf(TopmostSurface(Stage::Instance()->Root()));
+            return false;
+        }
+        if (!TapAll(*way, way->to)) {
+            taken.remove(way->screen);
+            return true;
+        }
+        if (!way->typed.isEmpty()) {
+            Screen().Type(way->typed);
+            Screen().Press(Qt::Key_Return);
+            Calm();
+        }
+        if (way->open) {
+            way->open();
+        }
+        Calm();
+        if (!TapAll(*way, way->then)) {
+            taken.remove(way->screen);
+        }
+        Screen().Settle();
+        return true;
+    }
+
+    /// Half a second of real time, in which pictures read by the workers arrive: the painter, for one, opens a moment
+    /// after the editor.
+    static void Calm() {
+        const QDeadlineTimer calm(std::chrono::milliseconds(500));
+        EXPECT_TRUE(StepUntil([&] { return calm.hasExpired(); }));
+    }
+
+    /// Taps those names in turn, and says whether each was on show.
+    bool TapAll(const Way& way, const QStringList& names) {
+        for (const QString& name : names) {
+            Screen().Settle();
+            const QString word = TextTranslationModule::GetWord(name);
+            if (!Screen().Find(word)) {
+                blocked[way.screen] = "no " + word + " on " + TypeOf(TopmostSurface(Stage::Instance()->Root()));
+                return false;
+            }
+            Screen().Tap(word);
+            Calm();
+        }
+        return true;
     }
 
     void Note(const QString& step) {
@@ -136,6 +257,10 @@ protected:
     QHash<QString, int> pressed;
     /// How often each entry of the home menu was opened by a step that went home.
     QHash<QString, int> opened;
+    /// The screens of `kWays` to which the walk was led.
+    QSet<QString> taken;
+    /// Why the way to a screen could not be taken, the last time it was tried.
+    QHash<QString, QString> blocked;
 };
 
 // The journey fails by itself on a QML warning or a logged error.
@@ -149,8 +274,10 @@ TEST_F(RandomInputTest, TapsDragsAndBackKeysBreakNothing) {
             Note("start");
             Start();  // It was told to quit.
         } else if (chance.Below(kHomeEvery) == 0) {
-            Note("home");
-            GoHomeAndOpenAnything();
+            if (round < rounds * kWaysAfterPercent / 100 || !TakeAWay()) {
+                Note("home");
+                GoHomeAndOpenAnything();
+            }
         } else if (kind < 3) {
             Note("back");
             Screen().Press(Qt::Key_Escape);
@@ -182,11 +309,18 @@ TEST_F(RandomInputTest, TapsDragsAndBackKeysBreakNothing) {
     QStringList sorted = reached.values();
     sorted.sort();
     std::cout << "In " << round << " steps, reached " << screens.size() - missed.size() << " of the " << screens.size()
-              << " screens that the home menu leads to; not " << missed.values().join(", ").toStdString()
+              << " screens that the home menu leads to, " << taken.size() << " of them by a way taken for it ("
+              << taken.values().join(", ").toStdString() << "); not " << missed.values().join(", ").toStdString()
               << ".\nOn show were " << sorted.join(", ").toStdString() << '.' << std::endl;
     // A full run reaches every screen that the home menu leads to, directly or further on.
     if (IsFullRun()) {
         EXPECT_TRUE(missed.isEmpty());
+    }
+    for (const QString& screen : missed) {
+        if (blocked.contains(screen)) {
+            std::cout << "The way to " << screen.toStdString() << " was blocked: " << blocked[screen].toStdString()
+                      << std::endl;
+        }
     }
 }
 
