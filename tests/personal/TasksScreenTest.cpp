@@ -9,6 +9,8 @@ namespace {
 using namespace sample;
 using testing::ElementsAre;
 
+constexpr int kSecondOfFrames = 30;
+
 /// The tasks screen over the sample symbols, with a picker that the test answers.
 class TasksScreenTest : public ShellBench {
 protected:
@@ -50,6 +52,29 @@ protected:
 
     FakePickers pickers;
 };
+
+TEST_F(TasksScreenTest, OpeningWritesTheNewDayOnceDrawnAndATickMeanwhileIsKept) {
+    const QString path = Profile::DataPath("Tasks/templates");
+    WriteFile(path, QString(R"([{"name":"Rano","currentDay":27,"days":[false,true],)"
+                            R"("pictograms":[{"isDone":true,"pictogram":%1},{"isDone":false,"pictogram":%1}]}])")
+                        .arg(kI)
+                        .toUtf8());
+    Home().Disable();
+    Tasks().Enable();
+    StepFrames(kSecondOfFrames);
+    EXPECT_THAT(ReadFile(path).toStdString(), testing::HasSubstr(R"("currentDay":28)"));
+    EXPECT_THAT(ReadFile(path).toStdString(), testing::Not(testing::HasSubstr(R"("isDone":true)")));
+
+    // A step ticked before the rewrite is written at once, and the rewrite that follows keeps it.
+    Tasks().Disable();
+    Tasks().Enable();
+    Tasks().property("tasksManager").value<TasksManager*>()->OnClick(0, 1);
+    StepFrames(kSecondOfFrames);
+    EXPECT_THAT(
+        ReadFile(path).toStdString(),
+        testing::HasSubstr(
+            QString(R"([{"isDone":false,"pictogram":%1},{"isDone":true,"pictogram":%1}])").arg(kI).toStdString()));
+}
 
 TEST_F(TasksScreenTest, ChoosingStepsReplacesThemAllUnlessNothingIsChosen) {
     OpenTemplate({kI});

@@ -12,8 +12,10 @@ constexpr qint64 kPictureSize = 5000;
 
 class FakeSymbols : public SymbolLookup {
 public:
+    int gone = kGone;
+
     std::shared_ptr<IInitData> FindSymbol(int /*id*/) const override { return nullptr; }
-    bool IsGone(int id) const override { return id == kGone; }
+    bool IsGone(int id) const override { return id == gone; }
     qint64 OwnPictureSize(int id) const override { return id < 0 ? kPictureSize : 0; }
 };
 
@@ -116,6 +118,43 @@ TEST_F(RecordsTest, TasksDefaultWhatTheirRecordLacksAndDropTemporaryTasksWithNot
     lists.SaveToFile();
     lists.LoadFromFile(QDate(2025, 5, 31));
     EXPECT_TRUE(lists.templates[1].IsDone());
+}
+
+TEST_F(RecordsTest, TasksReadAgainAreThoseOfTheFileAsItIsNow) {
+    WriteFile(templates, R"([{"name":"Rano","pictograms":[{"pictogram":4},{"pictogram":7}]}])");
+    TaskLists lists;
+    lists.LoadFromFile(QDate(2025, 1, 2));
+    ASSERT_EQ(lists.templates.size(), 1);
+    EXPECT_EQ(lists.templates[0].pictograms.size(), 2);
+
+    // The same text, after a symbol of it was deleted.
+    symbols.gone = 7;
+    lists.Read(QDate(2025, 1, 2));
+    ASSERT_EQ(lists.templates.size(), 1);
+    EXPECT_EQ(lists.templates[0].pictograms.size(), 1);
+
+    // Another text of the same length, and no file at all.
+    const QByteArray written = ReadFile(templates);
+    QByteArray other = written;
+    other.replace("Rano", "Noc!");
+    WriteFile(templates, other);
+    lists.Read(QDate(2025, 1, 2));
+    ASSERT_EQ(lists.templates.size(), 1);
+    EXPECT_EQ(lists.templates[0].name, "Noc!");
+    QFile::remove(templates);
+    lists.Read(QDate(2025, 1, 2));
+    EXPECT_TRUE(lists.templates.isEmpty());
+
+    // What was written is what is read back.
+    WriteFile(templates, written);
+    lists.Read(QDate(2025, 1, 2));
+    lists.templates[0].name = "Wieczór";
+    lists.SaveToFile();
+    lists = {};
+    lists.Read(QDate(2025, 1, 2));
+    ASSERT_EQ(lists.templates.size(), 1);
+    EXPECT_EQ(lists.templates[0].name, "Wieczór");
+    EXPECT_EQ(lists.templates[0].pictograms.size(), 1);
 }
 
 TEST(TaskRecords, ATimeIsReadInItsOneFormOnly) {

@@ -1,5 +1,6 @@
 #include "personal/tasks/View_TaskManager.h"
 
+#include "framework/scene/CommonManager.h"
 #include "ui/shell/View_LeftMenu.h"
 
 namespace ovra {
@@ -59,7 +60,12 @@ void View_TaskManager::ResetContainers() {
 
 void View_TaskManager::LoadFromFile() {
     lists_.Read(Now().date());
-    rewrite_.Request();
+    // The rewrite holds nothing that the next reading would not work out again, and writing a file waits for the disk:
+    // it comes once the screen has been drawn. A change made meanwhile writes both files at once, and a quit writes
+    // what is pending.
+    rewrite_.MarkChanged();
+    CommonManager::Schedule(
+        this, [this] { rewrite_.Flush(); }, kRewriteDelay);
 }
 
 void View_TaskManager::SaveToFile() {

@@ -65,6 +65,9 @@ private:
     [[nodiscard]] ScheduleManager* Week() { return &week_; }
     [[nodiscard]] TemplatesManager* Templates() { return &templates_; }
 
+    /// How long after an opening its files are written again.
+    static constexpr Seconds kRewriteDelay{0.5};
+
     const FrameLoop& clock_;
     TaskLists lists_;
     DeferredSave rewrite_{[this] { lists_.SaveToFile(); }};

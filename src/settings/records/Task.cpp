@@ -33,6 +33,24 @@ std::optional<QTime> ReadPlainTime(const std::string& text) {
     return QTime(*hours, *minutes, *seconds);
 }
 
+/// The same text as `toString("HH:mm:ss")`, which formats through the locale's machinery: every save writes two
+/// times of every template, and a tick of a step saves them all.
+std::string PlainTime(QTime time) {
+    if (!time.isValid()) {
+        return {};
+    }
+    constexpr int kBase = 10;
+    std::string text = "00:00:00";
+    const auto put = [&text](std::size_t at, int number) {
+        text[at] = static_cast<char>('0' + number / kBase);
+        text[at + 1] = static_cast<char>('0' + number % kBase);
+    };
+    put(0, time.hour());
+    put(3, time.minute());
+    put(6, time.second());
+    return text;
+}
+
 // Always with ":", whatever the device's language, so that a file outlives a change of it.
 QTime ReadTime(const Json& record, std::string_view key) {
     const Json& value = Member(record, key);
@@ -123,8 +141,8 @@ Json Task::GetJson() const {
         }
     }
     return {{"name", name},
-            {"startTime", startTime.toString(kTimeFormat)},
-            {"endTime", endTime.toString(kTimeFormat)},
+            {"startTime", PlainTime(startTime)},
+            {"endTime", PlainTime(endTime)},
             {"isTimeRelated", isTimeRelated},
             {"currentDay", currentDay},
             {"registerID", registerID},

@@ -1,17 +1,63 @@
 #include "settings/records/TaskLists.h"
 
+#include <mutex>
+
+#include <QHash>
+
 #include "framework/files/IO.h"
 #include "framework/files/JsonRecords.h"
+#include "platform/Log.h"
 #include "platform/Profile.h"
 #include "settings/UserConfig.h"
+#include "settings/records/SymbolLookup.h"
 
 namespace ovra {
 namespace {
 
 constexpr auto kTasksFile = "Tasks/tasks";
 
+/// The text of a task file as it was last read or written, with the tasks that it holds. The tasks screen reads both
+/// files each time it opens, and parsing many templates takes longer than showing them; a file whose bytes are the
+/// same holds the same tasks.
+struct KnownText {
+    QByteArray bytes;
+    QList<Task> tasks;
+};
+
+std::mutex knownLock;
+QHash<QString, KnownText> known;
+
+void Remember(const QString& path, const QByteArray& bytes, const QList<Task>& tasks) {
+    const std::scoped_lock locked(knownLock);
+    known.insert(path, {.bytes = bytes, .tasks = tasks});
+}
+
+/// The tasks of the same text as last time, with the steps of symbols deleted since dropped, as reading does.
+std::optional<QList<Task>> KnownTasks(const QString& path, const QByteArray& bytes) {
+    QList<Task> tasks;
+    {
+        const std::scoped_lock locked(knownLock);
+        const auto found = known.constFind(path);
+        if (found == known.constEnd() || found->bytes != bytes) {
+            return std::nullopt;
+        }
+        tasks = found->tasks;
+    }
+    for (Task& task : tasks) {
+        const auto gone = [](const TaskPictogram& step) { return IsSymbolGone(step.pictogram); };
+        if (std::ranges::any_of(task.pictograms, gone)) {
+            Log::Info("No pictogram");
+            task.pictograms.removeIf(gone);
+        }
+    }
+    return tasks;
+}
+
 void SaveTasks(const QString& path, const QList<Task>& tasks) {
-    IO::SaveJson(path, tasks.isEmpty() ? Json::array() : GetJSON(tasks));
+    const QByteArray bytes = WriteJson(tasks.isEmpty() ? Json::array() : GetJSON(tasks));
+    if (IO::SaveToFile(path, bytes)) {
+        Remember(path, bytes, tasks);
+    }
 }
 
 }  // namespace
@@ -41,8 +87,14 @@ void TaskLists::SaveToFile() const {
 }
 
 QList<Task> LoadTasks(const QString& path) {
+    const auto bytes = IO::BytesFromFile(path);
+    if (bytes && !bytes->isEmpty()) {
+        if (auto tasks = KnownTasks(path, *bytes)) {
+            return *std::move(tasks);
+        }
+    }
     QList<Task> tasks;
-    IO::LoadUserJson(path, [&tasks](const Json& records) {
+    const IO::Loaded loaded = IO::LoadUserJson(path, [&tasks](const Json& records) {
         QList<Task> read;
         for (const Json& record : Elements(records)) {
             read.emplace_back(record);
@@ -50,6 +102,9 @@ QList<Task> LoadTasks(const QString& path) {
         tasks = read;
         return true;
     });
+    if (loaded == IO::Loaded::Read && bytes) {
+        Remember(path, *bytes, tasks);
+    }
     return tasks;
 }
 
