@@ -16,17 +16,53 @@ qsizetype ColumnOf(const QString& language) {
 
 }  // namespace
 
+TextTranslationModule::TextTranslationModule() {
+    // Line by line, so that no copy of the whole table is made on the way.
+    IO::ForeachFile(":/content/translations", [&](const QFileInfo& file) {
+        const QString content = IO::ReadFromFile(file.filePath()).value_or(QString());
+        for (const QStringView line : QStringView(content).split(u'\n', Qt::SkipEmptyParts)) {
+            if (!line.startsWith(u'#')) {
+                const QString row = line.toString().replace("\\n", "\n");
+                Add(QStringView(row).split(u'\t'));
+            }
+        }
+    });
+}
+
 TextTranslationModule::TextTranslationModule(const QList<QStringList>& rows) {
-    for (QStringList row : rows) {
-        if (row.size() == kLanguages.size() - 1) {
-            row.append(u'_' + row.first());
+    for (const QStringList& row : rows) {
+        QList<QStringView> columns;
+        columns.reserve(row.size());
+        for (const QString& column : row) {
+            columns.append(column);
         }
-        if (row.size() < kLanguages.size()) {
-            Log::Info("ERR: " + row.value(0));
-        } else if (const QString word = row.first().toLower(); !rows_.contains(word)) {
-            rows_.insert(word, row);
-        }
+        Add(columns);
     }
+}
+
+void TextTranslationModule::Add(const QList<QStringView>& columns) {
+    const qsizetype languages = std::ssize(Row().ends);
+    const QString missing = columns.size() == languages - 1 ? u'_' + columns.first().toString() : QString();
+    if (columns.size() < languages && missing.isEmpty()) {
+        Log::Info("ERR: " + columns.value(0).toString());
+        return;
+    }
+    const QString word = columns.first().toString().toLower();
+    if (rows_.contains(word)) {
+        return;
+    }
+    Row row;
+    for (qsizetype column = 0; column < languages; ++column) {
+        row.texts += (column < columns.size() ? columns[column] : QStringView(missing)).toUtf8();
+        row.ends[column] = static_cast<quint32>(row.texts.size());
+    }
+    row.texts.squeeze();
+    rows_.insert(word, row);
+}
+
+QByteArrayView TextTranslationModule::Row::Column(qsizetype column) const {
+    const qsizetype start = column == 0 ? 0 : ends[column - 1];
+    return QByteArrayView(texts).sliced(start, ends[column] - start);
 }
 
 QString TextTranslationModule::GetWord(const QString& text) {
@@ -41,7 +77,8 @@ QString TextTranslationModule::GetWordInLanguage(const QString& text, const QStr
 bool TextTranslationModule::HasWord(const QString& text) {
     const TextTranslationModule& self = *Instance();
     const QString word = text.toLower();
-    const auto translatesToIt = [&](const QStringList& row) { return row[*self.currentColumn_] == word; };
+    const QByteArray encoded = word.toUtf8();
+    const auto translatesToIt = [&](const Row& row) { return row.Column(*self.currentColumn_) == encoded; };
     return self.currentColumn_ &&
            (self.rows_.contains(word) || std::any_of(self.rows_.begin(), self.rows_.end(), translatesToIt));
 }
@@ -64,7 +101,7 @@ QList<QStringList> TextTranslationModule::ShippedRows() {
 
 QString TextTranslationModule::Translate(const QString& text, qsizetype column) const {
     const auto row = rows_.constFind(text.toLower());
-    return row == rows_.cend() ? text : FirstUpper(row->at(column));
+    return row == rows_.cend() ? text : FirstUpper(QString::fromUtf8(row->Column(column)));
 }
 
 QString ConvertToUTF8(QString text) {

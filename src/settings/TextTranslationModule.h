@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include <QByteArray>
 #include <QHash>
 #include <QStringList>
 
@@ -15,7 +18,9 @@ public:
     static inline const QStringList kLanguages{"Polish",     "English", "German",     "French",
                                                "Macedonian", "Czech",   "Portuguese", "Ukrainian"};
 
-    explicit TextTranslationModule(const QList<QStringList>& rows = ShippedRows());
+    /// The shipped rows, read straight from content/translations.
+    TextTranslationModule();
+    explicit TextTranslationModule(const QList<QStringList>& rows);
 
     /// With its first letter in upper case. A text that the table lacks comes back unchanged.
     [[nodiscard]] static QString GetWord(const QString& text);
@@ -29,10 +34,21 @@ public:
     [[nodiscard]] static QList<QStringList> ShippedRows();
 
 private:
+    /// A row's texts in all languages, in UTF-8 one after the other: the table stays on the board for as long as the
+    /// app runs, and one block a row keeps it at half the size of a list of strings.
+    struct Row {
+        QByteArray texts;
+        /// Where the text of each of `kLanguages` ends in `texts`.
+        std::array<quint32, 8> ends{};
+
+        [[nodiscard]] QByteArrayView Column(qsizetype column) const;
+    };
+
+    void Add(const QList<QStringView>& columns);
     [[nodiscard]] QString Translate(const QString& text, qsizetype column) const;
 
     /// By the Polish text in lower case.
-    QHash<QString, QStringList> rows_;
+    QHash<QString, Row> rows_;
     std::optional<qsizetype> currentColumn_;
 };
 

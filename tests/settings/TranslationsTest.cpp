@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 
+#include "framework/text/TextFormat.h"
 #include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
 #include "settings/language/Language.h"
@@ -49,6 +50,22 @@ TEST_F(TranslationsTest, EveryRowIsWholeAndKeepsItsPlaceholders) {
             EXPECT_THAT(placeholders(cell), testing::UnorderedElementsAreArray(placeholders(row.first())));
         }
     }
+}
+
+TEST_F(TranslationsTest, TheTableGivesEveryShippedTextInEveryLanguageAsItsRowHasIt) {
+    const QStringList& languages = TextTranslationModule::kLanguages;
+    int multiline = 0;
+    for (const QStringList& row : TextTranslationModule::ShippedRows()) {
+        SCOPED_TRACE(row.first().toStdString());
+        multiline += row.first().contains(u'\n');
+        for (qsizetype column = 0; column < languages.size(); ++column) {
+            EXPECT_EQ(TextTranslationModule::GetWordInLanguage(row.first().toUpper(), languages[column]),
+                      FirstUpper(row.value(column)));
+        }
+        EXPECT_TRUE(TextTranslationModule::HasWord(row.first()));
+    }
+    EXPECT_GT(multiline, 0) << "no row with a line break was checked";
+    EXPECT_FALSE(TextTranslationModule::HasWord("Nie ma takiego tekstu"));
 }
 
 TEST_F(TranslationsTest, EveryTextOfTheAppHasARow) {

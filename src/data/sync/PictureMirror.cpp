@@ -21,18 +21,24 @@ void ShowProgress(float /*fraction*/, int done, int total) {
 }  // namespace
 
 void PictureMirror::Require(const QStringList& pictureNames) {
-    requiredFiles_.clear();
-    const QStringList folders = ImageUtility::ImageSizesPaths();
-    for (const QString& name : pictureNames) {
-        for (const QString& folder : folders) {
-            requiredFiles_.append(JoinPath(folder, name));
+    pictureNames_ = pictureNames;
+    folders_ = ImageUtility::ImageSizesPaths();
+}
+
+QStringList PictureMirror::RequiredFiles() const {
+    QStringList files;
+    files.reserve(pictureNames_.size() * folders_.size());
+    for (const QString& name : pictureNames_) {
+        for (const QString& folder : folders_) {
+            files.append(JoinPath(folder, name));
         }
     }
+    return files;
 }
 
 void PictureMirror::Synchronize(Purpose purpose, BoolMethod callback) {
     const bool inView = purpose == Purpose::CurrentData && !inconsistent_;
-    const Mirror mirror{.requiredFiles = requiredFiles_,
+    const Mirror mirror{.requiredFiles = RequiredFiles(),
                         .sourceURL = ServerManager::ServiceUrl() + "/images",
                         .destinationPath = ImageUtility::ServerImagesPath(),
                         .removeNow = inView,

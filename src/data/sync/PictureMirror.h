@@ -28,7 +28,12 @@ public:
     [[nodiscard]] bool IsInconsistent() const { return inconsistent_; }
 
 private:
-    QStringList requiredFiles_;
+    /// Every level's file of each name, made only for a run: the names are the database's own strings, while their
+    /// paths would take some 20,000 strings for as long as the app runs.
+    [[nodiscard]] QStringList RequiredFiles() const;
+
+    QStringList pictureNames_;
+    QStringList folders_;
     bool inconsistent_ = false;
 };
 

@@ -52,11 +52,7 @@ NinjaGame::NinjaGame()
     : View({.qml = "Ovra/Games/slicing/SlicingScreen.qml",
             .title = "Cięcie"_pl,
             .icon = "slicing",
-            .navigable = false}) {
-    for (int i = 0; i < kSplashes; ++i) {
-        splashes_.append(MakeSplash(i));
-    }
-}
+            .navigable = false}) {}
 
 NinjaGame::~NinjaGame() {
     if (FrameLoop* loop = FrameLoop::Instance()) {
@@ -77,6 +73,7 @@ void NinjaGame::StartGame(int value, ParamsMethod endCallback, QList<QImage> tex
         return;
     }
     View::Enable();
+    MakeSplashes();
     if (View_LeftMenu* bar = View_LeftMenu::Instance()) {
         bar->SetReturnMethod([this] { Disable(); }, this);
     }
@@ -116,6 +113,7 @@ void NinjaGame::Disable() {
     const int points = field_.Points();
     textures_.clear();
     parts_.clear();
+    splashes_.clear();
     trail_.clear();
     emit runningChanged();
     emit stepped();
@@ -165,6 +163,7 @@ QImage NinjaGame::Splash(int variant, QColor colour, double scale) const {
     if (const auto found = parts_.constFind(key); found != parts_.cend()) {
         return *found;
     }
+    MakeSplashes();
     const QImage& white = splashes_.at(variant % kSplashes);
     const int side = qMax(1, qRound(white.width() * scale));
     QImage tinted = white.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -174,6 +173,14 @@ QImage NinjaGame::Splash(int variant, QColor colour, double scale) const {
     tint.end();
     parts_.insert(key, tinted);
     return tinted;
+}
+
+void NinjaGame::MakeSplashes() const {
+    if (splashes_.isEmpty()) {
+        for (int i = 0; i < kSplashes; ++i) {
+            splashes_.append(MakeSplash(i));
+        }
+    }
 }
 
 void NinjaGame::Tick() {

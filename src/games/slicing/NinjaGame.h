@@ -66,6 +66,7 @@ private:
     [[nodiscard]] QString Clock() const { return clock_; }
     [[nodiscard]] bool IsRunning() const { return field_.IsRunning(); }
 
+    void MakeSplashes() const;
     void Tick();
     void SetSlowMotion(bool slow);
 
@@ -74,7 +75,9 @@ private:
     QList<QImage> textures_;
     /// Each picture's parts and each splash, made once.
     mutable QHash<QString, QImage> parts_;
-    QList<QImage> splashes_;
+    /// The white blots, made when a game starts and let go when it ends: the app holds no game's pictures between
+    /// games.
+    mutable QList<QImage> splashes_;
     std::deque<QPointF> trail_;
     std::optional<QPointF> pointer_;
     QString clock_;
