@@ -157,6 +157,31 @@ TEST_F(RecordsTest, TasksReadAgainAreThoseOfTheFileAsItIsNow) {
     EXPECT_EQ(lists.templates[0].pictograms.size(), 1);
 }
 
+TEST_F(RecordsTest, TasksReadAgainFollowTheirSymbolsWhenOneComesBack) {
+    const QDate day(2025, 1, 2);
+    const auto steps = [](const TaskLists& lists) { return lists.templates.value(0).pictograms.size(); };
+
+    // Read while a symbol was missing, then with the symbol back, as after a restore: the file still names it.
+    WriteFile(templates, R"([{"name":"Rano","pictograms":[{"pictogram":4},{"pictogram":7}]}])");
+    symbols.gone = 7;
+    TaskLists lists;
+    lists.Read(day);
+    EXPECT_EQ(steps(lists), 1);
+    symbols.gone = kGone;
+    lists.Read(day);
+    EXPECT_EQ(steps(lists), 2);
+
+    // Written while it was missing: the file no longer names it, so neither does the next reading.
+    WriteFile(templates, R"([{"name":"Noc","pictograms":[{"pictogram":4},{"pictogram":7}]}])");
+    lists.Read(day);
+    ASSERT_EQ(steps(lists), 2);
+    symbols.gone = 7;
+    lists.SaveToFile();
+    symbols.gone = kGone;
+    lists.Read(day);
+    EXPECT_EQ(steps(lists), 1);
+}
+
 TEST(TaskRecords, ATimeIsReadInItsOneFormOnly) {
     for (const auto& [text, time] : {std::pair{"00:00:00", QTime(0, 0)},
                                      {"23:59:59", QTime(23, 59, 59)},

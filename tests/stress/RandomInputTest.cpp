@@ -2,9 +2,6 @@
 
 #include <QImage>
 
-#include "data/Data.h"
-#include "library/book/View_Book.h"
-#include "library/editor/View_EditElement.h"
 #include "settings/TextTranslationModule.h"
 #include "support/journeys/Journey.h"
 #include "support/stress/Stress.h"
@@ -40,31 +37,23 @@ const QStringList kDeliberateWarnings{
 };
 
 /// The ways to the screens that lie deepest, which chance alone reaches in some walks and not in others: the names
-/// tapped from the home menu, a text typed and entered, what is then done as the app's own button does it, and the
-/// names tapped after that.
+/// tapped from the home menu, a text typed and entered, and the names tapped after that.
 struct Way {
     QString screen;
     QStringList to;
     QString typed;
-    std::function<void()> open;
     QStringList then;
 };
 
-/// An own symbol opened in the editor from the library on show, as the library's edit button does it.
-void EditAnOwnSymbol() {
-    const PictogramPtr symbol = Data::GetPictogram(Data::AddPictogram(0));
-    symbol->SetName("kubek");
-    View_Book::Instance()->Disable();
-    View_EditElement::Instance()->EnableFromView(symbol, [] { View_Book::Instance()->Enable(); });
-}
-
 const QList<Way> kWays{
-    {.screen = "EditorScreen", .to = {"Biblioteka symboli"}, .open = EditAnOwnSymbol},
+    {.screen = "EditorScreen",
+     .to = {"Biblioteka symboli", "Tryb edycji", "Dodaj", "Nowy symbol w edytorze"},
+     .typed = "kubek"},
     // A new symbol's picture begins in the painter, here with the gallery's photo; a photo added as a layer after that
     // goes to the crop first.
     {.screen = "CropScreen",
-     .to = {"Biblioteka symboli"},
-     .open = EditAnOwnSymbol,
+     .to = {"Biblioteka symboli", "Tryb edycji", "Dodaj", "Nowy symbol w edytorze"},
+     .typed = "kubek",
      .then = {"Z galerii", "Gotowe", "Z galerii"}},
     {.screen = "TaskEditorPanel", .to = {"Zadania", "Szablony", "Nowy szablon"}, .typed = "Mycie", .then = {"Edytuj"}},
     {.screen = "SlicingScreen", .to = {"Gry", "Cięcie", "Bez bomb", "Graj", "owoce", "Gotowe"}},
@@ -193,10 +182,6 @@ protected:
             Screen().Press(Qt::Key_Return);
             Calm();
         }
-        if (way->open) {
-            way->open();
-        }
-        Calm();
         if (!TapAll(*way, way->then)) {
             taken.remove(way->screen);
         }

@@ -45,10 +45,17 @@ std::optional<QList<Task>> KnownTasks(const QString& path, const QByteArray& byt
     }
     for (Task& task : tasks) {
         const auto gone = [](const TaskPictogram& step) { return IsSymbolGone(step.pictogram); };
-        if (std::ranges::any_of(task.pictograms, gone)) {
+        for (qsizetype dropped = task.pictograms.removeIf(gone); dropped > 0; --dropped) {
             Log::Info("No pictogram");
-            task.pictograms.removeIf(gone);
         }
+    }
+    return tasks;
+}
+
+/// The steps as a file holds them: one of a deleted symbol is not written.
+QList<Task> AsWritten(QList<Task> tasks) {
+    for (Task& task : tasks) {
+        task.pictograms.removeIf([](const TaskPictogram& step) { return IsSymbolGone(step.pictogram); });
     }
     return tasks;
 }
@@ -56,7 +63,7 @@ std::optional<QList<Task>> KnownTasks(const QString& path, const QByteArray& byt
 void SaveTasks(const QString& path, const QList<Task>& tasks) {
     const QByteArray bytes = WriteJson(tasks.isEmpty() ? Json::array() : GetJSON(tasks));
     if (IO::SaveToFile(path, bytes)) {
-        Remember(path, bytes, tasks);
+        Remember(path, bytes, AsWritten(tasks));
     }
 }
 
@@ -94,15 +101,19 @@ QList<Task> LoadTasks(const QString& path) {
         }
     }
     QList<Task> tasks;
-    const IO::Loaded loaded = IO::LoadUserJson(path, [&tasks](const Json& records) {
+    // A step of a symbol missing now is dropped, and the symbol may come back with a restore or a new database: such
+    // a text is parsed again each time.
+    bool complete = true;
+    const IO::Loaded loaded = IO::LoadUserJson(path, [&tasks, &complete](const Json& records) {
         QList<Task> read;
         for (const Json& record : Elements(records)) {
-            read.emplace_back(record);
+            const Task& task = read.emplace_back(record);
+            complete = complete && task.pictograms.size() == std::ssize(Elements(Member(record, "pictograms")));
         }
         tasks = read;
         return true;
     });
-    if (loaded == IO::Loaded::Read && bytes) {
+    if (loaded == IO::Loaded::Read && bytes && complete) {
         Remember(path, *bytes, tasks);
     }
     return tasks;
