@@ -122,6 +122,9 @@ protected:
 
     /// Whether the home menu is on top, with nothing over it.
     static bool AtHome() {
+        if (!Stage::Instance()) {
+            return false;
+        }
         const Surface* top = TopmostSurface(Stage::Instance()->Root());
         return View_Menu::Instance()->IsActive() && top && TypeOf(top) == "HomeScreen";
     }
@@ -158,13 +161,18 @@ protected:
         // What a screen asks on the way out, such as whether to drop a change, is answered yes.
         const QString home = TextTranslationModule::GetWord("Menu główne");
         const QString yes = TextTranslationModule::GetWord("Tak");
-        for (int attempt = 0; attempt < 6 && !AtHome(); ++attempt) {
+        for (int attempt = 0; attempt < 6 && Stage::Instance() && !AtHome(); ++attempt) {
             if (Screen().Find(yes)) {
                 Screen().Tap(yes);
             } else {
                 attempt % 2 == 0 && Screen().Find(home) ? Screen().Tap(home) : Screen().Press(Qt::Key_Escape);
             }
             Screen().Settle();
+        }
+        // A yes that quit the app: the walk starts it again.
+        if (!Stage::Instance()) {
+            taken.remove(way->screen);
+            return true;
         }
         // Some state of a screen keeps the walk there, such as a table being edited; a later step tries again, as it
         // does when something that the way taps is not on show.
@@ -185,7 +193,9 @@ protected:
         if (!TapAll(*way, way->then)) {
             taken.remove(way->screen);
         }
-        Screen().Settle();
+        if (Stage::Instance()) {
+            Screen().Settle();
+        }
         return true;
     }
 
@@ -199,6 +209,9 @@ protected:
     /// Taps those names in turn, and says whether each was on show.
     bool TapAll(const Way& way, const QStringList& names) {
         for (const QString& name : names) {
+            if (!Stage::Instance()) {
+                return false;
+            }
             Screen().Settle();
             const QString word = TextTranslationModule::GetWord(name);
             if (!Screen().Find(word)) {
