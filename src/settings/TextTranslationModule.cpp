@@ -1,5 +1,7 @@
 #include "settings/TextTranslationModule.h"
 
+#include <functional>
+
 #include "framework/files/IO.h"
 #include "framework/text/TextFormat.h"
 #include "platform/Log.h"
@@ -14,19 +16,23 @@ qsizetype ColumnOf(const QString& language) {
     return column < 0 ? kEnglish : column;
 }
 
-}  // namespace
-
-TextTranslationModule::TextTranslationModule() {
-    // Line by line, so that no copy of the whole table is made on the way.
+/// Each row of the shipped tables, its line breaks written out, line by line, so that no copy of a whole table is made
+/// on the way.
+void ForeachShippedRow(const std::function<void(const QString&)>& take) {
     IO::ForeachFile(":/content/translations", [&](const QFileInfo& file) {
         const QString content = IO::ReadFromFile(file.filePath()).value_or(QString());
         for (const QStringView line : QStringView(content).split(u'\n', Qt::SkipEmptyParts)) {
             if (!line.startsWith(u'#')) {
-                const QString row = line.toString().replace("\\n", "\n");
-                Add(QStringView(row).split(u'\t'));
+                take(line.toString().replace("\\n", "\n"));
             }
         }
     });
+}
+
+}  // namespace
+
+TextTranslationModule::TextTranslationModule() {
+    ForeachShippedRow([this](const QString& row) { Add(QStringView(row).split(u'\t')); });
 }
 
 TextTranslationModule::TextTranslationModule(const QList<QStringList>& rows) {
@@ -89,13 +95,7 @@ void TextTranslationModule::ChangeLanguage(const QString& language) {
 
 QList<QStringList> TextTranslationModule::ShippedRows() {
     QList<QStringList> rows;
-    IO::ForeachFile(":/content/translations", [&](const QFileInfo& file) {
-        for (QString line : IO::ReadFromFile(file.filePath()).value_or(QString()).split(u'\n', Qt::SkipEmptyParts)) {
-            if (!line.startsWith(u'#')) {
-                rows.append(line.replace("\\n", "\n").split(u'\t'));
-            }
-        }
-    });
+    ForeachShippedRow([&rows](const QString& row) { rows.append(row.split(u'\t')); });
     return rows;
 }
 
