@@ -2,6 +2,7 @@
 #include "support/communication/BoardBench.h"
 #include "support/data/SampleDatabase.h"
 #include "support/ui/ShellBench.h"
+#include "ui/controls/ControlTree.h"
 
 namespace ovra::test {
 namespace {
@@ -74,6 +75,49 @@ TEST_F(TasksScreenTest, OpeningWritesTheNewDayOnceDrawnAndATickMeanwhileIsKept) 
         ReadFile(path).toStdString(),
         testing::HasSubstr(
             QString(R"([{"isDone":false,"pictogram":%1},{"isDone":true,"pictogram":%1}])").arg(kI).toStdString()));
+}
+
+TEST_F(TasksScreenTest, TickingAStepLowInALongDayLeavesTheListWhereItWas) {
+    constexpr int kTasks = 12;
+    constexpr qreal kScrolled = 600;
+    TaskLists lists;
+    for (int i = 0; i < kTasks; ++i) {
+        Task task;
+        task.name = QString("Zadanie %1").arg(i + 1);
+        task.startTime = QTime(10, i);
+        task.endTime = QTime(11, i);
+        task.days.fill(true);
+        task.pictograms = {TaskPictogram{.pictogram = kI}};
+        lists.templates.append(task);
+    }
+    lists.SaveToFile();
+    Home().Disable();
+    Tasks().Enable();
+    screen.Settle();
+    const QList<QQuickItem*> items = VisibleItems(window.contentItem());
+    const auto view =
+        std::ranges::find_if(items, [](const QQuickItem* item) { return item->inherits("QQuickListView"); });
+    ASSERT_NE(view, items.end());
+    (*view)->setProperty("contentY", kScrolled);
+    screen.Settle();
+
+    // The step nearest the middle of the list.
+    const qreal middle = (*view)->mapRectToScene((*view)->boundingRect()).center().y();
+    QList<Selectable*> steps = ControlsOf(window.contentItem());
+    steps.removeIf([&](const Selectable* control) { return control->Name() != "ja"; });
+    ASSERT_FALSE(steps.isEmpty());
+    const auto distance = [&](const Selectable* step) { return qAbs(step->Rectangle().center().y() - middle); };
+    const Selectable* tapped = *std::ranges::min_element(steps, {}, distance);
+    const qreal before = tapped->Rectangle().top();
+    screen.TapAt(tapped->Rectangle().center());
+    screen.Settle();
+
+    EXPECT_EQ(std::ranges::count_if(Templates(), &Task::IsDone), 1);
+    EXPECT_NEAR((*view)->property("contentY").toReal(), kScrolled, 1);
+    steps = ControlsOf(window.contentItem());
+    EXPECT_TRUE(std::ranges::any_of(steps, [&](const Selectable* step) {
+        return step->Name() == "ja" && qAbs(step->Rectangle().top() - before) < 1;
+    }));
 }
 
 TEST_F(TasksScreenTest, ChoosingStepsReplacesThemAllUnlessNothingIsChosen) {

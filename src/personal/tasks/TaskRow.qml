@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Ovra.Ui
 
 // One of today's tasks: its name, how it stands in time when it is planned, and its steps to tick off.
@@ -15,83 +14,97 @@ Card {
 
     signal stepTapped(int step)
 
-    implicitHeight: content.implicitHeight + 2 * Theme.gap
+    implicitHeight: header.height + Theme.gapSmall + steps.implicitHeight + 2 * Theme.gap
     opacity: task.timed && task.done ? 0.5 : 1
 
-    ColumnLayout {
-        id: content
+    // Placed by hand rather than by layouts, which cost more than the rest of a row to make, and a full day opens
+    // with several rows on show.
+    Item {
+        id: header
 
-        anchors { fill: parent; margins: Theme.gap }
-        spacing: Theme.gapSmall
+        x: Theme.gap
+        y: Theme.gap
+        width: row.width - 2 * Theme.gap
+        height: Math.max(name.implicitHeight, timing.visible ? timing.height : 0)
 
-        RowLayout {
-            spacing: Theme.gap
+        Label {
+            id: name
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - (timing.visible ? timing.width + Theme.gap : 0)
+            text: row.task.name
+            font.pixelSize: Theme.textLarge
+            font.bold: true
+        }
+
+        Item {
+            id: timing
+
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            visible: row.task.timed
+            width: Theme.px(190)
+            height: status.implicitHeight + bar.height + Theme.gapSmall
 
             Label {
-                Layout.fillWidth: true
-                text: row.task.name
-                font.pixelSize: Theme.textLarge
-                font.bold: true
+                id: status
+
+                width: parent.width
+                text: row.task.status ?? ""
+                color: row.task.statusKind === "overdue" ? Theme.danger : Theme.ink
+                font.bold: row.task.statusKind === "overdue" || row.task.statusKind === "running"
+                horizontalAlignment: Text.AlignRight
             }
+            Rectangle {
+                id: bar
 
-            Item {
-                visible: row.task.timed
-                Layout.preferredWidth: Theme.px(190)
-                Layout.preferredHeight: status.implicitHeight + bar.height + Theme.gapSmall
+                anchors { bottom: parent.bottom; right: parent.right }
+                width: parent.width
+                height: Theme.px(10)
+                radius: height / 2
+                color: Theme.sunken
 
-                Label {
-                    id: status
-
-                    width: parent.width
-                    text: row.task.status ?? ""
-                    color: row.task.statusKind === "overdue" ? Theme.danger : Theme.ink
-                    font.bold: row.task.statusKind === "overdue" || row.task.statusKind === "running"
-                    horizontalAlignment: Text.AlignRight
-                }
                 Rectangle {
-                    id: bar
-
-                    anchors { bottom: parent.bottom; right: parent.right }
-                    width: parent.width
-                    height: Theme.px(10)
-                    radius: height / 2
-                    color: Theme.sunken
-
-                    Rectangle {
-                        anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
-                        width: parent.width * (row.task.statusKind === "running" ? row.task.remaining : 1)
-                        radius: parent.radius
-                        color: row.statusColor
-                    }
+                    anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
+                    width: parent.width * (row.task.statusKind === "running" ? row.task.remaining : 1)
+                    radius: parent.radius
+                    color: row.statusColor
                 }
             }
         }
+    }
 
-        Flow {
-            Layout.fillWidth: true
-            spacing: Theme.gapSmall
+    Flow {
+        id: steps
 
-            Repeater {
-                model: row.task.steps
+        x: Theme.gap
+        y: header.y + header.height + Theme.gapSmall
+        width: header.width
+        spacing: Theme.gapSmall
 
-                SymbolTile {
-                    required property var modelData
-                    required property int index
+        Repeater {
+            model: row.task.steps
 
-                    // Qt 6.4's linter does not see this file's ids inside a component.
-                    width: row.side // qmllint disable unqualified
-                    height: row.side // qmllint disable unqualified
-                    imageSize: row.side // qmllint disable unqualified
-                    respectHierarchy: false
-                    symbolId: modelData.symbolId
-                    opacity: modelData.done ? 0.5 : 1
-                    Accessible.checkable: true
-                    Accessible.checked: modelData.done
-                    onActivated: row.stepTapped(index) // qmllint disable unqualified
+            SymbolTile {
+                required property var modelData
+                required property int index
 
-                    Rectangle {
-                        visible: parent.modelData.done
-                        anchors { top: parent.top; right: parent.right; margins: Theme.gapSmall }
+                // Qt 6.4's linter does not see this file's ids inside a component.
+                width: row.side // qmllint disable unqualified
+                height: row.side // qmllint disable unqualified
+                imageSize: row.side // qmllint disable unqualified
+                respectHierarchy: false
+                symbolId: modelData.symbolId
+                opacity: modelData.done ? 0.5 : 1
+                Accessible.checkable: true
+                Accessible.checked: modelData.done
+                onActivated: row.stepTapped(index) // qmllint disable unqualified
+
+                // The tick is made only on the steps that are done.
+                Loader {
+                    anchors { top: parent.top; right: parent.right; margins: Theme.gapSmall }
+                    active: parent.modelData.done
+
+                    sourceComponent: Rectangle {
                         width: Theme.px(34)
                         height: width
                         radius: width / 2

@@ -1,18 +1,32 @@
 #include "personal/tasks/TaskRules.h"
 
+#include <array>
+
 #include "platform/SourceText.h"
 #include "settings/TextTranslationModule.h"
 
 namespace ovra {
 namespace {
 
-constexpr auto kClockFormat = "HH:mm";
 constexpr int kDaysInWeek = 7;
 constexpr qint64 kSecondsInMinute = 60;
 constexpr qint64 kMinutesInHour = 60;
 
 QString TwoDigits(qint64 number) {
     return QStringLiteral("%1").arg(number, 2, 10, QChar('0'));
+}
+
+/// The same text as `toString("HH:mm")`, which goes through the locale's formatter: every opening of the tasks
+/// screen shows two times for each of the day's tasks.
+QString Clock(QTime time) {
+    if (!time.isValid()) {
+        return {};
+    }
+    constexpr int kBase = 10;
+    const auto digit = [](int number) { return QChar(u'0' + number); };
+    const std::array<QChar, 5> text{digit(time.hour() / kBase), digit(time.hour() % kBase), u':',
+                                    digit(time.minute() / kBase), digit(time.minute() % kBase)};
+    return QString(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -84,7 +98,7 @@ std::array<QList<int>, 7> WeekColumns(const QList<Task>& templates) {
 }
 
 QString TimeSpan(const Task& task) {
-    return task.startTime.toString(kClockFormat) + "-" + task.endTime.toString(kClockFormat);
+    return Clock(task.startTime) + "-" + Clock(task.endTime);
 }
 
 }  // namespace ovra

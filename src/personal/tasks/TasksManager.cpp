@@ -26,10 +26,12 @@ QString KindName(TaskStatus::Kind kind) {
 TasksManager::TasksManager(View_TaskManager& screen) : QObject(&screen), screen_(screen) {}
 
 void TasksManager::Enable() {
-    places_ = TodaysTasks(screen_.Lists(), screen_.Now().date());
+    // One reading of the clock for every row: each reading converts to local time.
+    const QDateTime now = screen_.Now();
+    places_ = TodaysTasks(screen_.Lists(), now.date());
     rows_.clear();
     for (const TaskPlace& place : places_) {
-        rows_.append(Row(TaskAt(place)));
+        rows_.append(Row(TaskAt(place), now));
     }
     active_ = true;
     emit rowsChanged();
@@ -56,7 +58,8 @@ void TasksManager::OnClick(int row, int step) {
         screen_.Lists().tasks.removeAt(place.index);
     }
     screen_.SaveToFile();
-    screen_.ChangeCategory(screen_.CurrentCategory());
+    // The rows again in the same tab, which keeps its place in the list.
+    Enable();
 }
 
 Task& TasksManager::TaskAt(const TaskPlace& place) const {
@@ -64,11 +67,11 @@ Task& TasksManager::TaskAt(const TaskPlace& place) const {
     return place.temporary ? lists.tasks[place.index] : lists.templates[place.index];
 }
 
-QVariantMap TasksManager::Row(const Task& task) const {
+QVariantMap TasksManager::Row(const Task& task, const QDateTime& now) const {
     QVariantMap row{
         {"name", task.name}, {"steps", StepsOf(task)}, {"done", task.IsDone()}, {"timed", task.IsScheduled()}};
     if (task.IsScheduled()) {
-        const TaskStatus status = StatusOf(task, screen_.Now(), screen_.Lists().readOn);
+        const TaskStatus status = StatusOf(task, now, screen_.Lists().readOn);
         row.insert({{"status", status.text}, {"statusKind", KindName(status.kind)}, {"remaining", status.remaining}});
     }
     return row;

@@ -37,7 +37,7 @@ signals:
 
 private:
     [[nodiscard]] Task& TaskAt(const TaskPlace& place) const;
-    [[nodiscard]] QVariantMap Row(const Task& task) const;
+    [[nodiscard]] QVariantMap Row(const Task& task, const QDateTime& now) const;
 
     View_TaskManager& screen_;
     QList<TaskPlace> places_;

@@ -13,10 +13,13 @@ Item {
         visible: today.tab.rows.length === 0
         wrapMode: Text.WordWrap
         verticalAlignment: Text.AlignVCenter
-        text: Texts.tr("Na dziś nie ma zadań. Zaplanuj szablon na ten dzień albo dodaj go jako zadanie tymczasowe.")
+        // Fitting a hint that is not shown would cost each opening of a full day.
+        text: visible ? Texts.tr("Na dziś nie ma zadań. Zaplanuj szablon na ten dzień albo dodaj go jako zadanie tymczasowe.") : ""
     }
 
     LazyList {
+        id: list
+
         anchors.fill: parent
         visible: today.tab.rows.length > 0
         spacing: Theme.gap
@@ -29,7 +32,7 @@ Item {
             width: ListView.view.width
             task: modelData
             // Qt 6.4's linter does not see this file's ids inside a component.
-            onStepTapped: step => today.tab.OnClick(index, step) // qmllint disable unqualified
+            onStepTapped: step => list.keepingPlace(() => today.tab.OnClick(index, step)) // qmllint disable unqualified
         }
     }
 }

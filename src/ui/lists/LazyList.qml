@@ -9,6 +9,21 @@ Item {
     property alias delegate: view.delegate
     property alias spacing: view.spacing
 
+    // Runs `change`, which may give the list a new model, and keeps the rows that were on show in their place, so
+    // that a tap low in a long list does not send it back to the top.
+    function keepingPlace(change) {
+        const top = Math.max(view.indexAt(0, view.contentY), view.indexAt(0, view.contentY + view.spacing))
+        const first = top >= 0 ? view.itemAtIndex(top) : null
+        const offset = first ? view.contentY - first.y : 0
+        change()
+        if (top < 0 || view.count === 0) {
+            return
+        }
+        view.positionViewAtIndex(Math.min(top, view.count - 1), ListView.Beginning)
+        view.contentY += offset
+        view.returnToBounds()
+    }
+
     ListView {
         id: view
 
