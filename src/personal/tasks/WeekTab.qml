@@ -11,7 +11,8 @@ Item {
 
     required property ScheduleManager tab
     readonly property var columns: tab.columns
-    readonly property int pitch: Math.floor((width + Theme.gapSmall) / 7)
+    // The days share the room beside the scroll buttons, so that the last one is not under them.
+    readonly property int pitch: Math.floor((blocks.rowWidth + Theme.gapSmall) / 7)
 
     Row {
         id: titles
@@ -51,6 +52,8 @@ Item {
     }
 
     LazyList {
+        id: blocks
+
         visible: !Theme.portrait
         y: Theme.target + Theme.gapSmall
         width: parent.width

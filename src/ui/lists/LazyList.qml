@@ -8,6 +8,8 @@ Item {
     property alias model: view.model
     property alias delegate: view.delegate
     property alias spacing: view.spacing
+    // The width that rows get: less than the list's own while the scroll buttons are on show.
+    readonly property alias rowWidth: view.width
 
     // Runs `change`, which may give the list a new model, and keeps the rows that were on show in their place, so
     // that a tap low in a long list does not send it back to the top.
