@@ -177,8 +177,10 @@ TEST_P(TasksHandsFree, TodaysStepsAreTickedAndATemplateIsPlannedWithoutATap) {
     lists.SaveToFile();
     Choose("virtualMouse", GetParam());
 
-    Select({"Zadania", "ja"});
+    // The second step is reached on the rows made again after the first tick.
+    Select({"Zadania", "ja", "ty"});
     EXPECT_TRUE(Lists().templates.at(0).pictograms.at(0).isDone);
+    EXPECT_TRUE(Lists().templates.at(0).pictograms.at(1).isDone);
     Select({"Tydzień", "Szablony", "Edytuj", "Środa", "Zapisz"});
     EXPECT_TRUE(Lists().templates.at(0).days.at(3));
     Select({"Menu główne"});
