@@ -25,13 +25,13 @@ Card {
         x: Theme.gap
         y: Theme.gap
         width: row.width - 2 * Theme.gap
-        height: Math.max(name.implicitHeight, timing.visible ? timing.height : 0)
+        height: Math.max(name.implicitHeight, row.task.timed ? timing.height : 0)
 
         Label {
             id: name
 
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - (timing.visible ? timing.width + Theme.gap : 0)
+            width: parent.width - (row.task.timed ? timing.width + Theme.gap : 0)
             text: row.task.name
             font.pixelSize: Theme.textLarge
             font.bold: true
