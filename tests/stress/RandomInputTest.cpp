@@ -308,7 +308,8 @@ TEST_F(RandomInputTest, TapsDragsAndBackKeysBreakNothing) {
     sorted.sort();
     std::cout << "In " << round << " steps, reached " << screens.size() - missed.size() << " of the " << screens.size()
               << " screens that the home menu leads to, " << taken.size() << " of them by a way taken for it ("
-              << taken.values().join(", ").toStdString() << "); not " << missed.values().join(", ").toStdString()
+              << taken.values().join(", ").toStdString() << ")"
+              << (missed.isEmpty() ? QString() : "; not " + missed.values().join(", ")).toStdString()
               << ".\nOn show were " << sorted.join(", ").toStdString() << '.' << std::endl;
     // A full run reaches every screen that the home menu leads to, directly or further on.
     if (IsFullRun()) {

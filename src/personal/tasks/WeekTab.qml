@@ -11,8 +11,9 @@ Item {
 
     required property ScheduleManager tab
     readonly property var columns: tab.columns
-    // The days share the room beside the scroll buttons, so that the last one is not under them.
-    readonly property int pitch: Math.floor((blocks.rowWidth + Theme.gapSmall) / 7)
+    // The days share the room beside the scroll buttons, so that the last one is not under them. The room is kept
+    // whether the buttons are on show or not: a week that found it needed them would lay out all its lines again.
+    readonly property int pitch: Math.floor((width - blocks.buttonsRoom + Theme.gapSmall) / 7)
 
     Row {
         id: titles

@@ -8,8 +8,8 @@ Item {
     property alias model: view.model
     property alias delegate: view.delegate
     property alias spacing: view.spacing
-    // The width that rows get: less than the list's own while the scroll buttons are on show.
-    readonly property alias rowWidth: view.width
+    // The room that the scroll buttons take beside the rows while they are on show.
+    readonly property int buttonsRoom: buttons.width + Theme.gap
 
     // Runs `change`, which may give the list a new model, and keeps the rows that were on show in their place, so
     // that a tap low in a long list does not send it back to the top.
@@ -29,7 +29,7 @@ Item {
     ListView {
         id: view
 
-        width: list.width - (buttons.visible ? buttons.width + Theme.gap : 0)
+        width: list.width - (buttons.visible ? list.buttonsRoom : 0)
         height: list.height
         cacheBuffer: 0
         currentIndex: -1
