@@ -121,35 +121,44 @@ TEST_F(TasksScreenTest, TickingAStepLowInALongDayLeavesTheListWhereItWas) {
 }
 
 TEST_F(TasksScreenTest, TheWeekOfALongListKeepsEveryDayBesideTheScrollButtons) {
-    TaskLists lists;
-    for (int i = 0; i < 210; ++i) {
-        Task task;
-        task.name = QString("Zadanie %1").arg(i + 1);
-        task.startTime = QTime(6, i % 60);
-        task.endTime = QTime(7, 0);
-        task.days.at(i % 7) = true;
-        task.pictograms = {TaskPictogram{.pictogram = kI}};
-        lists.templates.append(task);
-    }
-    lists.SaveToFile();
-    Home().Disable();
-    Tasks().Enable();
-    screen.Tap("Tydzień");
-    screen.Settle();
-
-    const QList<QQuickItem*> items = VisibleItems(window.contentItem());
-    const auto view =
-        std::ranges::find_if(items, [](const QQuickItem* item) { return item->inherits("QQuickListView"); });
-    ASSERT_NE(view, items.end());
-    const QRectF room = (*view)->mapRectToScene((*view)->boundingRect());
-    int cells = 0;
-    for (const QQuickItem* item : VisibleItems(*view)) {
-        if (item->inherits("QQuickText")) {
-            ++cells;
-            EXPECT_LE(item->mapRectToScene(item->boundingRect()).right(), room.right() + 0.5);
+    // Many short entries, known to need the buttons from the start, and fewer whose long names need them only once
+    // they wrap.
+    const struct {
+        int templates;
+        QString name;
+    } weeks[] = {{210, "Zadanie %1"}, {84, "Mycie zębów i ubieranie się po śniadaniu %1"}};
+    for (const auto& week : weeks) {
+        TaskLists lists;
+        for (int i = 0; i < week.templates; ++i) {
+            Task task;
+            task.name = week.name.arg(i + 1);
+            task.startTime = QTime(6, i % 60);
+            task.endTime = QTime(7, 0);
+            task.days.at(i % 7) = true;
+            task.pictograms = {TaskPictogram{.pictogram = kI}};
+            lists.templates.append(task);
         }
+        lists.SaveToFile();
+        Home().Disable();
+        Tasks().Enable();
+        screen.Tap("Tydzień");
+        screen.Settle();
+
+        const QList<QQuickItem*> items = VisibleItems(window.contentItem());
+        const auto view =
+            std::ranges::find_if(items, [](const QQuickItem* item) { return item->inherits("QQuickListView"); });
+        ASSERT_NE(view, items.end());
+        const QRectF room = (*view)->mapRectToScene((*view)->boundingRect());
+        int cells = 0;
+        for (const QQuickItem* item : VisibleItems(*view)) {
+            if (item->inherits("QQuickText")) {
+                ++cells;
+                EXPECT_LE(item->mapRectToScene(item->boundingRect()).right(), room.right() + 0.5) << week.templates;
+            }
+        }
+        EXPECT_GE(cells, 7);
+        Tasks().Disable();
     }
-    EXPECT_GE(cells, 7);
 }
 
 TEST_F(TasksScreenTest, ChoosingStepsReplacesThemAllUnlessNothingIsChosen) {

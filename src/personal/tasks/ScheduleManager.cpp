@@ -22,7 +22,7 @@ void ScheduleManager::Enable() {
     qsizetype longest = 0;
     for (std::size_t day = 0; day < days.size(); ++day) {
         for (const int i : days.at(day)) {
-            entries.at(day).append(templates[i].name + " [" + templates[i].startTime.toString("HH:mm") + "]");
+            entries.at(day).append(templates[i].name + " [" + ClockText(templates[i].startTime) + "]");
         }
         longest = std::max(longest, entries.at(day).size());
         columns_.append(QVariantMap{
@@ -35,6 +35,7 @@ void ScheduleManager::Enable() {
         }
         blocks_.append(block);
     }
+    longestDay_ = static_cast<int>(longest);
     active_ = true;
     emit columnsChanged();
 }
@@ -42,6 +43,7 @@ void ScheduleManager::Enable() {
 void ScheduleManager::Disable() {
     columns_.clear();
     blocks_.clear();
+    longestDay_ = 0;
     active_ = false;
     emit columnsChanged();
 }

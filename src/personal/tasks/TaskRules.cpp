@@ -16,19 +16,6 @@ QString TwoDigits(qint64 number) {
     return QStringLiteral("%1").arg(number, 2, 10, QChar('0'));
 }
 
-/// The same text as `toString("HH:mm")`, which goes through the locale's formatter: every opening of the tasks
-/// screen shows two times for each of the day's tasks.
-QString Clock(QTime time) {
-    if (!time.isValid()) {
-        return {};
-    }
-    constexpr int kBase = 10;
-    const auto digit = [](int number) { return QChar(u'0' + number); };
-    const std::array<QChar, 5> text{digit(time.hour() / kBase), digit(time.hour() % kBase), u':',
-                                    digit(time.minute() / kBase), digit(time.minute() % kBase)};
-    return QString(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 int WeekDayIndex(QDate date) {
@@ -97,8 +84,19 @@ std::array<QList<int>, 7> WeekColumns(const QList<Task>& templates) {
     return columns;
 }
 
+QString ClockText(QTime time) {
+    if (!time.isValid()) {
+        return {};
+    }
+    constexpr int kBase = 10;
+    const auto digit = [](int number) { return QChar(u'0' + number); };
+    const std::array<QChar, 5> text{digit(time.hour() / kBase), digit(time.hour() % kBase), u':',
+                                    digit(time.minute() / kBase), digit(time.minute() % kBase)};
+    return QString(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString TimeSpan(const Task& task) {
-    return Clock(task.startTime) + "-" + Clock(task.endTime);
+    return ClockText(task.startTime) + "-" + ClockText(task.endTime);
 }
 
 }  // namespace ovra

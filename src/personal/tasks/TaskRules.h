@@ -39,6 +39,10 @@ struct TaskPlace {
 /// For each day from Sunday, the templates planned on it by their start, as positions in `templates`.
 [[nodiscard]] std::array<QList<int>, 7> WeekColumns(const QList<Task>& templates);
 
+/// "07:05", the same text as `toString("HH:mm")`, which goes through the locale's formatter: the tasks screen shows
+/// two times for each of the day's tasks, and the week one for each entry.
+[[nodiscard]] QString ClockText(QTime time);
+
 /// "07:05-07:30".
 [[nodiscard]] QString TimeSpan(const Task& task);
 
