@@ -35,7 +35,6 @@ void ScheduleManager::Enable() {
         }
         blocks_.append(block);
     }
-    longestDay_ = static_cast<int>(longest);
     active_ = true;
     emit columnsChanged();
 }
@@ -43,7 +42,6 @@ void ScheduleManager::Enable() {
 void ScheduleManager::Disable() {
     columns_.clear();
     blocks_.clear();
-    longestDay_ = 0;
     active_ = false;
     emit columnsChanged();
 }

@@ -18,8 +18,6 @@ class ScheduleManager : public QObject {
     /// `kLinesPerBlock` * b-th on, at most `kLinesPerBlock` of them, one a line.
     Q_PROPERTY(QVariantList blocks READ Blocks NOTIFY columnsChanged)
     Q_PROPERTY(bool active READ IsActive NOTIFY columnsChanged)
-    /// The most entries that one day has.
-    Q_PROPERTY(int longestDay READ LongestDay NOTIFY columnsChanged)
 
 public:
     /// A block is one text for each day. A text of several lines costs far less to lay out than as many texts,
@@ -34,7 +32,6 @@ public:
     [[nodiscard]] QVariantList Columns() const { return columns_; }
     [[nodiscard]] QVariantList Blocks() const { return blocks_; }
     [[nodiscard]] bool IsActive() const { return active_; }
-    [[nodiscard]] int LongestDay() const { return longestDay_; }
 
 signals:
     void columnsChanged();
@@ -44,7 +41,6 @@ private:
     QVariantList columns_;
     QVariantList blocks_;
     bool active_ = false;
-    int longestDay_ = 0;
 };
 
 }  // namespace ovra

@@ -11,13 +11,9 @@ Item {
 
     required property ScheduleManager tab
     readonly property var columns: tab.columns
-    // The days share the room beside the scroll buttons, so that the last one is not under them. A week whose
-    // longest day has more lines than the list's height keeps that room from the start: finding out only once laid out
-    // that it needs the buttons would lay out all its lines again.
-    readonly property bool crowded: blocks.scrolls || tab.longestDay * oneLine.implicitHeight > blocks.height
-    readonly property int pitch: Math.floor((width - (crowded ? blocks.buttonsRoom : 0) + Theme.gapSmall) / 7)
-
-    WeekCell { id: oneLine; visible: false; text: "0" }
+    // The days share the room beside the scroll buttons, so that the last one is not under them. The room is kept
+    // whether the buttons are on show or not: a week that found it needed them would lay out all its lines again.
+    readonly property int pitch: Math.floor((width - blocks.buttonsRoom + Theme.gapSmall) / 7)
 
     Row {
         id: titles

@@ -10,7 +10,6 @@ Item {
     property alias spacing: view.spacing
     // The room that the scroll buttons take beside the rows while they are on show.
     readonly property int buttonsRoom: buttons.width + Theme.gap
-    readonly property bool scrolls: buttons.visible
 
     // Runs `change`, which may give the list a new model, and keeps the rows that were on show in their place, so
     // that a tap low in a long list does not send it back to the top.
