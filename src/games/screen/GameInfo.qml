@@ -58,14 +58,18 @@ Item {
             GridLayout {
                 id: levelButtons
 
-                // Side by side while every caption fits on one line, else one under another.
+                // Side by side while every caption fits on one line, else one under another. The room is the
+                // page's share for this column, not the layout's own width, which follows the columns chosen here
+                // and could make them come and go for ever.
+                readonly property real room: info.narrow || !info.scored ? info.width
+                                                                         : (info.width - Theme.gapLarge) / 2
                 readonly property bool fits: {
                     let needed = (levels.count - 1) * columnSpacing
                     for (let i = 0; i < levels.count; ++i) {
                         const button = levels.itemAt(i)
                         needed += button ? button.implicitWidth : 0
                     }
-                    return needed <= width
+                    return needed <= room
                 }
 
                 Layout.fillWidth: true
