@@ -11,8 +11,11 @@
 // Libraries that keep memory until the process ends and that we cannot ask to free it.
 extern "C" const char* __lsan_default_suppressions() {
     // libspeechd drops a text of its own that it formats when it cannot connect. Qt Multimedia keeps its PulseAudio
-    // context for the life of the process.
-    return "leak:libfontconfig\nleak:__vasprintf_internal\nleak:libpulse\n";
+    // context for the life of the process. glib's slice allocator gives each thread that uses it a block of 2,032
+    // bytes that only that thread's own storage points to; now and then, at exit, one such block is found with
+    // nothing pointing to it. Only the libraries call glib (Qt's event loop, the clip player's media pipeline), never
+    // the app, so what glib allocates is theirs.
+    return "leak:libfontconfig\nleak:__vasprintf_internal\nleak:libpulse\nleak:g_malloc0\n";
 }
 
 // Checking each strstr makes libspeechd take minutes over its list of voices. And GCC 12 guesses the bounds of
