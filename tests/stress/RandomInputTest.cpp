@@ -148,14 +148,21 @@ protected:
         }
     }
 
-    /// Takes the way to the first screen of `kWays` that was not on show, if any; the walk goes on from there.
+    /// Takes the way to a screen of `kWays` that was not on show, if any, the one tried least so far: a way that some
+    /// state blocks does not stand before the others. The walk goes on from there.
     bool TakeAWay() {
-        const auto way = std::ranges::find_if(kWays, [&](const Way& candidate) {
-            return !reached.contains(candidate.screen) && !taken.contains(candidate.screen);
-        });
-        if (way == kWays.end()) {
+        QList<const Way*> open;
+        for (const Way& candidate : kWays) {
+            if (!reached.contains(candidate.screen) && !taken.contains(candidate.screen)) {
+                open.append(&candidate);
+            }
+        }
+        if (open.isEmpty()) {
             return false;
         }
+        const Way* way =
+            *std::ranges::min_element(open, {}, [&](const Way* candidate) { return tries.value(candidate->screen); });
+        ++tries[way->screen];
         taken.insert(way->screen);
         Note("way to " + way->screen);
         // What a screen asks on the way out, such as whether to drop a change, is answered yes.
@@ -214,6 +221,17 @@ protected:
             }
             Screen().Settle();
             const QString word = TextTranslationModule::GetWord(name);
+            // The home menu may be on its other page, where the walk left it.
+            if (!Screen().Find(word) && AtHome()) {
+                // One button turns the page either way, named for where it leads.
+                for (const QString& turn : {QString("Więcej"), QString("Początek")}) {
+                    if (Screen().Find(TextTranslationModule::GetWord(turn))) {
+                        Screen().Tap(TextTranslationModule::GetWord(turn));
+                        Screen().Settle();
+                        break;
+                    }
+                }
+            }
             if (!Screen().Find(word)) {
                 blocked[way.screen] = "no " + word + " on " + TypeOf(TopmostSurface(Stage::Instance()->Root()));
                 return false;
@@ -257,6 +275,8 @@ protected:
     QHash<QString, int> opened;
     /// The screens of `kWays` to which the walk was led.
     QSet<QString> taken;
+    /// How often the way to each screen was tried.
+    QHash<QString, int> tries;
     /// Why the way to a screen could not be taken, the last time it was tried.
     QHash<QString, QString> blocked;
 };
