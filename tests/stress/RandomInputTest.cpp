@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include "data/Data.h"
+#include "settings/Settings.h"
 #include "settings/TextTranslationModule.h"
 #include "support/journeys/Journey.h"
 #include "support/stress/Stress.h"
@@ -37,28 +39,45 @@ const QStringList kDeliberateWarnings{
 };
 
 /// The ways to the screens that lie deepest, which chance alone reaches in some walks and not in others: the names
-/// tapped from the home menu, a text typed and entered, and the names tapped after that.
+/// tapped from the home menu, a folder of symbols tapped by its name in the language on show, a text typed and
+/// entered, and the names tapped after that.
 struct Way {
     QString screen;
+    /// The setting that takes the way's module off the home menu.
+    QString shownBy;
     QStringList to;
+    int folder = 0;
     QString typed;
     QStringList then;
 };
 
 const QList<Way> kWays{
     {.screen = "EditorScreen",
+     .shownBy = "displayDatabaseInMenu",
      .to = {"Biblioteka symboli", "Tryb edycji", "Dodaj", "Nowy symbol w edytorze"},
      .typed = "kubek"},
     // A new symbol's picture begins in the painter, here with the gallery's photo; a photo added as a layer after that
     // goes to the crop first.
     {.screen = "CropScreen",
+     .shownBy = "displayDatabaseInMenu",
      .to = {"Biblioteka symboli", "Tryb edycji", "Dodaj", "Nowy symbol w edytorze"},
      .typed = "kubek",
      .then = {"Z galerii", "Gotowe", "Z galerii"}},
-    {.screen = "TaskEditorPanel", .to = {"Zadania", "Szablony", "Nowy szablon"}, .typed = "Mycie", .then = {"Edytuj"}},
-    {.screen = "SlicingScreen", .to = {"Gry", "Cięcie", "Bez bomb", "Graj", "owoce", "Gotowe"}},
-    {.screen = "CandyScreen", .to = {"Gry", "Trzy w rzędzie", "Łatwy", "Graj"}},
-    {.screen = "ColourScreen", .to = {"Gry", "Kolorowanka z pamięci", "Łatwy", "Graj"}},
+    {.screen = "TaskEditorPanel",
+     .shownBy = "displayTasksInMenu",
+     .to = {"Zadania", "Szablony", "Nowy szablon"},
+     .typed = "Mycie",
+     .then = {"Edytuj"}},
+    // The folder of fruit, the first that the game offers.
+    {.screen = "SlicingScreen",
+     .shownBy = "displayGamesInMenu",
+     .to = {"Gry", "Cięcie", "Bez bomb", "Graj"},
+     .folder = 3,
+     .then = {"Gotowe"}},
+    {.screen = "CandyScreen", .shownBy = "displayGamesInMenu", .to = {"Gry", "Trzy w rzędzie", "Łatwy", "Graj"}},
+    {.screen = "ColourScreen",
+     .shownBy = "displayGamesInMenu",
+     .to = {"Gry", "Kolorowanka z pamięci", "Łatwy", "Graj"}},
     {.screen = "UsageScreen", .to = {"Ustawienia", "Opiekun", "Statystyki użycia symboli"}},
 };
 
@@ -188,7 +207,14 @@ protected:
             blocked[way->screen] = "no way home from " + TypeOf(TopmostSurface(Stage::Instance()->Root()));
             return false;
         }
-        if (!TapAll(*way, way->to)) {
+        // A module that the walk took off the home menu comes back on it as a carer brings it back.
+        if (!way->shownBy.isEmpty() && Settings::GetVariantsObjCurrentID(way->shownBy) == 0 &&
+            !TapAll(*way, {"Ustawienia", "Opiekun", Settings::Get<VariantsObj>(way->shownBy)->Label(), "Zapisz"})) {
+            taken.remove(way->screen);
+            return true;
+        }
+        const PictogramPtr folder = way->folder != 0 ? Data::GetPictogram(way->folder) : nullptr;
+        if (!TapAll(*way, way->to) || (folder && !TapShown(*way, folder->GetName()))) {
             taken.remove(way->screen);
             return true;
         }
@@ -197,11 +223,15 @@ protected:
             Screen().Press(Qt::Key_Return);
             Calm();
         }
-        if (!TapAll(*way, way->then)) {
+        if (!TapAll(*way, way->then) || !Stage::Instance()) {
             taken.remove(way->screen);
+            return true;
         }
-        if (Stage::Instance()) {
-            Screen().Settle();
+        Screen().Settle();
+        // Every name was on show, and still the screen may not be, such as when a message came up instead.
+        if (!SurfacesOnShow().contains(way->screen)) {
+            taken.remove(way->screen);
+            blocked[way->screen] = "the way ended on " + TypeOf(TopmostSurface(Stage::Instance()->Root()));
         }
         return true;
     }
@@ -213,32 +243,35 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return calm.hasExpired(); }));
     }
 
-    /// Taps those names in turn, and says whether each was on show.
+    /// Taps those names, in the language on show, in turn, and says whether each was on show.
     bool TapAll(const Way& way, const QStringList& names) {
-        for (const QString& name : names) {
-            if (!Stage::Instance()) {
-                return false;
-            }
-            Screen().Settle();
-            const QString word = TextTranslationModule::GetWord(name);
-            // The home menu may be on its other page, where the walk left it.
-            if (!Screen().Find(word) && AtHome()) {
-                // One button turns the page either way, named for where it leads.
-                for (const QString& turn : {QString("Więcej"), QString("Początek")}) {
-                    if (Screen().Find(TextTranslationModule::GetWord(turn))) {
-                        Screen().Tap(TextTranslationModule::GetWord(turn));
-                        Screen().Settle();
-                        break;
-                    }
+        return std::ranges::all_of(
+            names, [&](const QString& name) { return TapShown(way, TextTranslationModule::GetWord(name)); });
+    }
+
+    /// Taps the control of that name, and says whether it was on show.
+    bool TapShown(const Way& way, const QString& word) {
+        if (!Stage::Instance()) {
+            return false;
+        }
+        Screen().Settle();
+        // The home menu may be on its other page, where the walk left it.
+        if (!Screen().Find(word) && AtHome()) {
+            // One button turns the page either way, named for where it leads.
+            for (const QString& turn : {QString("Więcej"), QString("Początek")}) {
+                if (Screen().Find(TextTranslationModule::GetWord(turn))) {
+                    Screen().Tap(TextTranslationModule::GetWord(turn));
+                    Screen().Settle();
+                    break;
                 }
             }
-            if (!Screen().Find(word)) {
-                blocked[way.screen] = "no " + word + " on " + TypeOf(TopmostSurface(Stage::Instance()->Root()));
-                return false;
-            }
-            Screen().Tap(word);
-            Calm();
         }
+        if (!Screen().Find(word)) {
+            blocked[way.screen] = "no " + word + " on " + TypeOf(TopmostSurface(Stage::Instance()->Root()));
+            return false;
+        }
+        Screen().Tap(word);
+        Calm();
         return true;
     }
 
@@ -249,13 +282,20 @@ protected:
         }
     }
 
-    /// Records what is on top, and fails on an error dialog or a warning that the input did not ask for.
-    void Look() {
+    /// The types of the surfaces on show, covered or not.
+    static QSet<QString> SurfacesOnShow() {
+        QSet<QString> types;
         for (QQuickItem* item : VisibleItems(Stage::Instance()->Root())) {
             if (qobject_cast<Surface*>(item)) {
-                reached.insert(TypeOf(item));
+                types.insert(TypeOf(item));
             }
         }
+        return types;
+    }
+
+    /// Records what is on show, and fails on an error dialog or a warning that the input did not ask for.
+    void Look() {
+        reached.unite(SurfacesOnShow());
         QStringList deliberate;
         std::ranges::transform(kDeliberateWarnings, std::back_inserter(deliberate), TextTranslationModule::GetWord);
         QStringList warnings = Warnings();
@@ -273,7 +313,7 @@ protected:
     QHash<QString, int> pressed;
     /// How often each entry of the home menu was opened by a step that went home.
     QHash<QString, int> opened;
-    /// The screens of `kWays` to which the walk was led.
+    /// The screens of `kWays` to which the walk was led, and which came on show.
     QSet<QString> taken;
     /// How often the way to each screen was tried.
     QHash<QString, int> tries;
