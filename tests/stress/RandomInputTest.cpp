@@ -52,6 +52,13 @@ struct Way {
 };
 
 const QList<Way> kWays{
+    // The modules that a carer can take off the home menu, which the walk may do early on.
+    {.screen = "BoardScreen", .shownBy = "displayBookInMenu", .to = {"Książka komunikacyjna"}},
+    {.screen = "LibraryScreen", .shownBy = "displayDatabaseInMenu", .to = {"Biblioteka symboli"}},
+    {.screen = "PassportScreen", .shownBy = "displayPassportInMenu", .to = {"Paszport"}},
+    {.screen = "TasksScreen", .shownBy = "displayTasksInMenu", .to = {"Zadania"}},
+    {.screen = "CommunityScreen", .shownBy = "displayResourcesInMenu", .to = {"Społeczność"}},
+    {.screen = "GamesScreen", .shownBy = "displayGamesInMenu", .to = {"Gry"}},
     {.screen = "EditorScreen",
      .shownBy = "displayDatabaseInMenu",
      .to = {"Biblioteka symboli", "Tryb edycji", "Dodaj", "Nowy symbol w edytorze"},
