@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "support/data/DataBench.h"
 
 namespace ovra::test {
@@ -91,6 +93,42 @@ TEST_F(Views, ASizeCountsEachOwnPictureOnceAndADeletedAvatarGivesWayToTheRoot) {
     EXPECT_EQ(view->GetAvatar()->id, kRootSymbol);
     StepFrames(2);
     EXPECT_TRUE(ReadFile(view->StructPath()).contains(R"("AvatarID":0,)"));
+}
+
+TEST_F(Views, ASizeCountsTheTextOfTheViewAsItIsWritten) {
+    const QString texts[] = {"",
+                             "Dom",
+                             "żółć i ŻÓŁĆ",
+                             R"(a "quoted" \ back\slash)",
+                             "line\nbreak\ttab\r\b\f",
+                             QString("\x01 \x1f \x7f control") + QChar(0x85),
+                             "😀 outside the basic plane",
+                             QString("lone ") + QChar(0xD800) + " and " + QChar(0xDC00),
+                             "</b>&amp;"};
+    const QList<int> children[] = {{}, {0}, {1, 22, -333, 2147483647}};
+    const int numbers[] = {0, -1, 9, 10, 123456789, std::numeric_limits<int>::min()};
+    const ViewPtr view = Data::AddView("Dom", "Books");
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        view->AddChild(0, Symbol(kMum), false);
+    }
+    int i = 0;
+    for (const auto& [id, reference] : view->References()) {
+        const auto pick = [&](const auto& table, int shift) { return table[(i + shift) % std::ssize(table)]; };
+        reference->renamed = pick(texts, 0);
+        reference->extraString = pick(texts, 3);
+        reference->Children = pick(children, 0);
+        reference->fontColor = pick(numbers, 0);
+        reference->bgColor = pick(numbers, 1);
+        reference->actionType = pick(numbers, 2);
+        reference->visible = i % 2 == 0;
+        reference->isVariantsCat = i % 3 == 0;
+        ++i;
+    }
+    for (const QString& text : texts) {
+        view->SetName(text);
+        view->SetCategory(texts[std::size(texts) - 1 - (&text - texts)]);
+        EXPECT_EQ(view->GetSize(), QString::fromUtf8(WriteJson(view->GetJson())).size()) << text.toStdString();
+    }
 }
 
 TEST_F(Views, AnImportedTreeLosesItsCyclesAndNeverGivesAnIdTwice) {

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] Json GetJson(bool withoutMissings = false) const;
     /// Roughly the bytes of a package of this view.
     [[nodiscard]] qint64 GetSize() const;
+    /// The length of the text of `GetJson()`, counted without making it.
+    [[nodiscard]] qint64 WrittenLength() const;
     void Save();
     void SaveNow();
     /// Deletes the file; the view is never written again.

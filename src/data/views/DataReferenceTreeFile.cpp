@@ -5,6 +5,7 @@
 #include "framework/files/IO.h"
 #include "framework/files/JsonRecords.h"
 #include "framework/scene/CommonManager.h"
+#include "platform/JsonLength.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
@@ -100,8 +101,22 @@ Json DataReferenceTree::GetJson(bool withoutMissings) const {
             {"Name", name_}};
 }
 
+qint64 DataReferenceTree::WrittenLength() const {
+    // Member for member as `GetJson` makes them. The cloud panel asks at every opening, where making the text of a
+    // large view took most of its time.
+    qsizetype references = 0;
+    for (const auto& [id, reference] : references_) {
+        references += reference->WrittenLength();
+    }
+    return WrittenObjectLength({{"References", WrittenArrayLength(references_.Size(), references)},
+                                {"Counter", ovra::WrittenLength(counter_)},
+                                {"Category", ovra::WrittenLength(category_)},
+                                {"AvatarID", ovra::WrittenLength(avatarID_)},
+                                {"Name", ovra::WrittenLength(name_)}});
+}
+
 qint64 DataReferenceTree::GetSize() const {
-    qint64 size = QString::fromUtf8(WriteJson(GetJson())).size();
+    qint64 size = WrittenLength();
     QSet<int> counted;
     for (const auto& [id, reference] : references_) {
         const PictogramPtr symbol = reference->GetPictogram();

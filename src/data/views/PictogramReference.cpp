@@ -3,6 +3,7 @@
 #include "data/Data.h"
 #include "framework/collections/ListOrder.h"
 #include "framework/files/JsonRecords.h"
+#include "platform/JsonLength.h"
 #include "platform/Log.h"
 
 namespace ovra {
@@ -34,6 +35,20 @@ Json PictogramReference::GetJson() const {
             {"isVariantsCat", isVariantsCat},
             {"extraString", extraString},
             {"actionType", actionType}};
+}
+
+qsizetype PictogramReference::WrittenLength() const {
+    // Member for member as `GetJson` makes them.
+    return WrittenObjectLength({{"id", ovra::WrittenLength(id)},
+                                {"pictogramID", ovra::WrittenLength(pictogramID)},
+                                {"visible", ovra::WrittenLength(visible)},
+                                {"Children", ovra::WrittenLength(Children)},
+                                {"renamed", ovra::WrittenLength(renamed)},
+                                {"fontColor", ovra::WrittenLength(fontColor)},
+                                {"bgColor", ovra::WrittenLength(bgColor)},
+                                {"isVariantsCat", ovra::WrittenLength(isVariantsCat)},
+                                {"extraString", ovra::WrittenLength(extraString)},
+                                {"actionType", ovra::WrittenLength(actionType)}});
 }
 
 PictogramPtr PictogramReference::GetPictogram() const {

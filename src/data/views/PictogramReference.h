@@ -16,6 +16,8 @@ public:
     PictogramReference(const Json& json, DataReferenceTree* drt);
 
     [[nodiscard]] Json GetJson() const;
+    /// The length of `GetJson`'s text, counted without making it.
+    [[nodiscard]] qsizetype WrittenLength() const;
     /// Null when the symbol is gone.
     [[nodiscard]] PictogramPtr GetPictogram() const;
     /// Null when the reference stands alone or has outlived its view.
