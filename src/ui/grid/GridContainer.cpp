@@ -40,10 +40,13 @@ void GridContainer::Init(GridSetup setup, bool forceInit) {
     ApplyParameters(spacingStored);
     RefreshObjectsList();
     SetPage(1);
+    emit activeChanged();
 }
 
 void GridContainer::Clear() {
-    active_ = false;
+    if (std::exchange(active_, false)) {
+        emit activeChanged();
+    }
     initList_.clear();
     protected_.reset();
     ClearBackwards();

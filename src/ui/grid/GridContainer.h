@@ -61,6 +61,8 @@ class GridContainer : public QObject {
     QML_UNCREATABLE("Owned by a screen")
     Q_PROPERTY(ovra::GridLayout* layout READ Layout CONSTANT)
     Q_PROPERTY(bool rootIsEmpty READ IsRootEmpty NOTIFY containerChanged)
+    /// From `Init` until `Clear`; it says so once `Init` has filled it.
+    Q_PROPERTY(bool active READ IsActive NOTIFY activeChanged)
 
 public:
     struct BackParams {
@@ -134,6 +136,7 @@ signals:
     /// After a step back.
     void wentBack();
     void cleared();
+    void activeChanged();
 
     void cellHeld(ovra::GridElement* cell);
     void checkmarkClicked(ovra::GridElement* cell);
