@@ -52,13 +52,21 @@ struct Way {
 };
 
 const QList<Way> kWays{
-    // The modules that a carer can take off the home menu, which the walk may do early on.
+    // The home menu's own entries. A carer can take some of the modules off it, which the walk may do early on, and two
+    // lie on its second page.
     {.screen = "BoardScreen", .shownBy = "displayBookInMenu", .to = {"Książka komunikacyjna"}},
     {.screen = "LibraryScreen", .shownBy = "displayDatabaseInMenu", .to = {"Biblioteka symboli"}},
     {.screen = "PassportScreen", .shownBy = "displayPassportInMenu", .to = {"Paszport"}},
     {.screen = "TasksScreen", .shownBy = "displayTasksInMenu", .to = {"Zadania"}},
     {.screen = "CommunityScreen", .shownBy = "displayResourcesInMenu", .to = {"Społeczność"}},
     {.screen = "GamesScreen", .shownBy = "displayGamesInMenu", .to = {"Gry"}},
+    {.screen = "TablesScreen", .to = {"Tablice komunikacyjne"}},
+    {.screen = "SettingsScreen", .to = {"Ustawienia"}},
+    {.screen = "GuideScreen", .to = {"Przewodnik"}},
+    {.screen = "AboutScreen", .to = {"O aplikacji"}},
+    {.screen = "EnlargedSentence",
+     .shownBy = "displayBookInMenu",
+     .to = {"Książka komunikacyjna", "Narzędzia", "Powiększ wyrażenie"}},
     {.screen = "EditorScreen",
      .shownBy = "displayDatabaseInMenu",
      .to = {"Biblioteka symboli", "Tryb edycji", "Dodaj", "Nowy symbol w edytorze"},
