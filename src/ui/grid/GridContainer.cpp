@@ -40,13 +40,10 @@ void GridContainer::Init(GridSetup setup, bool forceInit) {
     ApplyParameters(spacingStored);
     RefreshObjectsList();
     SetPage(1);
-    emit activeChanged();
 }
 
 void GridContainer::Clear() {
-    if (std::exchange(active_, false)) {
-        emit activeChanged();
-    }
+    active_ = false;
     initList_.clear();
     protected_.reset();
     ClearBackwards();

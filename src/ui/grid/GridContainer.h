@@ -61,8 +61,6 @@ class GridContainer : public QObject {
     QML_UNCREATABLE("Owned by a screen")
     Q_PROPERTY(ovra::GridLayout* layout READ Layout CONSTANT)
     Q_PROPERTY(bool rootIsEmpty READ IsRootEmpty NOTIFY containerChanged)
-    /// From `Init` until `Clear`; it says so once `Init` has filled it.
-    Q_PROPERTY(bool active READ IsActive NOTIFY activeChanged)
 
 public:
     struct BackParams {
@@ -136,7 +134,6 @@ signals:
     /// After a step back.
     void wentBack();
     void cleared();
-    void activeChanged();
 
     void cellHeld(ovra::GridElement* cell);
     void checkmarkClicked(ovra::GridElement* cell);

@@ -15,13 +15,7 @@ Item {
     // Around the controls. The gap between the cells follows from the room that these leave, so it cannot serve.
     readonly property int gap: Theme.gapSmall
     // Those who cannot swipe get the bar in either scroll style.
-    readonly property bool barredNow: layout.overflows && (layout.hasScrollbar || AccessState.paginationOnly)
-    // A screen's grid is emptied while the screen is away and filled again, mostly alike, when it comes back. Meanwhile
-    // the bars keep their room, or the cells would be laid out for another size and back at every opening.
-    property bool keptBarred: barredNow
-    property bool keptPageBar: layout.hasPageBar
-    readonly property bool barred: container.active ? barredNow : keptBarred
-    readonly property bool pageBarred: container.active ? layout.hasPageBar : keptPageBar
+    readonly property bool barred: layout.overflows && (layout.hasScrollbar || AccessState.paginationOnly)
     readonly property int backRoom: layout.hasBackButton ? Theme.px(80) + gap : 0
     // The height that the rows are fitted into, where the owner grows the grid to make room for its bar: fitted into
     // that grown height, the rows would no longer overflow, the bar would go, and the grid would shrink again.
@@ -30,8 +24,6 @@ Item {
     Binding { target: grid.layout; property: "window"; value: Theme.viewport; restoreMode: Binding.RestoreNone }
     Binding { target: grid.layout; property: "room"; value: Qt.size(grid.width, grid.roomHeight); restoreMode: Binding.RestoreNone }
     Binding { target: grid.layout; property: "viewport"; value: Qt.size(area.width, area.height); restoreMode: Binding.RestoreNone }
-    Binding { target: grid; property: "keptBarred"; value: grid.barredNow; when: grid.container.active; restoreMode: Binding.RestoreNone }
-    Binding { target: grid; property: "keptPageBar"; value: grid.layout.hasPageBar; when: grid.container.active; restoreMode: Binding.RestoreNone }
 
     BackTile {
         readonly property bool asCell: grid.layout.hasBackCell
@@ -51,7 +43,7 @@ Item {
 
         x: grid.backRoom
         width: grid.width - x - (grid.barred && !grid.layout.horizontal ? Theme.target + grid.gap : 0)
-        height: grid.height - (grid.pageBarred || grid.barred && grid.layout.horizontal ? Theme.target + grid.gap : 0)
+        height: grid.height - (pageBar.visible || grid.barred && grid.layout.horizontal ? Theme.target + grid.gap : 0)
 
         GridCells {
             id: cells
@@ -84,7 +76,7 @@ Item {
         y: area.height
         width: grid.width - 2 * grid.gap
         height: Theme.target
-        visible: grid.pageBarred
+        visible: grid.layout.hasPageBar
         container: grid.container
     }
 }
