@@ -13,6 +13,8 @@ const QHash<QString, int> kTypes{{"other", 0},    {"noun", 1},        {"verb", 2
                                  {"person", 11}};
 const QHash<QString, int> kGenders{{"m", 3}, {"f", 4}, {"n", 5}, {"", 5}, {"pl", 9}};
 constexpr int kNounClasses = 9;
+/// A verb form that is not said: the present of "бути".
+constexpr QStringView kNoForm = u"-";
 
 /// Which of the written forms each noun class takes, by the number of forms written.
 const QHash<qsizetype, QList<int>> kFormOfClass{
@@ -75,7 +77,7 @@ Wording ReadWording(const Row& row, const QString& language) {
     } else if (type == "verb") {
         fits = kFormOfClass.contains(forms.size());
         for (const int written : kFormOfClass.value(forms.size())) {
-            wording.verbForms.append(forms[written]);
+            wording.verbForms.append(forms[written] == kNoForm ? QString() : forms[written]);
         }
     } else if (type == "adjective" || type == "determiner") {
         wording.adjectiveForms = forms.isEmpty() ? QStringList(3, wording.name) : forms;

@@ -85,6 +85,7 @@ TEST_F(ShippedVocabularyTest, WordsAgreeThroughTheirClasses) {
     EXPECT_EQ(verb("ja", "chcieć", 0), "chcę");
     EXPECT_EQ(verb("ona", "pić", 0), "pije");
     EXPECT_EQ(verb("ona", "chcieć", 1), "wants");
+    EXPECT_EQ(verb("ja", "być", 7), "") << "a form written as a dash is not said";
     EXPECT_EQ(Named("woda").wordings[0].nounClass, 4);
     EXPECT_EQ(Named("mały").wordings[0].adjectiveForms[1], "mała");
 }

@@ -1,9 +1,41 @@
 #include "communication/sentence/Inflection.h"
 
+#include "communication/sentence/LanguageRules.h"
 #include "data/Data.h"
 
 namespace ovra {
 namespace {
+
+/// A word as the pass sees it.
+struct Token {
+    /// Null for a word that stays as it is written: a typed one, one with a label of its own, or one whose symbol
+    /// is gone.
+    PictogramPtr symbol;
+    QString written;
+    /// The noun class of a noun; a word as written counts as a third person.
+    std::optional<int> nounClass;
+
+    [[nodiscard]] bool IsNoun() const { return symbol && symbol->IsNoun(); }
+    [[nodiscard]] bool IsVerb() const { return symbol && symbol->IsVerb(); }
+    [[nodiscard]] bool IsAdjective() const { return symbol && symbol->IsAdjective(); }
+    /// Can be the subject of the verb after it.
+    [[nodiscard]] bool IsSubject() const { return nounClass.has_value(); }
+};
+
+/// The classes of a third person singular: he, she, it.
+constexpr int kHe = 3;
+constexpr int kIt = 5;
+
+Token Resolve(const SentenceWord& word) {
+    const PictogramPtr symbol = Data::GetPictogram(word.entry->GetPictogramID());
+    const bool relabelled = symbol && !word.entry->IsPictogram() && word.entry->GetName() != symbol->GetName();
+    if (!symbol || word.elementFromKeyboard || relabelled) {
+        // Its own label usually names the same person or thing, so a third person keeps its gender.
+        const int own = symbol && symbol->IsNoun() ? symbol->GetNounIndex() : kHe;
+        return {nullptr, word.entry->GetName(), own >= kHe && own <= kIt ? own : kHe};
+    }
+    return {symbol, QString(), symbol->IsNoun() ? std::optional(symbol->GetNounIndex()) : std::nullopt};
+}
 
 /// Adjectives have three forms, which the noun classes share.
 int GetAdjectiveIndex(int nounClass) {
@@ -13,88 +45,77 @@ int GetAdjectiveIndex(int nounClass) {
     return nounClass >= 5 && nounClass <= 9 ? 2 : 1;
 }
 
-QString AdjectiveForm(const Pictogram& adjective, int nounClass) {
-    return adjective.GetAdjectiveForm(GetAdjectiveIndex(nounClass) + 1);
+QString AdjectiveForm(const Pictogram& adjective, int nounClass, const LanguageRules& rules) {
+    return adjective.GetAdjectiveForm(rules.AdjectiveKey(nounClass, GetAdjectiveIndex(nounClass) + 1));
 }
 
-QString GetProperFormOfOne(const Pictogram& symbol, int nounClass) {
+QString GetProperFormOfOne(const Pictogram& symbol, int nounClass, const LanguageRules& rules) {
     if (symbol.IsVerb()) {
         return symbol.GetConjugation(nounClass);
     }
-    return symbol.IsAdjective() ? AdjectiveForm(symbol, nounClass) : symbol.GetName();
+    return symbol.IsAdjective() ? AdjectiveForm(symbol, nounClass, rules) : symbol.GetName();
 }
 
-// The database languages whose infinitive is not the verb's name, as the vocabulary numbers them.
-constexpr int kEnglish = 2;
-constexpr int kMacedonian = 5;
-
-/// The form of a verb that directly follows another: "chcę pić", "I want to drink". Macedonian has no infinitive and
-/// says "да" with the form of the subject: "сакам да пијам".
-QString VerbAfterVerb(const Pictogram& verb, int nounClass) {
-    switch (Data::CurrentLang()) {
-        case kEnglish:
-            return "to " + verb.GetName();
-        case kMacedonian:
-            return QString("да ") + verb.GetConjugation(nounClass);
-        default:
-            return verb.GetName();
-    }
-}
-
-/// Null for a word that stays as it is written: a typed one, one with a label of its own, or one whose symbol is gone.
-PictogramPtr InflectableSymbol(const SentenceWord& word) {
-    const PictogramPtr symbol = Data::GetPictogram(word.entry->GetPictogramID());
-    if (!symbol || word.elementFromKeyboard) {
-        return nullptr;
-    }
-    const bool relabelled = !word.entry->IsPictogram() && word.entry->GetName() != symbol->GetName();
-    return relabelled ? nullptr : symbol;
-}
-
-/// Walks the sentence pair by pair. Each step adds the second word, and may think again about the first.
+/// Gives each word its form from its neighbours. A word's class is that of the last subject up to it.
 class GrammarPass {
 public:
-    void ProcessPair(const SentenceWord& first, const SentenceWord& second) {
-        const PictogramPtr a = InflectableSymbol(first);
-        const PictogramPtr b = InflectableSymbol(second);
-        if (!a || !b) {
-            Settle(first.entry->GetName(), second.entry->GetName());
-            return;
-        }
-
-        if (b->IsNoun()) {
-            lastPerson_ = b->GetNounIndex();
-        } else if (a->IsNoun()) {
-            lastPerson_ = a->GetNounIndex();
-        }
-
-        if (a->IsAdjective() && b->IsNoun()) {
-            Settle(AdjectiveForm(*a, lastPerson_), b->GetName());
-        } else if (a->IsNoun() && b->IsVerb()) {
-            Settle(a->GetName(), b->GetConjugation(lastPerson_));
-        } else {
-            if (forms_.isEmpty()) {
-                forms_.append(GetProperFormOfOne(*a, lastPerson_));
-            }
-            forms_.append(a->IsVerb() && b->IsVerb() ? VerbAfterVerb(*b, lastPerson_)
-                                                     : GetProperFormOfOne(*b, lastPerson_));
+    GrammarPass(const QList<SentenceWord>& words, const LanguageRules& rules) : rules_(rules) {
+        int nounClass = Noun::kDefaultClass;
+        for (const SentenceWord& word : words) {
+            tokens_.append(Resolve(word));
+            nounClass = tokens_.last().nounClass.value_or(nounClass);
+            classes_.append(nounClass);
         }
     }
 
-    [[nodiscard]] const QStringList& Forms() const { return forms_; }
+    [[nodiscard]] QList<WordForm> Forms() const {
+        QList<WordForm> forms;
+        for (qsizetype i = 0; i < tokens_.size(); ++i) {
+            forms.append({tokens_[i].symbol ? FormOf(i) : tokens_[i].written, tokens_[i].IsVerb()});
+        }
+        return forms;
+    }
 
 private:
-    /// Decides both words, whatever form the step before gave to the first.
-    void Settle(const QString& first, const QString& second) {
-        if (!forms_.isEmpty()) {
-            forms_.removeLast();
+    [[nodiscard]] QString FormOf(qsizetype i) const {
+        const Pictogram& word = *tokens_[i].symbol;
+        const Token* before = i > 0 ? &tokens_[i - 1] : nullptr;
+        const Token* after = i + 1 < tokens_.size() ? &tokens_[i + 1] : nullptr;
+
+        // An adjective agrees with the noun that it stands before.
+        if (word.IsAdjective() && after && after->IsNoun()) {
+            return AdjectiveForm(word, *after->nounClass, rules_);
         }
-        forms_ << first << second;
+        if (word.IsNoun() && after && after->IsVerb()) {
+            return word.GetName();
+        }
+        if (word.IsVerb()) {
+            if (before && before->IsSubject()) {
+                return word.GetConjugation(classes_[i]);
+            }
+            if (before && before->IsVerb()) {
+                return rules_.VerbAfterVerb(*before->symbol, word, classes_[i]);
+            }
+            // With no subject before it, a verb is said of the noun right after it: "gdzie jest mama".
+            if (!HasSubjectBefore(i) && after && after->IsNoun()) {
+                return word.GetConjugation(*after->nounClass);
+            }
+        }
+        if (word.IsAdjective() && !rules_.inflectsAfterItsNoun) {
+            return word.GetName();
+        }
+        return GetProperFormOfOne(word, classes_[i], rules_);
     }
 
-    QStringList forms_;
-    /// The class of the noun that was met last.
-    int lastPerson_ = Noun::kDefaultClass;
+    [[nodiscard]] bool HasSubjectBefore(qsizetype i) const {
+        return std::any_of(tokens_.cbegin(), tokens_.cbegin() + i,
+                           [](const Token& token) { return token.IsSubject(); });
+    }
+
+    const LanguageRules& rules_;
+    QList<Token> tokens_;
+    /// The class of the last subject met up to each word, the word itself included.
+    QList<int> classes_;
 };
 
 }  // namespace
@@ -103,11 +124,8 @@ QStringList Inflect(const QList<SentenceWord>& words) {
     if (words.size() == 1) {
         return {words.first().entry->GetName()};
     }
-    GrammarPass pass;
-    for (qsizetype second = 1; second < words.size(); ++second) {
-        pass.ProcessPair(words[second - 1], words[second]);
-    }
-    return pass.Forms();
+    const LanguageRules& rules = LanguageRules::Of(Data::CurrentLang());
+    return rules.Finish(GrammarPass(words, rules).Forms());
 }
 
 QString SentenceText(const QStringList& forms) {
