@@ -237,7 +237,7 @@ TEST_F(ShippedInflectionTest, TypicalSentencesComeOutRightInEveryLanguage) {
         Lang::SetLanguage(kLanguages[language]);
         for (const Case& one : cases) {
             if (const char* said = one.said[language]) {
-                EXPECT_EQ(SayIds(one.symbols), said) << kLanguages[language];
+                EXPECT_EQ(SayIds(one.symbols), QString::fromUtf8(said)) << kLanguages[language];
             }
         }
     }
@@ -284,7 +284,7 @@ TEST_F(ShippedInflectionTest, EachLanguageJoinsItsWordsInItsOwnWay) {
     };
     for (const Case& one : cases) {
         Lang::SetLanguage(one.language);
-        EXPECT_EQ(SayIds(one.symbols), one.said) << one.language;
+        EXPECT_EQ(SayIds(one.symbols), QString::fromUtf8(one.said)) << one.language;
     }
 }
 
