@@ -69,6 +69,16 @@ TEST_F(BoardJourney, TapsBecomeASpokenSentenceInPolishAndInEnglish) {
     EXPECT_TRUE(Hears("I want"));
 }
 
+TEST_F(BoardJourney, AFrenchSentenceElidesAndKeepsTheVerbsPreposition) {
+    LaunchAtHome();
+    Lang::SetLanguage("French");
+    OpenBoard();
+    TapAll({"je", "actions", "avoir besoin de", "boire"});
+    EXPECT_TRUE(Screen().Shows("j'ai besoin de boire"));
+    Tap("Czytaj");
+    EXPECT_TRUE(Hears("j'ai besoin de boire"));
+}
+
 TEST_F(BoardJourney, ACarerMakesABookAndItIsThereAfterARestart) {
     OpenBoard();
     TapAll({"Standard"});
