@@ -1,6 +1,9 @@
 #include "settings/AccessLock.h"
 
+#include "framework/encryption/Cryptography.h"
+#include "framework/encryption/PasswordHash.h"
 #include "framework/scene/Notices.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "settings/Settings.h"
 #include "settings/language/Lang.h"
@@ -12,16 +15,35 @@ const QString kCategory = "access";
 const QString kAuthorization = "authorization";
 const QString kPassword = "password";
 
+/// The password's hash, or nothing.
 QString StoredPassword() {
     const auto password = Settings::Get<InputFieldObj>(kPassword);
     return password ? password->GetValue() : QString();
 }
 
 /// Registering it anew also drops whatever was typed into its row.
-void PutPassword(const QString& password) {
-    Settings::Add(InputFieldObj(kPassword, password, InputFieldObj::InputFieldType::Password, "insertUserPassword",
-                                {{kAuthorization, {"yes"}}}),
-                  {kCategory, 1, true});
+void PutPassword(const QString& stored) {
+    InputFieldObj password(kPassword, {}, InputFieldObj::InputFieldType::Password, "insertUserPassword",
+                           {{kAuthorization, {"yes"}}});
+    password.value = stored;
+    Settings::Add(password, {kCategory, 1, true});
+}
+
+/// Earlier versions kept the password encrypted, under a key that lay beside it: it becomes a hash at the first start
+/// of this one. One whose key is lost reads as no password, and the lock then opens rather than shut the carer out.
+void HashAnEncryptedPassword() {
+    const auto password = Settings::Get<InputFieldObj>(kPassword);
+    if (!password || password->value.isEmpty() || PasswordHash::IsHash(password->value)) {
+        return;
+    }
+    QString plain;
+    try {
+        plain = Cryptography::Decrypt(password->value);
+    } catch (const std::runtime_error& error) {
+        Log::Warning(QString("The encrypted password cannot be read: ") + error.what());
+    }
+    password->inputFieldType = InputFieldObj::InputFieldType::Password;
+    password->SetValue(plain);
 }
 
 void AddCarersChoices() {
@@ -51,6 +73,7 @@ void Tell(const QString& message) {
 }  // namespace
 
 void AccessLock::PrepareAuthSettings() {
+    HashAnEncryptedPassword();
     const bool locked = Settings::CheckVariantYesNo(kAuthorization) && !StoredPassword().isEmpty();
     Put(locked, locked ? StoredPassword() : QString());
     AddCarersChoices();

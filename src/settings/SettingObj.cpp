@@ -1,6 +1,6 @@
 #include "settings/SettingObj.h"
 
-#include "framework/encryption/Cryptography.h"
+#include "framework/encryption/PasswordHash.h"
 #include "framework/files/JsonRecords.h"
 #include "platform/Log.h"
 
@@ -121,17 +121,15 @@ InputFieldObj::InputFieldObj(QString name, const QString& text, InputFieldType i
     SetValue(text);
 }
 
-void InputFieldObj::SetValue(const QString& text) {
-    value = inputFieldType == InputFieldType::Password && !text.isEmpty() ? Cryptography::Encrypt(text) : text;
+QString InputFieldObj::StoredForm(const QString& text) const {
+    return inputFieldType == InputFieldType::Password && !text.isEmpty() ? PasswordHash::Make(text) : text;
 }
 
-QString InputFieldObj::GetValue() const {
-    try {
-        return inputFieldType == InputFieldType::Password && !value.isEmpty() ? Cryptography::Decrypt(value) : value;
-    } catch (const std::runtime_error& error) {
-        Log::Warning(name + ": " + error.what());
-        return {};
+bool InputFieldObj::Matches(const QString& typed) const {
+    if (inputFieldType != InputFieldType::Password) {
+        return typed == value;
     }
+    return !value.isEmpty() && PasswordHash::Matches(typed, value);
 }
 
 void InputFieldObj::Read(const Json& record) {

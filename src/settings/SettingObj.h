@@ -147,7 +147,7 @@ protected:
     void Write(Json& record) const override;
 };
 
-/// A text. A password is stored encrypted.
+/// A text. A password is stored only as a salted hash, which can check a password but not give it back.
 class InputFieldObj : public SettingObj {
 public:
     enum class InputFieldType { Standard, Name, Email, Integer, Float, Password, Phone };
@@ -157,9 +157,14 @@ public:
     InputFieldObj(QString name, const QString& text, InputFieldType inputFieldType, QString placeholder = "enterText",
                   Parents parents = {});
 
-    void SetValue(const QString& text);
-    /// A password whose key is lost reads as empty.
-    [[nodiscard]] QString GetValue() const;
+    void SetValue(const QString& text) { value = StoredForm(text); }
+    /// The stored form, which for a password is its hash.
+    [[nodiscard]] QString GetValue() const { return value; }
+    /// What `SetValue(text)` would store. Hashing a password takes a noticeable moment.
+    [[nodiscard]] QString StoredForm(const QString& text) const;
+    /// Whether the typed text is the value, or for a password, the password that was set. A password is compared in
+    /// constant time, and no text matches an empty one.
+    [[nodiscard]] bool Matches(const QString& typed) const;
 
     [[nodiscard]] SettingType Type() const override { return kType; }
     [[nodiscard]] bool CheckExpected(const QStringList& values) const override { return values.contains(value); }

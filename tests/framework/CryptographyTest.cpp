@@ -1,4 +1,5 @@
 #include "framework/encryption/Cryptography.h"
+#include "framework/encryption/PasswordHash.h"
 #include "support/framework/FrameworkBench.h"
 #include "support/platform/Tools.h"
 
@@ -36,6 +37,54 @@ TEST_F(CryptographyTest, RefusesWhatItCannotHaveWritten) {
     EXPECT_THROW(std::ignore = Cryptography::Decrypt("AAAA"), std::runtime_error);
     Preferences::SetString("SK", QString(256, u'2'));
     EXPECT_THROW(std::ignore = Cryptography::Encrypt("text"), std::runtime_error);
+}
+
+TEST_F(CryptographyTest, APasswordHashIsPbkdf2AsOpensslMakesItAndSaltedAnewEachTime) {
+    const QString stored = PasswordHash::Make("hasło");
+    const QStringList parts = stored.split(u'$');
+    ASSERT_EQ(parts.size(), 4);
+    EXPECT_EQ(parts[0], "pbkdf2-sha256");
+    EXPECT_EQ(parts[1], "200000");
+    const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
+    EXPECT_EQ(salt.size(), PasswordHash::kSaltSize);
+    const QByteArray made =
+        RunTool("openssl", {"kdf", "-keylen", "32", "-kdfopt", "digest:SHA256", "-kdfopt", "pass:hasło", "-kdfopt",
+                            "hexsalt:" + salt.toHex(), "-kdfopt", "iter:200000", "PBKDF2"});
+    EXPECT_EQ(QByteArray::fromBase64(parts[3].toLatin1()).toHex(), made.trimmed().replace(":", "").toLower());
+
+    EXPECT_TRUE(PasswordHash::Matches("hasło", stored));
+    EXPECT_NE(PasswordHash::Make("hasło"), stored);
+    for (const QString typed : {"", "haslo", "Hasło", "hasło "}) {
+        EXPECT_FALSE(PasswordHash::Matches(typed, stored)) << typed.toStdString();
+    }
+}
+
+TEST_F(CryptographyTest, AStoredTextThatIsNoWholeHashMatchesNothing) {
+    const QStringList parts = PasswordHash::Make("").split(u'$');
+    const auto with = [&](qsizetype at, const QString& value) {
+        QStringList changed = parts;
+        changed[at] = value;
+        return changed.join(u'$');
+    };
+    EXPECT_TRUE(PasswordHash::Matches("", parts.join(u'$')));
+    const QStringList damaged{
+        "",
+        "hasło",
+        Cryptography::Encrypt(""),
+        parts.first(3).join(u'$'),
+        parts.join(u'$') + "$",
+        with(0, "pbkdf2-sha1"),
+        with(1, "1000"),
+        with(1, "99999999"),
+        with(1, "x"),
+        with(2, ""),
+        with(2, "not base64!"),
+        with(3, parts[3].first(20)),
+    };
+    for (const QString& stored : damaged) {
+        EXPECT_FALSE(PasswordHash::IsHash(stored)) << stored.toStdString();
+        EXPECT_FALSE(PasswordHash::Matches("", stored)) << stored.toStdString();
+    }
 }
 
 }  // namespace

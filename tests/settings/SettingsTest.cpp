@@ -1,3 +1,4 @@
+#include "framework/encryption/Cryptography.h"
 #include "framework/files/IO.h"
 #include "framework/net/TransferStatus.h"
 #include "framework/scene/StartStep.h"
@@ -21,7 +22,18 @@ protected:
         });
     }
 
-    static QString Password() { return Settings::Get<InputFieldObj>("password")->GetValue(); }
+    static InputFieldObj& Password() { return *Settings::Get<InputFieldObj>("password"); }
+
+    /// The password's row in the settings file.
+    static Json PasswordRow() {
+        const Json file = ParseJson(ReadFile(Settings::SettingsPath())).value_or(Json());
+        for (const Json& row : Member(file, "InputFields")) {
+            if (row["name"] == "password") {
+                return row;
+            }
+        }
+        return {};
+    }
 
     /// Types a password into its row, and `repeated` into the prompt that follows.
     void TypePassword(const QString& password, const QString& repeated) {
@@ -156,22 +168,60 @@ TEST_F(SettingsTest, TheLockNeedsAConfirmedPasswordAndSurvivesADeclinedPanel) {
 
     emit Settings::Instance()->panelOpened();
     Choose("authorization", "yes");
-    EXPECT_EQ(Password(), "hasło");
+    EXPECT_TRUE(Password().Matches("hasło"));
     Choose("authorization", "no");
-    EXPECT_EQ(Password(), "");
+    EXPECT_EQ(Password().GetValue(), "");
+    EXPECT_FALSE(Password().Matches(""));
     Choose("authorization", "yes");
     emit Settings::Instance()->panelDeclined();
 
-    EXPECT_EQ(Password(), "hasło");
+    EXPECT_TRUE(Password().Matches("hasło"));
+    EXPECT_FALSE(Password().Matches("Hasło"));
     EXPECT_EQ(Preferences::GetInt("authorization"), 1);
 }
 
-TEST_F(SettingsTest, ALostKeyOpensTheLockInsteadOfShuttingTheCarerOut) {
-    Choose("authorization", "yes");
-    TypePassword("hasło", "hasło");
-    Preferences::SetString("SK", "broken");
-    Restart();
-    EXPECT_EQ(Preferences::GetInt("authorization"), 0);
+TEST_F(SettingsTest, ThePasswordIsStoredAsASaltedHashThatTheKeyBesideItCannotOpen) {
+    QStringList rows;
+    for (int round = 0; round < 2; ++round) {
+        Choose("authorization", "yes");
+        TypePassword("hasło", "hasło");
+        StepFrames();
+        const QString stored = AsText(PasswordRow()["value"]).value_or("");
+        EXPECT_THAT(stored.toStdString(), testing::MatchesRegex(R"(pbkdf2-sha256\$200000\$[A-Za-z0-9+/=]{24}\$.{44})"));
+        rows.append(stored);
+        EXPECT_THROW(std::ignore = Cryptography::Decrypt(stored), std::runtime_error);
+        Choose("authorization", "no");
+    }
+    EXPECT_NE(rows[0], rows[1]);
+}
+
+TEST_F(SettingsTest, AnEncryptedPasswordBecomesAHashAtTheFirstStartAndALostKeyOpensTheLock) {
+    for (const bool keyLost : {false, true}) {
+        Choose("authorization", "yes");
+        TypePassword("hasło", "hasło");
+        StepFrames();
+        scene.reset();
+        // As an earlier version stored it.
+        Json file = ParseJson(ReadFile(Settings::SettingsPath())).value();
+        for (Json& row : file["InputFields"]) {
+            if (row["name"] == "password") {
+                row["value"] = Cryptography::Encrypt("hasło").toStdString();
+            }
+        }
+        IO::SaveJson(Settings::SettingsPath(), file);
+        if (keyLost) {
+            Preferences::SetString("SK", "broken");
+        }
+        Restart();
+        StepFrames();
+
+        EXPECT_EQ(Preferences::GetInt("authorization"), keyLost ? 0 : 1) << keyLost;
+        EXPECT_EQ(Password().Matches("hasło"), !keyLost);
+        const QString stored = AsText(PasswordRow()["value"]).value_or("?");
+        EXPECT_TRUE(keyLost ? stored.isEmpty() : stored.startsWith("pbkdf2-sha256$")) << stored.toStdString();
+        Restart();
+        EXPECT_EQ(AsText(PasswordRow()["value"]).value_or("?"), stored) << "hashed once";
+    }
 }
 
 TEST_F(SettingsTest, ClearingDropsPendingSavesAndTheBackupHeaderLeavesTheUserAlone) {

@@ -183,6 +183,43 @@ TEST_F(NavigationTest, TheLockAsksOnlyWhenItIsOnAndHasAPassword) {
     }
 }
 
+TEST_F(NavigationTest, AfterFiveWrongPasswordsEachTryWaitsLongerUpToHalfAMinute) {
+    Lock("hasło");
+    const auto& guard = dynamic_cast<const AuthorizedEntry&>(*AccessGuard::Instance());
+    int runs = 0;
+    const auto knock = [&] { AccessGuard::Instance()->Knock([&] { ++runs; }); };
+    const auto wrong = [&] {
+        knock();
+        Answer("haslo");
+        EXPECT_TRUE(screen.Shows("Błędne hasło. Brak dostępu."));
+    };
+    for (int round = 1; round < AuthorizedEntry::kFreeTries; ++round) {
+        wrong();
+        EXPECT_FALSE(screen.Shows("Kolejna próba"));
+        screen.Press(Qt::Key_Escape);
+    }
+    for (const int pause : {5, 10, 20, 30, 30}) {
+        wrong();
+        EXPECT_TRUE(screen.Shows(QString("Kolejna próba za %1 s.").arg(pause))) << pause;
+        screen.Screenshot("lock-pause");
+        screen.Press(Qt::Key_Escape);
+        EXPECT_NEAR(guard.Pause().count(), pause, 0.25) << "the escape key took a few frames";
+
+        FrameLoop::Instance()->Step(Seconds(pause - 0.5));
+        knock();
+        EXPECT_TRUE(screen.Shows("Zbyt wiele błędnych haseł. Kolejna próba za 1 s.")) << pause;
+        EXPECT_FALSE(screen.Shows("Ograniczony dostęp"));
+        screen.Press(Qt::Key_Escape);
+        FrameLoop::Instance()->Step(Seconds{0.5});
+    }
+    knock();
+    Answer("hasło");
+    EXPECT_EQ(runs, 1);
+    wrong();
+    screen.Press(Qt::Key_Escape);
+    EXPECT_EQ(guard.Pause(), Seconds{}) << "a right password starts the count again";
+}
+
 TEST_F(NavigationTest, ALockTiedToASettingAsksOnlyWhileThatIsOn) {
     Lock("hasło");
     int runs = 0;

@@ -41,7 +41,9 @@ protected:
         return labels;
     }
 
-    static QString Password() { return Settings::Get<InputFieldObj>("password")->GetValue(); }
+    static bool PasswordIs(const QString& password) {
+        return Settings::Get<InputFieldObj>("password")->Matches(password);
+    }
     static bool IsLocked() { return Preferences::GetInt("authorization") == 1; }
 
     void EnterPassword(const QString& first, const QString& second) const {
@@ -264,6 +266,22 @@ TEST_F(SettingsScreen, TheLockNeedsAPasswordThatWasTypedTwice) {
     EXPECT_FALSE(IsLocked());
 }
 
+TEST_F(SettingsScreen, ThePasswordRowShowsNoPasswordAndTypingThereSetsANewOne) {
+    Lock("old");
+    Open("Opiekun");
+    EXPECT_FALSE(screen.Shows("pbkdf2"));
+    screen.Tap("Wpisz hasło");
+    EXPECT_TRUE(screen.Shows("Wpisz hasło"));
+    EXPECT_FALSE(screen.Shows("old"));
+    screen.Press(Qt::Key_Escape);
+
+    EnterPassword("new", "new");
+    screen.Tap("Zapisz");
+    EXPECT_TRUE(IsLocked());
+    EXPECT_TRUE(PasswordIs("new"));
+    EXPECT_FALSE(PasswordIs("old"));
+}
+
 TEST_F(SettingsScreen, DecliningKeepsTheLockAndItsPassword) {
     Lock("old");
     const VoidMethod changes[] = {[] {}, [this] { screen.Tap("Blokada hasłem"); },
@@ -273,7 +291,7 @@ TEST_F(SettingsScreen, DecliningKeepsTheLockAndItsPassword) {
         change();
         screen.Tap("Anuluj");
         EXPECT_TRUE(IsLocked());
-        EXPECT_EQ(Password(), "old");
+        EXPECT_TRUE(PasswordIs("old"));
     }
 }
 

@@ -2,7 +2,7 @@
 #include <QRandomGenerator>
 
 #include "framework/archive/Archivizer.h"
-#include "framework/encryption/Cryptography.h"
+#include "framework/encryption/PasswordHash.h"
 #include "framework/files/DeferredSave.h"
 #include "platform/FolderSwap.h"
 #include "settings/language/Lang.h"
@@ -55,17 +55,30 @@ protected:
             {"access", 1, true});
     }
 
-    /// The password that the settings file in the data folder holds.
-    static QString PasswordInFile() {
+    /// Whether the settings file in the data folder keeps this password, as its hash.
+    static bool PasswordInFileIs(const QString& password) {
         const Json settings = ParseJson(Read("Config/settings")).value_or(Json());
         for (const Json& row : Member(settings, "InputFields")) {
             const Json record =
                 row.is_string() ? ParseJson(QByteArray::fromStdString(row.get<std::string>())).value() : row;
             if (AsText(Member(record, "name")) == "password") {
-                return Cryptography::Decrypt(AsText(Member(record, "value")).value_or(""));
+                return PasswordHash::Matches(password, AsText(Member(record, "value")).value_or(""));
             }
         }
-        return "none";
+        return false;
+    }
+
+    static void LockWith(const QString& password) {
+        Settings::Add(VariantsObj("authorization", {"no", "yes"}, 1), {"access", 0, true});
+        SetPassword(password);
+        Preferences::SetInt("authorization", 1);
+    }
+
+    /// Whether the lock, as the app finds it when it starts, is on with this password.
+    [[nodiscard]] static bool LockedWith(const QString& password) {
+        const auto setting = Settings::Get<InputFieldObj>("password");
+        return Preferences::GetInt("authorization") == 1 && Settings::CheckVariant("authorization") == "yes" &&
+               setting && setting->Matches(password);
     }
 
     static Backups& Service() { return *Backups::Instance(); }
@@ -104,6 +117,24 @@ protected:
         return path;
     }
 
+    /// A backup of these files, written by hand.
+    QString PackFiles(const QMap<QString, QByteArray>& files) {
+        const QString folder = Profile::DataPath("../crafted");
+        QDir(folder).removeRecursively();
+        QStringList parts;
+        for (const auto& [name, content] : files.asKeyValueRange()) {
+            WriteFile(QDir(folder).filePath(name), content);
+            parts.append(name.section(u'/', 0, 0));
+        }
+        parts.removeDuplicates();
+        const QString path = QDir(Service().UserBackupPath()).filePath("User_backup_01-01-2030_10-00-00.gzip");
+        std::optional<bool> packed;
+        Archivizer::PackArchive(&owner, ArchiveHeader{Json{{"USER_ID", "7"}}}, folder, parts, path, {},
+                                BoolMethod([&](bool success) { packed = success; }));
+        EXPECT_TRUE(StepUntil([&] { return packed.has_value(); }) && *packed);
+        return path;
+    }
+
     /// What the last restore that failed told the user.
     QString told;
 
@@ -131,7 +162,7 @@ TEST_F(BackupsTest, ARestoreBringsBackEveryPartAndKeepsThePasswordAndWhatABackup
     EXPECT_EQ(Read("Audios/rec.wav"), "a recording");
     EXPECT_EQ(Read("AppStruct"), "a newer copy from the service");
     EXPECT_EQ(Read("Images/50/P123.png"), "a server picture");
-    EXPECT_EQ(PasswordInFile(), "nowe");
+    EXPECT_TRUE(PasswordInFileIs("nowe"));
     EXPECT_EQ(Preferences::GetString("CurrentView"), "1");
     EXPECT_TRUE(NoStagingLeft());
 }
@@ -147,7 +178,7 @@ TEST_F(BackupsTest, TheAccessLockThatIsOnStaysOnWhenTheBackupWasMadeWithoutIt) {
     SetPassword("nowe");
 
     EXPECT_EQ(Restore(backup), true);
-    EXPECT_EQ(PasswordInFile(), "nowe");
+    EXPECT_TRUE(PasswordInFileIs("nowe"));
     EXPECT_EQ(Preferences::GetInt("authorization"), 1);
     const Json settings = ParseJson(Read("Config/settings")).value_or(Json());
     int current = -1;
@@ -159,6 +190,65 @@ TEST_F(BackupsTest, TheAccessLockThatIsOnStaysOnWhenTheBackupWasMadeWithoutIt) {
         }
     }
     EXPECT_EQ(current, 1);
+}
+
+TEST_F(BackupsTest, NoBackupCanOpenTheLockOrChangeItsPassword) {
+    LockWith("stare");
+    Settings::Instance()->SaveSelf();
+    Json own = ParseJson(Read("Config/settings")).value();
+    Json withoutTheLock = own;
+    for (const char* table : {"Variants", "InputFields"}) {
+        std::erase_if(withoutTheLock[table].get_ref<Json::array_t&>(),
+                      [](const Json& row) { return row["name"] == "authorization" || row["name"] == "password"; });
+    }
+    const QByteArray open = R"({"name":"authorization","type":0,"variants":["no","yes"],"current":0})";
+    const QByteArray plain = R"({"name":"password","type":4,"inputFieldType":0,"value":"nowe"})";
+    Json twice = own;
+    twice["Variants"].push_back(ParseJson(open).value());
+    twice["InputFields"].push_back(WriteJson(ParseJson(plain).value()).toStdString());
+    Json elsewhere = withoutTheLock;
+    elsewhere["Integers"] = Json::array({{{"name", "authorization"}, {"min", 0}, {"max", 1}, {"value", 0}}});
+
+    const std::pair<const char*, std::optional<QByteArray>> cases[] = {
+        {"without Config", std::nullopt},
+        {"without the lock's rows", WriteJson(withoutTheLock)},
+        {"with a lock of its own that is off", "{\"Variants\":[" + open + "],\"InputFields\":[" + plain + "]}"},
+        {"with later rows that open it", WriteJson(twice)},
+        {"with the lock's name in another table", WriteJson(elsewhere)},
+        {"with settings that cannot be read", "{\"Variants\": ["},
+        {"with settings that are no object", "[]"},
+        {"with a choice that cannot be read", R"({"Variants":[{"name":"audio"}]})"},
+    };
+    for (const auto& [what, settings] : cases) {
+        QMap<QString, QByteArray> files{{"Views/1", "the first board"}};
+        if (settings) {
+            files.insert("Config/settings", *settings);
+        }
+        EXPECT_EQ(Restore(PackFiles(files)), true) << what;
+        Restart();
+        StepFrames(3);
+        EXPECT_TRUE(LockedWith("stare")) << what;
+        EXPECT_FALSE(Settings::Get<InputFieldObj>("password")->Matches("nowe")) << what;
+        EXPECT_TRUE(notices.damagedFiles.isEmpty()) << what;
+        notices.damagedFiles.clear();
+    }
+    // What the settings would have set aside is kept beside them.
+    EXPECT_EQ(Read("Config/settings.damaged"), R"({"Variants":[{"name":"audio"}]})");
+}
+
+TEST_F(BackupsTest, ABackupWithTheLockOnDoesNotLockADeviceWithoutIt) {
+    LockWith("stara");
+    const QString backup = MakeBackup();
+    Settings::Add(VariantsObj("authorization", {"no", "yes"}, 0), {"access", 0, true});
+    SetPassword("");
+    Preferences::SetInt("authorization", 0);
+
+    EXPECT_EQ(Restore(backup), true);
+    Restart();
+    StepFrames(3);
+    EXPECT_EQ(Preferences::GetInt("authorization"), 0);
+    EXPECT_EQ(Settings::CheckVariant("authorization"), "no");
+    EXPECT_EQ(Settings::Get<InputFieldObj>("password")->GetValue(), "");
 }
 
 TEST_F(BackupsTest, AnArchiveThatBreaksOffAnywhereOrIsDamagedIsRefusedAndTheDataStays) {

@@ -4,7 +4,6 @@
 
 #include "data/user/CustomData.h"
 #include "framework/archive/Archivizer.h"
-#include "framework/encryption/Cryptography.h"
 #include "framework/files/DeferredSave.h"
 #include "framework/files/IO.h"
 #include "framework/scene/Async.h"
@@ -30,8 +29,7 @@ constexpr auto kAccountKey = "USER_ID";
 
 QString PasswordAsStored() {
     const auto password = Settings::Get<InputFieldObj>("password");
-    const QString text = password ? password->GetValue() : QString();
-    return text.isEmpty() ? text : Cryptography::Encrypt(text);
+    return password ? password->GetValue() : QString();
 }
 
 /// A new name each second; a second backup within the same one waits for a name of its own.

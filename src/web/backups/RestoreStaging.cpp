@@ -9,6 +9,7 @@
 #include "framework/files/IO.h"
 #include "platform/FolderSwap.h"
 #include "platform/Json.h"
+#include "settings/SettingsDocument.h"
 
 namespace ovra {
 namespace {
@@ -48,35 +49,33 @@ WriteResult CarryTree(const QString& from, const QString& to) {
     return {};
 }
 
-/// Changes the record of the setting `name`, which a settings file keeps as an object or as the text of one.
-bool SetRow(Json& row, const std::string& name, const std::function<void(Json& record)>& change) {
-    if (row.is_string()) {
-        std::optional<Json> record = ParseJson(QByteArray::fromStdString(row.get<std::string>()));
-        if (!record || !SetRow(*record, name, change)) {
-            return false;
-        }
-        row = WriteJson(*record).toStdString();
-        return true;
-    }
-    if (!row.is_object() || AsText(Member(row, "name")) != QString::fromStdString(name)) {
-        return false;
-    }
-    change(row);
-    return true;
+constexpr std::array kTables{"Variants", "Integers", "Floats", "Units", "InputFields"};
+const QString kAuthorization = "authorization";
+const QString kPassword = "password";
+
+/// A settings file keeps a record as an object or as the text of one.
+bool IsLockRow(const Json& row) {
+    const std::optional<Json> record =
+        row.is_string() ? ParseJson(QByteArray::fromStdString(row.get<std::string>())) : std::optional(row);
+    const std::optional<QString> name = record ? AsText(Member(*record, "name")) : std::nullopt;
+    return name == kAuthorization || name == kPassword;
 }
 
-/// The first row of that name in the table.
-bool SetFirstRow(Json& settings, const char* table, const std::string& name,
-                 const std::function<void(Json& record)>& change) {
-    if (!Member(settings, table).is_array()) {
+/// The rows of the lock as this device has it.
+std::pair<Json, Json> LockRows(const QString& storedPassword, bool locked) {
+    InputFieldObj password(kPassword, {}, InputFieldObj::InputFieldType::Password, "insertUserPassword");
+    password.value = storedPassword;
+    return {VariantsObj(kAuthorization, {"no", "yes"}, locked ? 1 : 0).GetJson(), password.GetJson()};
+}
+
+/// Whether the registry will take the file as it is at the next start, rather than set it aside for the defaults.
+bool IsReadable(const Json& settings) {
+    try {
+        std::ignore = SettingsDocument::FromJson(settings);
+        return true;
+    } catch (const Json::exception&) {
         return false;
     }
-    for (Json& row : settings[table]) {
-        if (SetRow(row, name, change)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -110,16 +109,34 @@ WriteResult CompleteStaging(const StagingPlan& plan) {
 }
 
 WriteResult KeepAccessLock(const QString& settingsFile, const QString& storedPassword, bool locked) {
-    const auto bytes = IO::BytesFromFile(settingsFile);
+    const auto [authorization, password] = LockRows(storedPassword, locked);
+    const auto bytes = QFileInfo(settingsFile).isFile() ? IO::BytesFromFile(settingsFile) : std::nullopt;
     std::optional<Json> settings = bytes ? ParseJson(*bytes) : std::nullopt;
-    if (!settings || !settings->is_object()) {
-        return {};
+    if (settings && settings->is_object()) {
+        // Every row of either name goes, in every table and in whatever form: of two with one name the later holds.
+        for (const char* table : kTables) {
+            if (Member(*settings, table).is_array()) {
+                std::erase_if((*settings)[table].get_ref<Json::array_t&>(), IsLockRow);
+            }
+        }
+        for (const auto& [table, row] : {std::pair{"Variants", authorization}, std::pair{"InputFields", password}}) {
+            if (!Member(*settings, table).is_array()) {
+                (*settings)[table] = Json::array();
+            }
+            (*settings)[table].push_back(row);
+        }
     }
-    const bool password = SetFirstRow(*settings, "InputFields", "password",
-                                      [&](Json& record) { record["value"] = storedPassword.toStdString(); });
-    const bool lock =
-        SetFirstRow(*settings, "Variants", "authorization", [&](Json& record) { record["current"] = locked ? 1 : 0; });
-    return password || lock ? WriteAtomically(settingsFile, WriteJson(*settings)) : WriteResult{};
+    if (!settings || !settings->is_object() || !IsReadable(*settings)) {
+        // The registry would set this file aside and start from the defaults, with the lock off: what takes its place
+        // holds the lock, and the defaults join it.
+        if (QFileInfo(settingsFile).isDir()) {
+            QDir(settingsFile).removeRecursively();
+        } else if (QFileInfo::exists(settingsFile) && !SetAside(settingsFile)) {
+            return WriteFailure(settingsFile, "cannot set the settings aside");
+        }
+        settings = Json{{"Variants", Json::array({authorization})}, {"InputFields", Json::array({password})}};
+    }
+    return WriteAtomically(settingsFile, WriteJson(*settings));
 }
 
 }  // namespace ovra

@@ -15,7 +15,7 @@ struct StagingPlan {
     QStringList parts;
     /// Parts that older backups lack: the data folder's own are kept when the backup has none.
     QStringList keptWhenMissing;
-    /// The access password of this device, as the settings file stores it.
+    /// The access password of this device, as the settings file stores it: its hash.
     QString storedPassword;
     /// Whether the access lock of this device is on: a restore keeps it as it keeps the password.
     bool locked = false;
@@ -32,8 +32,9 @@ inline constexpr auto kRestoredHeaderFile = "restoredPreferences.json";
 /// settings, and writes the header beside them.
 [[nodiscard]] WriteResult CompleteStaging(const StagingPlan& plan);
 
-/// Puts `storedPassword` into the settings file's password row, and whether the lock is on into its row. A file that
-/// cannot be read, or has no such row, is left as it is: the restored settings then keep their own.
+/// Puts this device's access lock into a restored settings file: its password as stored, and whether the lock is on,
+/// whatever rows the file had for them. A file that is missing, or that the settings would not take, is set aside
+/// and replaced by one that holds the lock alone, so that the defaults come in around it.
 [[nodiscard]] WriteResult KeepAccessLock(const QString& settingsFile, const QString& storedPassword, bool locked);
 
 }  // namespace ovra

@@ -54,16 +54,14 @@ void InputFieldSet::Edit() {
 }
 
 void InputFieldSet::Store(const QVariant& value) {
-    // A password that cannot be decrypted reads as empty, and must not be wiped by putting that back.
-    if (value != Value()) {
-        Setting<InputFieldObj>().SetValue(value.toString());
-    }
+    Setting<InputFieldObj>().value = value.toString();
 }
 
 void InputFieldSet::OnValueChange(const QString& text) {
     const QString pattern = PatternOf(Setting<InputFieldObj>().inputFieldType);
     if (QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch()) {
-        Request(text, text);
+        // The conditions see what was typed; the setting keeps its stored form, made only when it is taken.
+        Request(text, [this, text] { return QVariant(Setting<InputFieldObj>().StoredForm(text)); });
     } else {
         Toast::Create("Nieprawidłowa wartość"_pl);
     }

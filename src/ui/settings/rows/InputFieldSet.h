@@ -24,6 +24,7 @@ public:
     Q_INVOKABLE void Edit();
 
 protected:
+    /// The stored form: a password is known only by its hash.
     [[nodiscard]] QVariant Value() const override { return Setting<InputFieldObj>().GetValue(); }
     void Store(const QVariant& value) override;
 

@@ -56,6 +56,11 @@ void InstanceSet::Request(const QVariant& proposal, const QVariant& value) {
                                              WhileAlive(this, [this, value] { Apply(value); }));
 }
 
+void InstanceSet::Request(const QVariant& proposal, std::function<QVariant()> value) {
+    Settings::Instance()->BeforeValueChanged(setting_->name, proposal,
+                                             WhileAlive(this, [this, value = std::move(value)] { Apply(value()); }));
+}
+
 void InstanceSet::Apply(const QVariant& value) {
     Store(value);
     // A copy, as a listener may replace the setting.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariant>
@@ -49,6 +51,8 @@ protected:
 
     /// Stores `value` if and when the setting's conditions allow `proposal`, its form as they know it.
     void Request(const QVariant& proposal, const QVariant& value);
+    /// The same for a value that costs time to make: it is made only once the conditions allow it.
+    void Request(const QVariant& proposal, std::function<QVariant()> value);
 
     template <typename Kind>
     [[nodiscard]] Kind& Setting() const {
