@@ -45,6 +45,8 @@ public:
 private:
     /// Opens connections for the sockets that wait, within the bound.
     void Accept();
+    /// Drops the connection that has gone longest without a whole head. False when every one has sent its head.
+    bool MakeRoom();
     void Dispatch(quint64 id, const Request& request);
     void Deliver(quint64 id, const QByteArray& reply);
     void Drop(quint64 id);
@@ -57,6 +59,8 @@ private:
     std::deque<qintptr> waiting_;
     QHash<quint64, HttpConnection*> connections_;
     quint64 lastId_ = 0;
+    /// A connection dropped to make room calls `Accept` again from within it.
+    bool accepting_ = false;
 };
 
 bool Listener::Listen(quint16 port) {
@@ -78,7 +82,12 @@ void Listener::Close() {
 }
 
 void Listener::Accept() {
-    while (server_ && !waiting_.empty() && connections_.size() < HttpServer::kMostConnections) {
+    if (std::exchange(accepting_, true)) {
+        return;
+    }
+    // A client that holds its room without a head gives it up to one that waits, so that idle or trickling
+    // connections cannot shut the others out.
+    while (server_ && !waiting_.empty() && (connections_.size() < HttpServer::kMostConnections || MakeRoom())) {
         auto socket = std::make_unique<QTcpSocket>();
         if (!socket->setSocketDescriptor(waiting_.front())) {
             ::close(static_cast<int>(waiting_.front()));
@@ -92,13 +101,30 @@ void Listener::Accept() {
                                                .closed = [this, id] { Drop(id); }});
         connection->setParent(this);
         connections_.insert(id, connection);
+        connection->ReadArrived();
     }
+    accepting_ = false;
     // No more are taken from the system while some wait, so that those that wait stay few.
     if (server_ && waiting_.empty()) {
         server_->resumeAccepting();
     } else if (server_) {
         server_->pauseAccepting();
     }
+}
+
+bool Listener::MakeRoom() {
+    // Ids grow with every connection, and every head has the same time from the start.
+    std::optional<quint64> oldest;
+    for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
+        if (it.value()->IsReadingHead() && (!oldest || it.key() < *oldest)) {
+            oldest = it.key();
+        }
+    }
+    if (!oldest) {
+        return false;
+    }
+    connections_.value(*oldest)->Close();
+    return true;
 }
 
 void Listener::Dispatch(quint64 id, const Request& request) {
