@@ -35,9 +35,8 @@ HttpRequest::HttpRequest(QString url, QNetworkReply* reply, QString error)
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                      [this](qint64 received, qint64 total) { download_ = Fraction(received, total); });
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] {
-        Measure(reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong());
-    });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
+                     [this] { Measure(reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] {
         received_ = reply_->bytesAvailable();
         Measure(received_);
