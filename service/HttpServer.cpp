@@ -14,6 +14,9 @@ namespace ovra::service {
 namespace {
 
 constexpr int kFailed = 500;
+/// Connections that the system holds before they are accepted. Past it, it drops new ones, the app's among them, for
+/// a second or more; so it leaves room for a burst from one process, which is taken in and made way for at once.
+constexpr int kListenBacklog = 1024;
 
 /// Hands over each accepted socket as it is. Qt's own queue of sockets would read from them while they wait, with no
 /// bound.
@@ -68,6 +71,7 @@ bool Listener::Listen(quint16 port) {
         waiting_.push_back(socket);
         Accept();
     });
+    server_->setListenBacklogSize(kListenBacklog);
     return server_->listen(QHostAddress::LocalHost, port);
 }
 

@@ -12,6 +12,7 @@ namespace ovra::test {
 namespace {
 
 constexpr int kPatienceMs = 60'000;
+constexpr int kReopenMs = 50;
 
 TEST(ServiceProgramTest, AShortKeyIsRefusedWithWhatToDo) {
     for (const QString& key : {QString(), QString("k"), QString(15, u'k')}) {
@@ -44,8 +45,8 @@ public:
             auto& socket = *sockets_.emplace_back(std::make_unique<QTcpSocket>());
             QObject::connect(&socket, &QTcpSocket::disconnected, &socket, [this, &socket] {
                 ++closed_;
-                // Not from within the socket's own signal.
-                QTimer::singleShot(0, &socket, [this, &socket] { Open(socket); });
+                // Soon, and not from within the socket's own signal.
+                QTimer::singleShot(kReopenMs, &socket, [this, &socket] { Open(socket); });
             });
             Open(socket);
         }
