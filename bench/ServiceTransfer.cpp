@@ -21,7 +21,7 @@ constexpr int kClients = 50;
 constexpr int kRounds = 20;
 constexpr qsizetype kTable = 1024 * 1024;
 constexpr int kWaitMs = 60'000;
-constexpr const char* kKey = "bench";
+constexpr const char* kKey = "bench-service-key";
 /// The service stores each upload and reads it back from its disk; a bare socket only copies.
 constexpr double kMostSlowdown = 20;
 

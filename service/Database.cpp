@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include "service/Files.h"
+
 namespace ovra::service {
 namespace {
 
@@ -90,7 +92,7 @@ void Database::Transaction(const std::function<void()>& work) {
 }
 
 void Database::Open() {
-    QDir().mkpath(QFileInfo(path_).absolutePath());
+    MakePrivateFolder(QFileInfo(path_).absolutePath());
     int status = Prepare();
     if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) {
         connection_.reset();
@@ -110,6 +112,8 @@ int Database::Prepare() {
     if (status != SQLITE_OK) {
         return status;
     }
+    // Its journals take the database's own permissions.
+    MakePrivateFile(path_);
     sqlite3_busy_timeout(opened, kBusyTimeoutMs);
     return sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr);
 }

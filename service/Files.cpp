@@ -3,6 +3,7 @@
 #include <regex>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSaveFile>
 #include <QUuid>
@@ -27,16 +28,56 @@ QString KindFolder(Files::Kind kind) {
 /// Only what `Store` makes: a folder of its own, 32 hexadecimal digits and a known extension.
 const std::regex kAddress(R"((?:/ruvo)?/(files/(?:resources|icons|messages|contacts)/[0-9a-f]{32}\.(?:dat|png|jpg)))");
 
+constexpr QFile::Permissions kPrivateFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kPrivateFolder = kPrivateFile | QFile::ExeOwner;
+
 }  // namespace
+
+void MakePrivate(const QString& folder) {
+    MakePrivateFolder(folder);
+    QFile::setPermissions(folder, kPrivateFolder);
+    // The database with its journal, and any copy of it that was set aside as damaged.
+    for (const QFileInfo& file : QDir(folder).entryInfoList({"service.sqlite*"}, QDir::Files | QDir::NoSymLinks)) {
+        QFile::setPermissions(file.filePath(), kPrivateFile);
+    }
+    const QString files = folder + "/files";
+    if (!QFileInfo(files).isDir() || QFileInfo(files).isSymLink()) {
+        return;
+    }
+    QFile::setPermissions(files, kPrivateFolder);
+    QDirIterator entries(files, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        QFile::setPermissions(entry.filePath(), entry.isDir() ? kPrivateFolder : kPrivateFile);
+    }
+}
+
+void MakePrivateFolder(const QString& path) {
+    const QString absolute = QDir::cleanPath(QDir().absoluteFilePath(path));
+    QStringList missing;
+    for (QString level = absolute; !QFileInfo::exists(level) && level != QFileInfo(level).path();
+         level = QFileInfo(level).path()) {
+        missing.prepend(level);
+    }
+    for (const QString& level : missing) {
+        QDir().mkdir(level, kPrivateFolder);
+    }
+}
+
+void MakePrivateFile(const QString& path) {
+    QFile::setPermissions(path, kPrivateFile);
+}
 
 QString Files::Store(Kind kind, const QByteArray& bytes, const QString& extension) const {
     const QString address =
         "files/" + KindFolder(kind) + '/' + QUuid::createUuid().toString(QUuid::Id128) + '.' + extension;
-    QDir().mkpath(QFileInfo(folder_ + '/' + address).absolutePath());
+    MakePrivateFolder(QFileInfo(folder_ + '/' + address).absolutePath());
     QSaveFile file(folder_ + '/' + address);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         throw std::runtime_error("The file cannot be stored: " + file.errorString().toStdString());
     }
+    MakePrivateFile(folder_ + '/' + address);
     return address;
 }
 

@@ -27,4 +27,12 @@ private:
     QString folder_;
 };
 
+/// The service's folder, its database and the files under "files/" readable by this user alone: folders 0700 and files
+/// 0600, those of an earlier version too. Anything else that someone put into the folder is left as it is.
+void MakePrivate(const QString& folder);
+/// Makes the folder, with each level it lacks, for this user alone.
+void MakePrivateFolder(const QString& path);
+/// For this user alone.
+void MakePrivateFile(const QString& path);
+
 }  // namespace ovra::service

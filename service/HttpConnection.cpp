@@ -12,14 +12,16 @@ constexpr int kHeadTooLarge = 431;
 
 /// What the socket holds for this side at most; beyond it, the client waits.
 constexpr qint64 kReadBuffer = 64 * 1024;
-/// For the head and the body together, so that a client that trickles bytes is dropped as well.
-constexpr std::chrono::seconds kRequestTime{30};
 /// After the answer the client gets this long to close, while whatever it still sends is read and dropped: closing on
 /// unread input would reset the connection and could take the answer with it.
 constexpr std::chrono::seconds kLingering{2};
 /// A client reads the answer only once it has sent its request, so a body that is too large is read and dropped before
 /// the refusal, up to this length.
 constexpr qint64 kMostSkipped = 64 * 1024 * 1024;
+
+std::chrono::milliseconds BodyTime(qint64 length) {
+    return HttpConnection::kBodyTime + std::chrono::milliseconds(length * 1000 / HttpConnection::kSlowestBody);
+}
 
 /// Lines end in CR LF. A head with a bare LF would never end, so it is turned down at once.
 bool HasBareLineFeed(QByteArrayView bytes, qsizetype from) {
@@ -34,7 +36,7 @@ bool HasBareLineFeed(QByteArrayView bytes, qsizetype from) {
 }  // namespace
 
 HttpConnection::HttpConnection(QTcpSocket* socket, qsizetype largestBody, Hooks hooks)
-    : socket_(socket), largestBody_(largestBody), hooks_(std::move(hooks)), requestDeadline_(kRequestTime) {
+    : socket_(socket), largestBody_(largestBody), hooks_(std::move(hooks)), requestDeadline_(kHeadTime) {
     socket_->setParent(this);
     socket_->setReadBufferSize(kReadBuffer);
     socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -43,7 +45,12 @@ HttpConnection::HttpConnection(QTcpSocket* socket, qsizetype largestBody, Hooks 
     connect(socket_, &QTcpSocket::readyRead, this, [this] { Read(); });
     connect(socket_, &QTcpSocket::bytesWritten, this, [this] { Written(); });
     connect(socket_, &QTcpSocket::disconnected, this, [this] { Close(); });
-    connect(socket_, &QTcpSocket::errorOccurred, this, [this] { Close(); });
+    connect(socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        // Only a look at what has arrived, which found nothing yet.
+        if (error != QAbstractSocket::SocketTimeoutError) {
+            Close();
+        }
+    });
     Wait();
 }
 
@@ -56,6 +63,10 @@ void HttpConnection::Send(const QByteArray& reply) {
     sent_ = true;
     socket_->write(reply);
     timer_.start(kPatience);
+}
+
+void HttpConnection::ReadArrived() {
+    socket_->waitForReadyRead(0);
 }
 
 void HttpConnection::Read() {
@@ -120,6 +131,8 @@ void HttpConnection::ReadHead() {
     }
     bodyLeft_ -= taken.size();
     stage_ = Stage::Body;
+    requestDeadline_.setRemainingTime(BodyTime(bodyLeft_));
+    Wait();
     if (bodyLeft_ == 0) {
         Hand();
     } else if (head.expectsContinue) {

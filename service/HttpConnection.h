@@ -24,6 +24,12 @@ public:
 
     /// The request line and the header fields together.
     static constexpr qsizetype kLargestHead = 8 * 1024;
+    /// From the connection's start. A client on this machine sends its head at once, so one that trickles it is
+    /// dropped before it can hold its room for long.
+    static constexpr std::chrono::milliseconds kHeadTime{2000};
+    /// A body gets this long, and a second more for each of these bytes that it declares.
+    static constexpr std::chrono::milliseconds kBodyTime{2000};
+    static constexpr qint64 kSlowestBody = 1024 * 1024;
     /// A client that sends or takes nothing for this long is dropped.
     static constexpr std::chrono::milliseconds kPatience{5000};
 
@@ -33,6 +39,12 @@ public:
 
     /// Writes the reply, then closes.
     void Send(const QByteArray& reply);
+    /// Reads what the system already holds for it. Until then a connection just accepted would look idle, and could
+    /// be the one dropped to make room.
+    void ReadArrived();
+    [[nodiscard]] bool IsReadingHead() const { return stage_ == Stage::Head && !closed_; }
+    /// Drops the client at once; `closed` is called.
+    void Close();
 
 private:
     enum class Stage { Head, Body, Answering, Lingering };
@@ -44,7 +56,6 @@ private:
     void Refuse(int status);
     void Written();
     void Linger();
-    void Close();
     /// Gives the client a little longer while it is still sending.
     void Wait();
 

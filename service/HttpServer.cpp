@@ -14,6 +14,9 @@ namespace ovra::service {
 namespace {
 
 constexpr int kFailed = 500;
+/// Connections that the system holds before they are accepted. Past it, it drops new ones, the app's among them, for
+/// a second or more; so it leaves room for a burst from one process, which is taken in and made way for at once.
+constexpr int kListenBacklog = 1024;
 
 /// Hands over each accepted socket as it is. Qt's own queue of sockets would read from them while they wait, with no
 /// bound.
@@ -45,6 +48,8 @@ public:
 private:
     /// Opens connections for the sockets that wait, within the bound.
     void Accept();
+    /// Drops the connection that has gone longest without a whole head. False when every one has sent its head.
+    bool MakeRoom();
     void Dispatch(quint64 id, const Request& request);
     void Deliver(quint64 id, const QByteArray& reply);
     void Drop(quint64 id);
@@ -57,6 +62,8 @@ private:
     std::deque<qintptr> waiting_;
     QHash<quint64, HttpConnection*> connections_;
     quint64 lastId_ = 0;
+    /// A connection dropped to make room calls `Accept` again from within it.
+    bool accepting_ = false;
 };
 
 bool Listener::Listen(quint16 port) {
@@ -64,6 +71,7 @@ bool Listener::Listen(quint16 port) {
         waiting_.push_back(socket);
         Accept();
     });
+    server_->setListenBacklogSize(kListenBacklog);
     return server_->listen(QHostAddress::LocalHost, port);
 }
 
@@ -78,7 +86,12 @@ void Listener::Close() {
 }
 
 void Listener::Accept() {
-    while (server_ && !waiting_.empty() && connections_.size() < HttpServer::kMostConnections) {
+    if (std::exchange(accepting_, true)) {
+        return;
+    }
+    // A client that holds its room without a head gives it up to one that waits, so that idle or trickling
+    // connections cannot shut the others out.
+    while (server_ && !waiting_.empty() && (connections_.size() < HttpServer::kMostConnections || MakeRoom())) {
         auto socket = std::make_unique<QTcpSocket>();
         if (!socket->setSocketDescriptor(waiting_.front())) {
             ::close(static_cast<int>(waiting_.front()));
@@ -92,13 +105,30 @@ void Listener::Accept() {
                                                .closed = [this, id] { Drop(id); }});
         connection->setParent(this);
         connections_.insert(id, connection);
+        connection->ReadArrived();
     }
+    accepting_ = false;
     // No more are taken from the system while some wait, so that those that wait stay few.
     if (server_ && waiting_.empty()) {
         server_->resumeAccepting();
     } else if (server_) {
         server_->pauseAccepting();
     }
+}
+
+bool Listener::MakeRoom() {
+    // Ids grow with every connection, and every head has the same time from the start.
+    std::optional<quint64> oldest;
+    for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
+        if (it.value()->IsReadingHead() && (!oldest || it.key() < *oldest)) {
+            oldest = it.key();
+        }
+    }
+    if (!oldest) {
+        return false;
+    }
+    connections_.value(*oldest)->Close();
+    return true;
 }
 
 void Listener::Dispatch(quint64 id, const Request& request) {

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption avatar("avatar", "Give the account of <LOGIN> the picture in the PNG file. Repeatable.",
                                     "LOGIN=PNG");
     QCommandLineParser parser;
-    parser.setApplicationDescription("Ovra's web service. It takes its key from OVRA_API_KEY.");
+    parser.setApplicationDescription(
+        "Ovra's web service. It takes its key, of at least 16 characters, from OVRA_API_KEY.");
     parser.addHelpOption();
     parser.addOptions({port, folder, space, account, avatar});
     parser.process(application);
@@ -34,6 +35,21 @@ int main(int argc, char** argv) {
         parser.showHelp(2);
     }
 
+    // Any process of this machine can reach the port, so the key is all that keeps a stranger out.
+    const QString key = qEnvironmentVariable("OVRA_API_KEY");
+    if (const qsizetype shortest = ovra::service::ServiceOptions::kShortestKey; key.size() < shortest) {
+        const QString told =
+            key.isEmpty()
+                ? QString("OVRA_API_KEY is not set: it needs a key of at least %1 characters. Choose one").arg(shortest)
+                : QString(
+                      "The key in OVRA_API_KEY is too short: it needs at least %1 characters, and has %2. "
+                      "Choose a longer one")
+                      .arg(shortest)
+                      .arg(key.size());
+        std::fprintf(stderr, "%s, and give the app the same.\n", qUtf8Printable(told));
+        return 2;
+    }
+
     // Blocked before the service starts its threads, so that only `sigwait` hears them.
     sigset_t endings;
     sigemptyset(&endings);
@@ -42,8 +58,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     try {
-        Service service({parser.value(folder), Service::ShippedVocabulary(), qEnvironmentVariable("OVRA_API_KEY"),
-                         number, maxSpace});
+        Service service({parser.value(folder), Service::ShippedVocabulary(), key, number, maxSpace});
         QStringList friends;
         for (const QString& login : parser.values(account)) {
             const ovra::service::Account made = service.CreateAccount(login);

@@ -62,6 +62,8 @@ Service::Service(ServiceOptions options)
     if (options_.port < 0 || options_.port > kLargestPort) {
         throw std::runtime_error("The service cannot listen on its port");
     }
+    // What friends share and write to each other, and what the app reports, is for this user's eyes alone.
+    MakePrivate(options_.stateFolder);
     server_ = std::make_unique<HttpServer>(static_cast<quint16>(options_.port), static_cast<qsizetype>(kLargestBody),
                                            [this](const Request& request) { return Route(request); });
     options_.port = server_->Port();

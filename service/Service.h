@@ -22,6 +22,8 @@ struct ServiceOptions {
     qint64 maxSpace = kDefaultSpace;
 
     static constexpr qint64 kDefaultSpace = 10 * 1024 * 1024;
+    /// Of a key that a person chooses for `ovra-service`. The app's own service makes a long random one.
+    static constexpr qsizetype kShortestKey = 16;
 };
 
 /// An account, as the app knows it.

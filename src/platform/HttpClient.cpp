@@ -35,7 +35,12 @@ HttpRequest::HttpRequest(QString url, QNetworkReply* reply, QString error)
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                      [this](qint64 received, qint64 total) { download_ = Fraction(received, total); });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { received_ = reply_->bytesAvailable(); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
+                     [this] { Measure(reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] {
+        received_ = reply_->bytesAvailable();
+        Measure(received_);
+    });
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
         HttpClient::IsAllowed(target) ? emit reply->redirectAllowed() : reply->abort();
     });
@@ -55,6 +60,12 @@ void HttpRequest::Fail(const QString& error) {
     if (reply_) {
         error_ = error;
         Release();
+    }
+}
+
+void HttpRequest::Measure(qint64 length) {
+    if (length > kLargestReply) {
+        Fail(QString("The reply is larger than %1 MB").arg(kLargestReply / (1024 * 1024)));
     }
 }
 

@@ -25,6 +25,9 @@ using MultipartForm = QList<FormPart>;
 /// One HTTP request, running from the moment it is made. Letting go of the last handle aborts it.
 class HttpRequest {
 public:
+    /// The largest reply that the app has a use for; one that grows past it fails, unread.
+    static constexpr qint64 kLargestReply = 64 * 1024 * 1024;
+
     /// Without a reply it has failed with `error` from the start.
     HttpRequest(QString url, QNetworkReply* reply, QString error = {});
     ~HttpRequest();
@@ -50,6 +53,8 @@ private:
 
     void Finish();
     void Release();
+    /// Fails the request once its reply says, or shows, that it is larger than the app takes.
+    void Measure(qint64 length);
 
     QString url_;
     QPointer<QNetworkReply> reply_;

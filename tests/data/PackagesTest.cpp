@@ -5,6 +5,7 @@
 #include "settings/UserConfig.h"
 #include "settings/records/Recordings.h"
 #include "support/data/DataBench.h"
+#include "support/framework/Drawings.h"
 
 namespace ovra::test {
 namespace {
@@ -235,6 +236,33 @@ TEST_F(PackagesTest, AnOwnSymbolThatStayedBehindIsNotTakenForOneOfThisDevice) {
     const QList<CommandPictogram> entries = UserConfig::GetCommunicationTables().value(0).commands;
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].command, "b");
+}
+
+TEST_F(PackagesTest, ADrawingInPlaceOfAPictureGivesTheSymbolNone) {
+    const QString other = folder.filePath("other.png");
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(other));
+    for (const QByteArray& drawing : {DrawingOf(other), CompressedDrawingOf(other)}) {
+        const QString inside = "CustomImages/_1000/-2.jpg";
+        WriteFile(folder.filePath(inside), drawing);
+        Json header = plainTable;
+        header["imgs"] = "[\"" + inside.toStdString() + "\"]";
+        ASSERT_TRUE(Await<bool>([&](auto done) {
+            Archivizer::PackArchive(&owner, ArchiveHeader{header}, folder.path(), {inside}, package, {}, done);
+        }));
+        ASSERT_TRUE(Import());
+    }
+    QList<PictogramPtr> imported;
+    for (const PictogramPtr& child : Symbol(kRootSymbol).GetChildren(false)) {
+        if (child->GetName() == "Dom") {
+            imported += child->GetPictograms();
+        }
+    }
+    ASSERT_EQ(imported.size(), 2);
+    for (const PictogramPtr& symbol : imported) {
+        EXPECT_EQ(symbol->GetImage(), "") << symbol->GetName().toStdString();
+    }
 }
 
 TEST_F(PackagesTest, ADamagedPackageChangesNothing) {

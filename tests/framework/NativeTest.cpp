@@ -4,6 +4,7 @@
 
 #include "framework/system/AndroidJavaUti.h"
 #include "framework/system/Native.h"
+#include "support/framework/Drawings.h"
 #include "support/framework/FrameworkBench.h"
 #include "support/platform/FakeSystem.h"
 
@@ -112,6 +113,18 @@ TEST_F(NativeTest, ThePickedPhotoComesUprightOrNotAtAll) {
         Native::LoadImage::MultiFromGallery(&owner, [&](bool ok, const QStringList& paths) { answer = {ok, paths}; });
         EXPECT_EQ(answer, std::pair(!chosen.isEmpty(), chosen));
     }
+}
+
+TEST_F(NativeTest, ADrawingPickedAsAPictureIsTurnedDownAsOneThatCannotBeRead) {
+    const QString other = folder.filePath("private/other.png");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(other).path()) && Filled(Qt::red).save(other));
+    ASSERT_TRUE(QFileInfo(other).isAbsolute());
+    const QString picked = folder.filePath("x.png");
+    for (const QByteArray& drawing : {DrawingOf(other), CompressedDrawingOf(other)}) {
+        WriteFile(picked, drawing);
+        EXPECT_TRUE(Pick({picked}).isNull());
+    }
+    EXPECT_THAT(notices.toasts, ElementsAre("Nie udało się wczytać obrazka.", "Nie udało się wczytać obrazka."));
 }
 
 }  // namespace

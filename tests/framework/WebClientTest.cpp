@@ -141,6 +141,25 @@ TEST_F(WebClientTest, APostThatKeepsMovingIsNeverCutHoweverLongItTakes) {
     EXPECT_GT(server.RequestsTo("/upload").value(0).body.size(), kBig);
 }
 
+TEST_F(WebClientTest, AReplyLargerThanTheAppCanUseFailsWhetherOrNotItSaysItsLength) {
+    const QByteArray largest(HttpRequest::kLargestReply, 'x');
+    server.replies = {{"/sized", {.body = largest + 'x'}},
+                      {"/unsized", {.body = largest + 'x', .unsized = true}},
+                      {"/largest", {.body = largest, .unsized = true}}};
+    for (const auto& [target, whole] : {std::pair{"/sized", false}, {"/unsized", false}, {"/largest", true}}) {
+        SCOPED_TRACE(target);
+        qsizetype size = -1;
+        ServerManager::GetBytesFromServer(&owner, server.Url(target), [&](bool success, const QByteArray& bytes) {
+            answers.append(success);
+            size = bytes.size();
+        });
+        EXPECT_EQ(Answer(), whole);
+        EXPECT_EQ(size, whole ? largest.size() : 0);
+        ServerManager::SendForm(&owner, {}, server.Url(target), Note());
+        EXPECT_EQ(Answer(), whole);
+    }
+}
+
 TEST_F(WebClientTest, WithoutNetworkAGetAnswersOnceAndACachedOneSucceeds) {
     server.otherwise = {"picture"};
     ServerManager::GetBytesFromServer(&owner, server.Url("/a"), Note());

@@ -179,19 +179,45 @@ TEST_F(HttpServerTest, StalledClientsAndASlowAnswerHoldUpNoOther) {
     EXPECT_TRUE(Receive(slow).endsWith("GET /slow? "));
 }
 
-TEST_F(HttpServerTest, IdleClientsAreDroppedAndThoseBeyondTheBoundWaitForThem) {
+TEST_F(HttpServerTest, WhenTheRoomIsFullTheLongestWithoutAHeadMakesWay) {
     QList<QTcpSocket*> idle;
     for (int i = 0; i < HttpServer::kMostConnections; ++i) {
         idle.append(&Connect());
     }
     QElapsedTimer clock;
     clock.start();
-    const QByteArray reply = Ask({"GET /f HTTP/1.1\r\n\r\n"});
-    EXPECT_TRUE(reply.endsWith("GET /f? ")) << reply.toStdString() << clock.elapsed();
-    EXPECT_GE(clock.elapsed(), HttpConnection::kPatience.count() / 2);
+    EXPECT_TRUE(Ask({"GET /f HTTP/1.1\r\n\r\n"}).endsWith("GET /f? "));
+    EXPECT_LT(clock.elapsed(), HttpConnection::kHeadTime.count() / 2);
+    EXPECT_TRUE(IsDropped(*idle.takeFirst()));
+    for (QTcpSocket* socket : idle) {
+        EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState);
+    }
     for (QTcpSocket* socket : idle) {
         EXPECT_TRUE(IsDropped(*socket));
     }
+    EXPECT_LT(clock.elapsed(), HttpConnection::kHeadTime.count() * 2);
+}
+
+TEST_F(HttpServerTest, AHeadHasItsTimeAndABodyTimeByItsLength) {
+    QTcpSocket& trickling = Connect();
+    QTcpSocket& uploading = Connect();
+    // Longer than a head's time at this pace, and within the body's.
+    constexpr qint64 kLength = 2 * HttpConnection::kSlowestBody;
+    constexpr int kPieces = 32;
+    Send(uploading, "POST /up HTTP/1.1\r\nContent-Length: " + QByteArray::number(kLength) + "\r\n\r\n");
+    QElapsedTimer clock;
+    clock.start();
+    for (int piece = 0; piece < kPieces; ++piece) {
+        Send(uploading, QByteArray(kLength / kPieces, 'b'));
+        if (trickling.state() == QAbstractSocket::ConnectedState) {
+            Send(trickling, "G");
+        }
+        QTest::qWait(static_cast<int>(HttpConnection::kHeadTime.count() * 3 / 2 / kPieces));
+    }
+    EXPECT_GT(clock.elapsed(), HttpConnection::kHeadTime.count() * 5 / 4);
+    const QByteArray got = Receive(uploading);
+    EXPECT_TRUE(got.endsWith("POST /up? too large")) << got.toStdString() << " " << clock.elapsed();
+    EXPECT_EQ(trickling.state(), QAbstractSocket::UnconnectedState);
 }
 
 TEST_F(HttpServerTest, StopsWithConnectionsOpenAndAnAnswerUnderWay) {

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -70,6 +71,40 @@ TEST_F(ServiceTest, TheNameAndThePhotoAreKeptUnderTheAccount) {
     // The first photo's file went with it.
     EXPECT_EQ(QFileInfo(photo).dir().entryList(QDir::Files).size(), 1);
     EXPECT_NE(id, other);
+}
+
+TEST_F(ServiceTest, ItsFolderIsForItsUserAlone) {
+    running.reset();
+    // As an earlier version left them, beside a file that is not the service's.
+    const QString old = options.stateFolder + "/files/icons/0123456789abcdef0123456789abcdef.png";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(old).path()));
+    for (const QString& path : {old, options.stateFolder + "/service.sqlite", options.stateFolder + "/notes.txt"}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.setPermissions(file.permissions() | QFile::ReadOther);
+    }
+    running.emplace(options);
+    const QString id = AsText(Ask("GetMyInfo", {{"login", "ola"}}).data["id"]).value_or("");
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + "photo";
+    ASSERT_EQ(Ask("AddAvatar", {{"id", id}, {"photo", QString::fromLatin1(png.toBase64())}}).code, 100);
+
+    constexpr QFile::Permissions kFile = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    constexpr QFile::Permissions kFolder = kFile | QFile::ExeOwner | QFile::ExeUser;
+    QStringList seen;
+    QDirIterator entries(options.stateFolder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (entry.fileName() != "notes.txt") {
+            seen.append(QDir(options.stateFolder).relativeFilePath(entry.filePath()));
+            EXPECT_EQ(entry.permissions(), entry.isDir() ? kFolder : kFile) << seen.back().toStdString();
+        }
+    }
+    EXPECT_EQ(QFileInfo(options.stateFolder).permissions(), kFolder);
+    EXPECT_TRUE(QFileInfo(options.stateFolder + "/notes.txt").permissions() & QFile::ReadOther);
+    EXPECT_THAT(seen, testing::IsSupersetOf({QString("service.sqlite"), QString("files/icons"),
+                                             QDir(options.stateFolder).relativeFilePath(old)}));
+    EXPECT_TRUE(std::ranges::any_of(seen, [](const QString& path) { return path.startsWith("files/contacts/"); }));
 }
 
 TEST_F(ServiceTest, ANameOrPhotoForNoAccountOrOfTheWrongFormIsRefused) {

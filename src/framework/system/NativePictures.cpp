@@ -1,9 +1,9 @@
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 #include "framework/files/IO.h"
+#include "framework/pictures/Raster.h"
 #include "framework/scene/Async.h"
 #include "framework/scene/Notices.h"
 #include "framework/system/Native.h"
@@ -18,12 +18,9 @@ namespace {
 constexpr auto kAlbum = "OVRA";
 constexpr int kJpegQuality = 90;
 
-/// Photos are often stored on their side, with a note that says so.
 QImage ReadUpright(const QString& path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    return reader.read();
+    const std::optional<QByteArray> bytes = IO::BytesFromFile(path);
+    return bytes ? ReadRaster(*bytes) : QImage();
 }
 
 QByteArray Encode(const QImage& image, const char* format, int quality = -1) {

@@ -1,12 +1,11 @@
 #include "imaging/editor/ImageEditor.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include "data/Data.h"
 #include "data/images/ImageUtility.h"
 #include "framework/files/IO.h"
+#include "framework/pictures/Raster.h"
 #include "framework/scene/Async.h"
 #include "framework/scene/CommonManager.h"
 #include "framework/system/Native.h"
@@ -20,16 +19,6 @@
 namespace ovra {
 namespace {
 
-/// Photos are often stored on their side, with a note that says so.
-QImage DecodeUpright(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
-
 struct Decoded {
     QString path;
     QImage picture;
@@ -38,7 +27,7 @@ struct Decoded {
 /// Read and decoded away from the frame thread: a large photo takes longer than several frames.
 Decoded ReadUpright(const QString& path) {
     const std::optional<QByteArray> bytes = path.isEmpty() ? std::nullopt : IO::BytesFromFile(path);
-    return {path, bytes ? DecodeUpright(*bytes) : QImage()};
+    return {path, bytes ? ReadRaster(*bytes) : QImage()};
 }
 
 QString PleaseWait() {
@@ -86,7 +75,7 @@ void ImageEditor::SetImageFromComposer(const PictogramPtr& symbol, BoolMethod ca
         });
     } else {
         const auto read = [&self, request, name, blank](const std::optional<QByteArray>& bytes, IO::Tag /*tag*/) {
-            self.OpenComposer(request, name, bytes ? DecodeUpright(*bytes) : QImage(), blank);
+            self.OpenComposer(request, name, bytes ? ReadRaster(*bytes) : QImage(), blank);
         };
         if (!ImageUtility::AddRequest(&self, picture, read, ImageSize::_1000, {}, true)) {
             self.OpenComposer(request, name, {}, blank);
@@ -238,7 +227,7 @@ void ImageEditor::SetImageFromBytes(const PictogramPtr& symbol, BoolMethod callb
 
 void ImageEditor::DecodeAndSet(const Request& request, const QByteArray& bytes) {
     Async::Promptly(
-        this, Async::Lane::Urgent, [bytes] { return DecodeUpright(bytes); },
+        this, Async::Lane::Urgent, [bytes] { return ReadRaster(bytes); },
         [this, request](const QImage& texture) {
             if (texture.isNull()) {
                 Log::Info("The bytes for a symbol's picture are no picture");

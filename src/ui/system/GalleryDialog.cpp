@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QStandardPaths>
 
+#include "framework/pictures/Raster.h"
 #include "platform/Log.h"
 #include "settings/TextTranslationModule.h"
 
@@ -14,7 +15,7 @@ namespace {
 QStringList PictureFilters() {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats()) {
-        if (format != "svg" && format != "svgz" && format != "pdf") {
+        if (!IsDrawingFormat(format)) {
             patterns << "*." + QString::fromLatin1(format);
         }
     }

@@ -6,6 +6,7 @@
 #include "data/packages/Packages.h"
 #include "framework/files/IO.h"
 #include "framework/net/ServerManager.h"
+#include "framework/pictures/Raster.h"
 #include "framework/text/TextFormat.h"
 #include "platform/Log.h"
 #include "platform/Profile.h"
@@ -274,8 +275,8 @@ void ResourceTransfers::DownloadSymbol(const ServerResource& resource, const Boo
 void ResourceTransfers::ImportSymbol(const ResourcesComplex& collected, const BoolMethod& callback) {
     bool added = false;
     if (collected.objects.contains("exec") && collected.objects.contains("full")) {
-        const QImage picture =
-            QImage::fromData(collected.objects.value("full")).convertToFormat(QImage::Format_RGBA8888);
+        // A friend's file, which becomes a picture of this device that can be shared on.
+        const QImage picture = ReadRaster(collected.objects.value("full")).convertToFormat(QImage::Format_RGBA8888);
         const std::optional<Json> json = JsonOfStructure(collected.objects.value("exec"));
         const PictogramPtr root = Data::GetPictogram(kRootSymbol);
         if (!picture.isNull() && json && json->is_object() && root) {

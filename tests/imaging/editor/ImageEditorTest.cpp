@@ -5,6 +5,7 @@
 #include "imaging/crop/PictogramCrop.h"
 #include "imaging/editor/ImageEditor.h"
 #include "settings/TextTranslationModule.h"
+#include "support/framework/Drawings.h"
 #include "support/platform/FakeSystem.h"
 #include "support/ui/ShellBench.h"
 #include "ui/dialogs/LoadBar.h"
@@ -105,6 +106,9 @@ TEST_F(ImageEditorTest, SeveralPicturesBecomeChildrenAndWhatIsNoPictureMakesNone
               PhotoFile("łyżka.JPG", {800, 800})};
     WriteFile(broken, "not a picture");
     chosen.insert(2, broken);
+    const QString drawing = folder.filePath("photos/rysunek.png");
+    WriteFile(drawing, DrawingOf(chosen.first()));
+    chosen.insert(1, drawing);
 
     ImageEditor::SetImageFromGallery(Data::GetPictogram(id), Record(), true);
 
@@ -119,6 +123,26 @@ TEST_F(ImageEditorTest, SeveralPicturesBecomeChildrenAndWhatIsNoPictureMakesNone
     EXPECT_THAT(names, ElementsAre("kubek", "talerz", "łyżka"));
     EXPECT_EQ(Levels(Symbol(id).GetPictograms().at(1)->id), QList<QSize>{QSize(50, 50)});
     EXPECT_EQ(Symbol(id).image, "");
+}
+
+TEST_F(ImageEditorTest, ADrawingPickedAsAPictureIsTurnedDownAsOneThatCannotBeRead) {
+    const int id = AddOwnSymbol("kubek");
+    const QString other = PhotoFile("inny.png", {300, 200}, Qt::red);
+    const QString picked = folder.filePath("photos/x.png");
+    for (const QByteArray& drawing : {DrawingOf(other), CompressedDrawingOf(other)}) {
+        WriteFile(picked, drawing);
+        chosen = {picked};
+        ImageEditor::SetImageFromGallery(Data::GetPictogram(id), Record(), false);
+        ASSERT_TRUE(StepUntil([&] { return screen.Shows("Nie udało się wczytać obrazka."); }));
+        screen.Tap("OK");
+        StepFrames(3);
+    }
+    ImageEditor::SetImageFromBytes(Data::GetPictogram(id), Record(), DrawingOf(other));
+    ASSERT_TRUE(StepUntil([&] { return !answers.isEmpty(); }));
+
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_EQ(Symbol(id).image, "");
+    EXPECT_TRUE(Levels(id).isEmpty());
 }
 
 TEST_F(ImageEditorTest, BytesThatAreMissingOrNoPictureAnswerFalse) {

@@ -94,9 +94,10 @@ void ScriptedServer::Serve(QTcpSocket& socket) {
     if (reply.stall) {
         return;
     }
+    const QByteArray length =
+        reply.unsized ? QByteArray() : "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     const QByteArray answerHead =
-        "HTTP/1.1 " + QByteArray::number(reply.status) +
-        " Scripted\r\nConnection: close\r\nContent-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
+        "HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\nConnection: close\r\n" + length + "\r\n";
     if (reply.trickle) {
         socket.write(answerHead);
         trickling_.insert(&socket, {reply.body, 0});

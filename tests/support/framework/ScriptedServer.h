@@ -19,6 +19,8 @@ public:
         bool cutOff = false;
         /// Sends its head at once and its body only as far as `Trickle` lets it.
         bool trickle = false;
+        /// Says nothing of its length, and ends its body by closing.
+        bool unsized = false;
     };
 
     struct Request {

@@ -19,7 +19,7 @@ public:
         QString friendKey;
     };
 
-    static constexpr const char* kApiKey = "journey";
+    static constexpr const char* kApiKey = "journey-service-key";
 
     /// Starts it and waits until it answers; the test fails when it does not.
     explicit ServiceProgram(const QStringList& logins = {});

@@ -1,6 +1,7 @@
 #include <QBuffer>
 
 #include "platform/nrbf/Nrbf.h"
+#include "support/framework/Drawings.h"
 #include "support/framework/ScriptedServer.h"
 #include "web/community/CommunityBench.h"
 
@@ -169,9 +170,22 @@ TEST_F(ResourceTransfersTest, ASymbolNeedsItsStructureAndItsFullPicture) {
     EXPECT_EQ(Download("Pobrać piktogram z serwera?"), false);
     EXPECT_EQ(Data::Pictograms().Size(), symbols);
     screen.Tap("OK");
+    const auto remove = [&] {
+        CommunityMethods::DeleteResource(&owner, Mine().value(0).id, {});
+        ASSERT_TRUE(StepUntil([&] { return Mine().isEmpty(); }));
+    };
+    remove();
 
-    CommunityMethods::DeleteResource(&owner, Mine().value(0).id, {});
-    ASSERT_TRUE(StepUntil([&] { return Mine().isEmpty(); }));
+    // A drawing in place of the picture would show whatever file of this disk it names.
+    const QString other = folder.filePath("other.png");
+    WriteFile(other, Png(Qt::red));
+    upload({{nrbf::Encode(json), "Struktura piktogramu", "2"},
+            {Png(Qt::blue), "Miniatura", "3"},
+            {DrawingOf(other), "Pełny rozmiar", "1"}});
+    EXPECT_EQ(Download("Pobrać piktogram z serwera?"), false);
+    EXPECT_EQ(Data::Pictograms().Size(), symbols);
+    screen.Tap("OK");
+    remove();
     upload({{nrbf::Encode(json), "Struktura piktogramu", "2"},
             {Png(Qt::blue), "Miniatura", "3"},
             {Png(Qt::blue), "Pełny rozmiar", "1"}});
