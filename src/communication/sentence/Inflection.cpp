@@ -12,12 +12,18 @@ struct Token {
     /// is gone.
     PictogramPtr symbol;
     QString written;
-    /// The noun class of a noun; a word as written counts as a third person.
+    /// The symbol behind a tile with a label of its own, which keeps its kind of word.
+    PictogramPtr labelled;
+    /// The noun class of a noun; a word as written counts as a third person, unless its tile is a verb's or an
+    /// adjective's.
     std::optional<int> nounClass;
     /// A noun, or a noun's tile with a label of its own ("Ola" on the tile of mum).
     bool noun = false;
+    /// A verb, or a verb's tile with a label of its own ("chcę" on the tile of "chcieć").
     bool verb = false;
     bool adjective = false;
+
+    [[nodiscard]] const Pictogram& Grammar() const { return symbol ? *symbol : *labelled; }
 
     [[nodiscard]] bool IsNoun() const { return noun; }
     [[nodiscard]] bool IsVerb() const { return verb; }
@@ -34,11 +40,17 @@ Token Resolve(const SentenceWord& word) {
     const PictogramPtr symbol = Data::GetPictogram(word.entry->GetPictogramID());
     const bool relabelled = symbol && !word.entry->IsPictogram() && word.entry->GetName() != symbol->GetName();
     const bool noun = symbol && symbol->IsNoun();
+    if (relabelled && !word.elementFromKeyboard && !noun && (symbol->IsVerb() || symbol->IsAdjective())) {
+        // A verb's tile labelled "chcę" is still a verb to the verb after it: "chcę pić".
+        return {.written = word.entry->GetName(),
+                .labelled = symbol,
+                .verb = symbol->IsVerb(),
+                .adjective = symbol->IsAdjective()};
+    }
     if (!symbol || word.elementFromKeyboard || relabelled) {
         // Its own label usually names the same person or thing, so a third person keeps its gender.
         const int own = noun ? symbol->GetNounIndex() : kHe;
-        return {.symbol = nullptr,
-                .written = word.entry->GetName(),
+        return {.written = word.entry->GetName(),
                 .nounClass = own >= kHe && own <= kIt ? own : kHe,
                 .noun = noun && !word.elementFromKeyboard};
     }
@@ -97,7 +109,8 @@ public:
         QList<WordForm> forms;
         forms.reserve(tokens_.size());
         for (qsizetype i = 0; i < tokens_.size(); ++i) {
-            forms.append({tokens_[i].symbol ? FormOf(i) : tokens_[i].written, tokens_[i].IsVerb()});
+            const Token& token = tokens_[i];
+            forms.append({token.symbol ? FormOf(i) : token.written, token.symbol && token.IsVerb()});
         }
         return forms;
     }
@@ -123,7 +136,7 @@ private:
                 return word.GetConjugation(classes_[i]);
             }
             if (before && before->IsVerb()) {
-                return rules_.VerbAfterVerb(*before->symbol, word, classes_[i]);
+                return rules_.VerbAfterVerb(before->Grammar(), word, classes_[i]);
             }
             // With no subject before it, a verb is said of the noun right after it: "gdzie jest (moja) mama".
             if ((firstSubject_ < 0 || firstSubject_ > i) && nextNoun) {

@@ -80,6 +80,9 @@ TEST_F(InflectionTest, AWordThatStaysAsWrittenIsAThirdPersonToTheWordsAroundIt) 
     // And is the noun that the words before it agree with.
     EXPECT_EQ(Say({Word(kNo), Word(kDrink), Labelled(kMum, "Ola")}), "nie pije Ola");
     EXPECT_EQ(Say({Word(kSmall), Labelled(kMum, "Ola")}), "mała Ola");
+    // A verb's or an adjective's tile with a label of its own is no person.
+    EXPECT_EQ(Say({Word(kI), Labelled(kWant, "bardzo chcę"), Word(kDrink)}), "ja bardzo chcę pić");
+    EXPECT_EQ(Say({Word(kI), Labelled(kSmall, "bardzo"), Word(kWant)}), "ja bardzo chcę");
 }
 
 /// The vocabulary that the app comes with, in all of its languages.
