@@ -12,12 +12,22 @@ struct Token {
     /// is gone.
     PictogramPtr symbol;
     QString written;
-    /// The noun class of a noun; a word as written counts as a third person.
+    /// The symbol behind a tile with a label of its own, which keeps its kind of word.
+    PictogramPtr labelled;
+    /// The noun class of a noun; a word as written counts as a third person, unless its tile is a verb's or an
+    /// adjective's.
     std::optional<int> nounClass;
+    /// A noun, or a noun's tile with a label of its own ("Ola" on the tile of mum).
+    bool noun = false;
+    /// A verb, or a verb's tile with a label of its own ("chcę" on the tile of "chcieć").
+    bool verb = false;
+    bool adjective = false;
 
-    [[nodiscard]] bool IsNoun() const { return symbol && symbol->IsNoun(); }
-    [[nodiscard]] bool IsVerb() const { return symbol && symbol->IsVerb(); }
-    [[nodiscard]] bool IsAdjective() const { return symbol && symbol->IsAdjective(); }
+    [[nodiscard]] const Pictogram& Grammar() const { return symbol ? *symbol : *labelled; }
+
+    [[nodiscard]] bool IsNoun() const { return noun; }
+    [[nodiscard]] bool IsVerb() const { return verb; }
+    [[nodiscard]] bool IsAdjective() const { return adjective; }
     /// Can be the subject of the verb after it.
     [[nodiscard]] bool IsSubject() const { return nounClass.has_value(); }
 };
@@ -29,12 +39,26 @@ constexpr int kIt = 5;
 Token Resolve(const SentenceWord& word) {
     const PictogramPtr symbol = Data::GetPictogram(word.entry->GetPictogramID());
     const bool relabelled = symbol && !word.entry->IsPictogram() && word.entry->GetName() != symbol->GetName();
+    const bool noun = symbol && symbol->IsNoun();
+    if (relabelled && !word.elementFromKeyboard && !noun && (symbol->IsVerb() || symbol->IsAdjective())) {
+        // A verb's tile labelled "chcę" is still a verb to the verb after it: "chcę pić".
+        return {.written = word.entry->GetName(),
+                .labelled = symbol,
+                .verb = symbol->IsVerb(),
+                .adjective = symbol->IsAdjective()};
+    }
     if (!symbol || word.elementFromKeyboard || relabelled) {
         // Its own label usually names the same person or thing, so a third person keeps its gender.
-        const int own = symbol && symbol->IsNoun() ? symbol->GetNounIndex() : kHe;
-        return {nullptr, word.entry->GetName(), own >= kHe && own <= kIt ? own : kHe};
+        const int own = noun ? symbol->GetNounIndex() : kHe;
+        return {.written = word.entry->GetName(),
+                .nounClass = own >= kHe && own <= kIt ? own : kHe,
+                .noun = noun && !word.elementFromKeyboard};
     }
-    return {symbol, QString(), symbol->IsNoun() ? std::optional(symbol->GetNounIndex()) : std::nullopt};
+    return {.symbol = symbol,
+            .nounClass = noun ? std::optional(symbol->GetNounIndex()) : std::nullopt,
+            .noun = noun,
+            .verb = symbol->IsVerb(),
+            .adjective = symbol->IsAdjective()};
 }
 
 /// Adjectives have three forms, which the noun classes share.
@@ -65,57 +89,73 @@ public:
             tokens_.append(Resolve(word));
             nounClass = tokens_.last().nounClass.value_or(nounClass);
             classes_.append(nounClass);
+            if (firstSubject_ < 0 && tokens_.last().IsSubject()) {
+                firstSubject_ = tokens_.size() - 1;
+            }
+        }
+        // From the end, so that each word looks only at the next one.
+        phraseClasses_.resize(tokens_.size());
+        for (qsizetype i = tokens_.size() - 1; i >= 0; --i) {
+            const Token& token = tokens_[i];
+            if (token.IsNoun()) {
+                phraseClasses_[i] = token.nounClass;
+            } else if (token.IsAdjective() && i + 1 < tokens_.size()) {
+                phraseClasses_[i] = phraseClasses_[i + 1];
+            }
         }
     }
 
     [[nodiscard]] QList<WordForm> Forms() const {
         QList<WordForm> forms;
+        forms.reserve(tokens_.size());
         for (qsizetype i = 0; i < tokens_.size(); ++i) {
-            forms.append({tokens_[i].symbol ? FormOf(i) : tokens_[i].written, tokens_[i].IsVerb()});
+            const Token& token = tokens_[i];
+            forms.append({token.symbol ? FormOf(i) : token.written, token.symbol && token.IsVerb()});
         }
         return forms;
     }
 
 private:
     [[nodiscard]] QString FormOf(qsizetype i) const {
-        const Pictogram& word = *tokens_[i].symbol;
+        const Token& token = tokens_[i];
+        const Pictogram& word = *token.symbol;
         const Token* before = i > 0 ? &tokens_[i - 1] : nullptr;
         const Token* after = i + 1 < tokens_.size() ? &tokens_[i + 1] : nullptr;
+        // The class of the noun that the next words name: "mama", "moja mama", "mała gorąca herbata".
+        const std::optional<int> nextNoun = after ? phraseClasses_[i + 1] : std::nullopt;
 
         // An adjective agrees with the noun that it stands before.
-        if (word.IsAdjective() && after && after->IsNoun()) {
-            return AdjectiveForm(word, *after->nounClass, rules_);
+        if (token.IsAdjective() && nextNoun) {
+            return AdjectiveForm(word, *nextNoun, rules_);
         }
-        if (word.IsNoun() && after && after->IsVerb()) {
+        if (token.IsNoun() && after && after->IsVerb()) {
             return word.GetName();
         }
-        if (word.IsVerb()) {
+        if (token.IsVerb()) {
             if (before && before->IsSubject()) {
                 return word.GetConjugation(classes_[i]);
             }
             if (before && before->IsVerb()) {
-                return rules_.VerbAfterVerb(*before->symbol, word, classes_[i]);
+                return rules_.VerbAfterVerb(before->Grammar(), word, classes_[i]);
             }
-            // With no subject before it, a verb is said of the noun right after it: "gdzie jest mama".
-            if (!HasSubjectBefore(i) && after && after->IsNoun()) {
-                return word.GetConjugation(*after->nounClass);
+            // With no subject before it, a verb is said of the noun right after it: "gdzie jest (moja) mama".
+            if ((firstSubject_ < 0 || firstSubject_ > i) && nextNoun) {
+                return word.GetConjugation(*nextNoun);
             }
         }
-        if (word.IsAdjective() && !rules_.inflectsAfterItsNoun) {
+        if (token.IsAdjective() && !rules_.inflectsAfterItsNoun) {
             return word.GetName();
         }
         return GetProperFormOfOne(word, classes_[i], rules_);
-    }
-
-    [[nodiscard]] bool HasSubjectBefore(qsizetype i) const {
-        return std::any_of(tokens_.cbegin(), tokens_.cbegin() + i,
-                           [](const Token& token) { return token.IsSubject(); });
     }
 
     const LanguageRules& rules_;
     QList<Token> tokens_;
     /// The class of the last subject met up to each word, the word itself included.
     QList<int> classes_;
+    /// For each word, the class of the noun that it is or that the adjectives from it up to that noun agree with.
+    QList<std::optional<int>> phraseClasses_;
+    qsizetype firstSubject_ = -1;
 };
 
 }  // namespace

@@ -48,6 +48,9 @@ TEST_F(InflectionTest, WordsAgreeWithTheirNeighbours) {
         // With no subject before it, a verb takes the person of the noun right after it.
         {{kNo, kDrink, kMum}, "nie pije mama"},
         {{kNo, kWant, kDrink, kMum}, "nie chcę pić mama"},
+        {{kNo, kDrink, kSmall, kMum}, "nie pije mała mama"},
+        // An adjective agrees with the noun that the adjectives after it lead to.
+        {{kSmall, kSmall, kWater}, "mała mała woda"},
     };
     for (const auto& [symbols, expected] : cases) {
         QList<SentenceWord> words;
@@ -74,6 +77,12 @@ TEST_F(InflectionTest, AWordThatStaysAsWrittenIsAThirdPersonToTheWordsAroundIt) 
     // A label of its own usually names the same person, who keeps the gender.
     EXPECT_EQ(Say({Labelled(kMum, "Ola"), Word(kSmall)}), "Ola mała");
     EXPECT_EQ(Say({Labelled(kYou, "Ola"), Word(kSmall)}), "Ola mały");
+    // And is the noun that the words before it agree with.
+    EXPECT_EQ(Say({Word(kNo), Word(kDrink), Labelled(kMum, "Ola")}), "nie pije Ola");
+    EXPECT_EQ(Say({Word(kSmall), Labelled(kMum, "Ola")}), "mała Ola");
+    // A verb's or an adjective's tile with a label of its own is no person.
+    EXPECT_EQ(Say({Word(kI), Labelled(kWant, "bardzo chcę"), Word(kDrink)}), "ja bardzo chcę pić");
+    EXPECT_EQ(Say({Word(kI), Labelled(kSmall, "bardzo"), Word(kWant)}), "ja bardzo chcę");
 }
 
 /// The vocabulary that the app comes with, in all of its languages.
@@ -119,6 +128,8 @@ protected:
     static constexpr int kShippedSocks = 2505;
     static constexpr int kShippedShoes = 2506;
     static constexpr int kShippedMusic = 2604;
+    static constexpr int kShippedBig = 2349;
+    static constexpr int kShippedBall = 2585;
 
     static constexpr std::array kLanguages{"Polish",     "English", "German",     "French",
                                            "Macedonian", "Czech",   "Portuguese", "Ukrainian"};
@@ -180,12 +191,14 @@ TEST_F(ShippedInflectionTest, TypicalSentencesComeOutRightInEveryLanguage) {
         {{kShippedWe, kShippedLike, kShippedPlay},
          {"my lubimy bawić się", "we like to play", "wir mögen spielen", "nous aimons bien jouer",
           "ние сакаме да играме", nullptr, "nós gostamos de brincar", "ми полюбляємо гратися"}},
-        // French and Portuguese put the adjective after the noun.
+        // French and Portuguese put the adjective after the noun. Where a French or Portuguese noun, or a
+        // Macedonian one but for a name such as "мама", needs its article, the cell is null: "le thé", "a mãe", "os
+        // meus sapatos", "чајот", "мојата мама".
         {{kShippedHot, kShippedTea},
          {"gorąca herbata", "hot tea", "heißer Tee", nullptr, "жежок чај", "horký čaj", nullptr, "гарячий чай"}},
         {{kShippedTea, kShippedBe, kShippedHot},
-         {"herbata jest gorąca", "tea is hot", "Tee ist heiß", "thé est chaud", "чај е жежок", "čaj je horký",
-          "chá está quente", "чай гарячий"}},
+         {"herbata jest gorąca", "tea is hot", "Tee ist heiß", nullptr, nullptr, "čaj je horký", nullptr,
+          "чай гарячий"}},
         {{kShippedI, kShippedBe, kShippedHungry},
          {"ja jestem głodny", "I am hungry", "ich bin hungrig", "je suis affamé", "јас сум гладен", "já jsem hladový",
           "eu estou com fome", "я голодний"}},
@@ -193,8 +206,14 @@ TEST_F(ShippedInflectionTest, TypicalSentencesComeOutRightInEveryLanguage) {
          {"my jesteśmy weseli", "we are happy", "wir sind fröhlich", "nous sommes contents", "ние сме весели",
           "my jsme veselí", "nós estamos felizes", "ми веселі"}},
         {{kShippedWhere, kShippedBe, kShippedMum},
-         {"gdzie jest mama", "where is mum", "wo ist Mama", "où est maman", "каде е мама", "kde je máma",
-          "onde está mãe", "де мама"}},
+         {"gdzie jest mama", "where is mum", "wo ist Mama", "où est maman", "каде е мама", "kde je máma", nullptr,
+          "де мама"}},
+        {{kShippedWhere, kShippedBe, kShippedMy, kShippedMum},
+         {"gdzie jest moja mama", "where is my mum", "wo ist meine Mama", "où est ma maman", nullptr,
+          "kde je moje máma", nullptr, "де моя мама"}},
+        {{kShippedMy, kShippedBig, kShippedBall},
+         {"moja duża piłka", "my big ball", "mein großer Ball", "mon grand ballon", nullptr, "můj velký míč", nullptr,
+          "мій великий м'яч"}},
         {{kShippedI, kShippedCan, kShippedGo},
          {"ja mogę iść", "I can go", "ich kann gehen", "je peux aller", "јас можам да одам", "já můžu jít",
           "eu posso ir", "я можу іти"}},
@@ -214,8 +233,7 @@ TEST_F(ShippedInflectionTest, TypicalSentencesComeOutRightInEveryLanguage) {
           "eu tenho dor de cabeça", "я маю головний біль"}},
         // The Macedonian determiners keep the neuter in the form that they share with the plural: "мое чевли".
         {{kShippedMy, kShippedShoes},
-         {"moje buty", "my shoes", "meine Schuhe", "mes chaussures", nullptr, "moje boty", "meus sapatos",
-          "моє взуття"}},
+         {"moje buty", "my shoes", "meine Schuhe", "mes chaussures", nullptr, "moje boty", nullptr, "моє взуття"}},
         {{kShippedIt, kShippedBe, kShippedGood},
          {"to jest dobre", "it is good", "es ist gut", "c'est bon", "тоа е добро", "to je dobré", "isto está bom",
           "це добре"}},
@@ -224,7 +242,7 @@ TEST_F(ShippedInflectionTest, TypicalSentencesComeOutRightInEveryLanguage) {
           "ona chce sedět", "ela quer sentar-se", "вона хоче сидіти"}},
         {{kShippedMum, kShippedBe, kShippedTired},
          {"mama jest zmęczona", "mum is tired", "Mama ist müde", "maman est fatiguée", "мама е уморна",
-          "máma je unavená", "mãe está cansada", "мама втомлена"}},
+          "máma je unavená", nullptr, "мама втомлена"}},
         // The object's case; "la musique".
         {{kShippedI, kShippedLike, kShippedMusic},
          {nullptr, "I like music", "ich mag Musik", nullptr, "јас сакам музика", nullptr, "eu gosto de música",
@@ -277,6 +295,11 @@ TEST_F(ShippedInflectionTest, EachLanguageJoinsItsWordsInItsOwnWay) {
         {"German", {kShippedTea, kShippedHot}, "Tee heiß"},
         {"Polish", {kShippedThey, kShippedBe, kShippedTired}, "oni są zmęczeni"},
         {"Polish", {kShippedMy, kShippedSocks}, "moje skarpetki"},
+        // Right but for the article, which the pass does not add.
+        {"French", {kShippedTea, kShippedBe, kShippedHot}, "thé est chaud"},
+        {"Portuguese", {kShippedMum, kShippedBe, kShippedTired}, "mãe está cansada"},
+        {"Portuguese", {kShippedMy, kShippedShoes}, "meus sapatos"},
+        {"Macedonian", {kShippedTea, kShippedBe, kShippedHot}, "чај е жежок"},
         {"Portuguese", {kShippedI, kShippedLike, kShippedPlay}, "eu gosto de brincar"},
         // The Ukrainian present of "бути" is not said, and other languages keep theirs.
         {"Ukrainian", {kShippedWhere, kShippedBe, kShippedMum}, "де мама"},
