@@ -31,7 +31,7 @@ const QStringList kDeliberateWarnings{
     "Zaznaczono piktogramy podstawowe. Pominięto ich usunięcie",
     "Musisz zaznaczyć przynajmniej jeden piktogram",
     "Dla edycji musisz zaznaczyć tylko jeden piktogram",
-    "Aby przenosić piktogramy przejdź do zakłądki Kategorie",
+    "Aby przenosić piktogramy, przejdź do zakładki Kategorie",
     "Nie można skopiować piktogramu do jego własnego wnętrza.",
     "Do edycji zaznacz jedną komendę",
     "Musisz zaznaczyć przynajmniej jedną komendę",

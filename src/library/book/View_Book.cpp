@@ -247,7 +247,7 @@ void View_Book::SelectAll() {
 
 void View_Book::MoveSelected() {
     if (!catalogsMode_) {
-        Warn("Uwaga"_pl, "Aby przenosić piktogramy przejdź do zakłądki Kategorie"_pl);
+        Warn("Uwaga"_pl, "Aby przenosić piktogramy, przejdź do zakładki Kategorie"_pl);
         return;
     }
     if (selected_.isEmpty()) {

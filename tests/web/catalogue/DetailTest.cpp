@@ -54,7 +54,7 @@ TEST_F(DetailTest, AGradeLightsItsStarsAndIsReadBackWhenTheResourceIsShownAgain)
 TEST_F(DetailTest, TakingItListsItInTheOwnCloudAndClosesThePanel) {
     const ServerResource shown = OpenFirst();
     screen.Tap(Tr("Dodaj do mojej chmury"));
-    ASSERT_TRUE(screen.Shows(Tr("Dodać zasób własnej kolekcji?")));
+    ASSERT_TRUE(screen.Shows(Tr("Dodać zasób do własnej kolekcji?")));
     screen.Tap(Tr("Tak"));
     ASSERT_TRUE(screen.WaitFor(Tr("OK")));
     EXPECT_TRUE(screen.Shows(Tr("Dodano nowy element.")));

@@ -87,7 +87,7 @@ TEST_F(CloudPanel, ATableGoesUpIsSharedAcceptedAndDownloadedByAFriendAndEachList
     ASSERT_TRUE(StepUntil([] { return Panel().IsCloudBuilt(); }));
 
     Choose("Zakupy", "Usuń");
-    Confirm("Czy napewno chcesz usunąć element z listy?");
+    Confirm("Czy na pewno chcesz usunąć element z listy?");
     Acknowledge("Usunięto element.");
     ASSERT_TRUE(StepUntil([] { return Panel().IsCloudBuilt(); }));
     EXPECT_THAT(Panel().CloudTiles(), IsEmpty());
@@ -95,7 +95,7 @@ TEST_F(CloudPanel, ATableGoesUpIsSharedAcceptedAndDownloadedByAFriendAndEachList
     Become(ala);
     Reload();
     Choose("Zakupy", "Usuń");
-    Confirm("Czy napewno chcesz usunąć element z serwera?");
+    Confirm("Czy na pewno chcesz usunąć element z serwera?");
     Acknowledge("Usunięto element.");
     ASSERT_TRUE(StepUntil([] { return Panel().IsCloudBuilt(); }));
     EXPECT_THAT(Panel().CloudTiles(), IsEmpty());
@@ -270,7 +270,7 @@ TEST_F(CloudPanel, AnAccountOverItsSpaceSeesEveryItemUnavailableAndCanStillDelet
         EXPECT_FALSE(Panel().FriendsShown());
     }
     Choose("Zakupy (niedostępne)", "Usuń");
-    Confirm("Czy napewno chcesz usunąć element z serwera?");
+    Confirm("Czy na pewno chcesz usunąć element z serwera?");
     Acknowledge("Usunięto element.");
     ASSERT_TRUE(StepUntil([] { return Panel().IsCloudBuilt(); }));
     EXPECT_THAT(Titles(Panel().CloudTiles()), ElementsAre("Szkoła (niedostępne)"));
