@@ -284,7 +284,7 @@ void View_Book::DeleteSelected() {
         return;
     }
     const QString question =
-        Fill(TextTranslationModule::GetWord("Usunąć {0} element/-y?"_pl), {QString::number(SelectedCount())});
+        TextTranslationModule::GetCounted("Usunąć {0} {0:element|elementy|elementów}?"_pl, {QString::number(SelectedCount())});
     PopUpYesNo::Create(question, {}, WhileAlive(this, [this] { DeleteNow(); }));
 }
 

@@ -48,7 +48,7 @@ TEST_F(DetailTest, AGradeLightsItsStarsAndIsReadBackWhenTheResourceIsShownAgain)
     screen.Tap(shown.name + " [★3,50]");
     ASSERT_EQ(Detail().Resource().id, shown.id);
     EXPECT_TRUE(WaitForStars(3));
-    EXPECT_TRUE(screen.Shows("★ 3,50 \n [2 osób]"));
+    EXPECT_TRUE(screen.Shows("★ 3,50 \n [2 osoby]"));
 }
 
 TEST_F(DetailTest, TakingItListsItInTheOwnCloudAndClosesThePanel) {
