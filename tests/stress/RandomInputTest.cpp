@@ -30,7 +30,7 @@ const QStringList kDeliberateWarnings{
     "Pominięto przeniesienie niektórych elementów.",
     "Zaznaczono piktogramy podstawowe. Pominięto ich usunięcie",
     "Musisz zaznaczyć przynajmniej jeden piktogram",
-    "Dla edycji musisz zaznaczyć tylko jeden piktogram",
+    "Do edycji zaznacz tylko jeden piktogram",
     "Aby przenosić piktogramy, przejdź do zakładki Kategorie",
     "Nie można skopiować piktogramu do jego własnego wnętrza.",
     "Do edycji zaznacz jedną komendę",

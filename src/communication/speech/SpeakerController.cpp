@@ -185,7 +185,7 @@ void SpeakerController::OnFailed(int id) {
     SetReading(false);
     Notices::Instance()->Inform(
         Lang::Get("alert_warning"),
-        "Lektor wyłączony - przejdź do zakładki ustawienia, aby włączyć odczytywanie komunikatów."_pl);
+        "Lektor wyłączony. Przejdź do ustawień, aby włączyć odczytywanie komunikatów."_pl);
 }
 
 void SpeakerController::SetReading(bool reading) {

@@ -363,7 +363,7 @@ void Resources_Mine::UploadPictogram(int pictogramID, double size) {
 bool Resources_Mine::WarnWhenOverSpace(const ServerResource& resource) const {
     if (resource.overSpace) {
         Information::Create("Uwaga!"_pl,
-                            "Element przekracza wielkość dostępnego miejsca na chmurze. Usuń niepotrzebne rzeczy lub "
+                            "Element przekracza wielkość dostępnego miejsca w chmurze. Usuń niepotrzebne rzeczy lub "
                             "zwiększ rozmiar chmury."_pl);
     }
     return resource.overSpace;
