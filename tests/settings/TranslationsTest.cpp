@@ -77,7 +77,7 @@ QStringList Faults(const QString& cell, const QString& language) {
         faults.append("leaves open " + open.join(' '));
     }
     if (language == "Macedonian" || language == "Ukrainian") {
-        for (const QString& word : Captures(R"((\w+))", cell)) {
+        for (const QString& word : Captures(R"((\p{L}+))", cell)) {
             const auto latin = [](QChar letter) { return letter.script() == QChar::Script_Latin; };
             const auto cyrillic = [](QChar letter) { return letter.script() == QChar::Script_Cyrillic; };
             if (std::any_of(word.begin(), word.end(), latin) && std::any_of(word.begin(), word.end(), cyrillic)) {
@@ -95,8 +95,7 @@ TEST(TranslationCells, FaultsOfCountsTagsAndLettersAreFound) {
     EXPECT_THAT(Faults("{1} {0:file|files}", "English"), testing::ElementsAre("no number for {0:file|files}"));
     EXPECT_THAT(Faults("<i>{0}<i>", "French"), testing::ElementsAre("leaves open i i"));
     EXPECT_THAT(Faults("<b><i>{0}</b></i>", "French"), testing::SizeIs(2));
-    EXPECT_THAT(Faults("Сè уште Ovra", "Macedonian"),
-                testing::ElementsAre("mixed letters: Сè"));
+    EXPECT_THAT(Faults("Сè уште Ovra", "Macedonian"), testing::ElementsAre("mixed letters: Сè"));
     EXPECT_THAT(Faults("Сè", "French"), IsEmpty());
 }
 

@@ -283,8 +283,8 @@ void View_Book::DeleteSelected() {
         WarnNoSelection();
         return;
     }
-    const QString question =
-        TextTranslationModule::GetCounted("Usunąć {0} {0:element|elementy|elementów}?"_pl, {QString::number(SelectedCount())});
+    const QString question = TextTranslationModule::GetCounted("Usunąć {0} {0:element|elementy|elementów}?"_pl,
+                                                               {QString::number(SelectedCount())});
     PopUpYesNo::Create(question, {}, WhileAlive(this, [this] { DeleteNow(); }));
 }
 

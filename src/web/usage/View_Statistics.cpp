@@ -27,8 +27,10 @@ QString UsageText(const SymbolUsage& usage, const SymbolNames& names) {
             const auto count = std::ranges::count(uses, source, &PictogramStatistic::source);
             const std::optional<QString> name = count > 0 ? names(id) : std::nullopt;
             if (name) {
-                text += "<br> - " + TextTranslationModule::GetCounted("{0} ({1} {1:raz|razy|razy}),"_pl,
-                                                                     {name->toHtmlEscaped(), QString::number(count)}) + ' ';
+                text += "<br> - " +
+                        TextTranslationModule::GetCounted("{0} ({1} {1:raz|razy|razy}),"_pl,
+                                                          {name->toHtmlEscaped(), QString::number(count)}) +
+                        ' ';
             }
         }
     }
