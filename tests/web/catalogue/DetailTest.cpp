@@ -27,7 +27,7 @@ protected:
 TEST_F(DetailTest, AGradeLightsItsStarsAndIsReadBackWhenTheResourceIsShownAgain) {
     const ServerResource shown = OpenFirst();
     EXPECT_TRUE(screen.Shows(shown.name));
-    EXPECT_TRUE(screen.Shows(Tr("Brak ocen - oceń jako pierwszy!")));
+    EXPECT_TRUE(screen.Shows(Tr("Brak ocen – oceń jako pierwszy!")));
     EXPECT_TRUE(StepUntil([] { return !Detail().Icon().isNull(); }));
     EXPECT_EQ(Detail().LitStars(), 0);
 

@@ -41,7 +41,7 @@ DialogFrame {
                 Layout.fillWidth: true
                 text: frame.view.graded
                       ? Texts.counted("★ {0} \n [{1} {1:osoba|osoby|osób}]", [frame.view.averageText, frame.view.countText])
-                      : Texts.tr("Brak ocen - oceń jako pierwszy!")
+                      : Texts.tr("Brak ocen – oceń jako pierwszy!")
                 color: Theme.inkSoft
                 font.bold: true
             }
