@@ -195,11 +195,11 @@ TEST_F(LibraryJourney, AnOwnSymbolFromAPhotoGoesFromTheLibraryToTheBoardAndAway)
         TapNamed({Fill(TextTranslationModule::GetWord("Zaznacz: {0}"), {cup})});
         Tap("Edytuj");
         LookInEveryShape("editor");
-        TapCounted("Synonimy: {0}", 0);
+        TapCounted("Synonimy ({0})", 0);
         Tap("Dodaj");
         Answer(QString(cup) + "2");
         Tap("Zamknij");
-        TapCounted("Sugestie: {0}", 0);
+        TapCounted("Sugestie ({0})", 0);
         TapNamed({Data::GetPictogramName(Data::GetPictogram(0)->Children.first())});
         Tap("Gotowe");
         TapCounted("Gramatyka (formy: {0})", 0);
@@ -393,7 +393,7 @@ TEST_F(LibraryBySwitch, EveryButtonOfTheLibraryTheEditorTheComposerAndTheCropIsR
     // The editor with the composer beside it, and its grammar.
     Selects({"Edytuj"});
     ExpectEveryButtonScanned("editor");
-    Select(Fill(TextTranslationModule::GetWord("Synonimy: {0}"), {"0"}));
+    Select(Fill(TextTranslationModule::GetWord("Synonimy ({0})"), {"0"}));
     Selects({"Dodaj"});
     Spell("kubas");
     Selects({"Gotowe", "OK", "Zamknij"});

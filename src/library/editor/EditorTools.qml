@@ -39,12 +39,12 @@ ColumnLayout {
 
         Tool {
             icon: Icons.synonyms
-            caption: Texts.fill(Texts.tr("Synonimy: {0}"), [tools.view.synonymsCount])
+            caption: Texts.fill(Texts.tr("Synonimy ({0})"), [tools.view.synonymsCount])
             onActivated: tools.view.AddSynonym()
         }
         Tool {
             icon: Icons.suggestions
-            caption: Texts.fill(Texts.tr("Sugestie: {0}"), [tools.view.suggestionsCount])
+            caption: Texts.fill(Texts.tr("Sugestie ({0})"), [tools.view.suggestionsCount])
             onActivated: tools.view.AddSugestions()
         }
         Tool { icon: Icons.folderUp; caption: Texts.tr("Rodzice"); onActivated: tools.view.ShowParents() }
