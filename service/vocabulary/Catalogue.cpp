@@ -20,7 +20,7 @@ constexpr int kIconLevel = 150;
 constexpr int kDeepestBoard = 1;
 
 /// In the order of `kLanguages`.
-const QStringList kTables{"Tablice komunikacyjne",     "Communication tables", "Kommunikationstafeln",
+const QStringList kTables{"Tablice komunikacyjne",     "Communication boards", "Kommunikationstafeln",
                           "Tableaux de communication", "Комуникациски табли",  "Komunikační tabulky",
                           "Tabelas de comunicação",    "Комунікаційні таблиці"};
 const QStringList kBoards{"Struktury wyrażeń", "Phrase boards", "Satztafeln",        "Tableaux de phrases",

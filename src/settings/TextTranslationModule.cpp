@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "framework/files/IO.h"
+#include "framework/text/Plurals.h"
 #include "framework/text/TextFormat.h"
 #include "platform/Log.h"
 
@@ -78,6 +79,13 @@ QString TextTranslationModule::GetWord(const QString& text) {
 
 QString TextTranslationModule::GetWordInLanguage(const QString& text, const QString& language) {
     return Instance()->Translate(text, ColumnOf(language));
+}
+
+QString TextTranslationModule::GetCounted(const QString& text, const QStringList& values) {
+    const TextTranslationModule* self = Instance();
+    // Until a language is chosen the texts stay Polish.
+    const qsizetype column = self && self->currentColumn_ ? *self->currentColumn_ : 0;
+    return FillCounted(GetWord(text), values, kLanguages[column]);
 }
 
 bool TextTranslationModule::HasWord(const QString& text) {

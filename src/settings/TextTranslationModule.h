@@ -25,6 +25,8 @@ public:
     /// With its first letter in upper case. A text that the table lacks comes back unchanged.
     [[nodiscard]] static QString GetWord(const QString& text);
     [[nodiscard]] static QString GetWordInLanguage(const QString& text, const QString& language);
+    /// The translated pattern filled with the values, its counted nouns agreeing with their numbers.
+    [[nodiscard]] static QString GetCounted(const QString& text, const QStringList& values);
     /// Whether the current dictionary has it, as a Polish text or as a translation.
     [[nodiscard]] static bool HasWord(const QString& text);
     /// An unknown language is served in English.

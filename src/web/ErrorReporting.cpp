@@ -29,7 +29,7 @@ void TellUserAndQuit(const std::optional<QString>& errorCode) {
         CommonManager::TurnOff();
         return;
     }
-    QString message = TextTranslationModule::GetWord(" Aplikacja zostanie zamknięta."_pl);
+    QString message = TextTranslationModule::GetWord("Aplikacja zostanie zamknięta."_pl);
     if (errorCode) {
         message +=
             '\n' + Fill(TextTranslationModule::GetWord("[kod błędu: {0}]"_pl), {Cut(*errorCode, kLongestErrorCode)});

@@ -270,7 +270,7 @@ TEST_F(PointerTest, TheLastBluetoothRequestAlwaysRuns) {
 
     bluetooth.present = false;
     BleManager::On();
-    EXPECT_TRUE(screen.Shows("bluetooth low energy"));
+    EXPECT_TRUE(screen.Shows("To urządzenie nie obsługuje Bluetooth Low Energy."));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(CatalogueJourney, ASwitchGradesAResourceTakesItIntoTheCloudAndMeetsAStopp
 
     SelectBySwitch(Screen(), name);
     ASSERT_TRUE(ResourceDetail::Instance()->IsActive());
-    EXPECT_TRUE(Screen().Shows("Brak ocen - oceń jako pierwszy!"));
+    EXPECT_TRUE(Screen().Shows("Brak ocen – oceń jako pierwszy!"));
     SelectBySwitch(Screen(), "Oceń: 4 z 5");
     ASSERT_TRUE(Screen().WaitFor("OK"));
     EXPECT_THAT(Messages(InfoType::Info), testing::Contains("Dodano Twoją ocenę."));

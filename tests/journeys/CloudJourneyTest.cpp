@@ -100,7 +100,7 @@ TEST_F(CloudJourney, ATableGoesToTheCloudComesBackAndReachesAFriendByTouchAndByS
     Screen().Type(bob.friendKey);
     Tap("OK");
     ASSERT_TRUE(
-        StepUntil([this] { return Screen().Shows(TextTranslationModule::GetWord("Dodano przyjaciela") + " Bob"); }));
+        StepUntil([this] { return Screen().Shows(TextTranslationModule::GetWord("Dodano przyjaciela:") + " Bob"); }));
     ASSERT_TRUE(Screen().WaitFor("Bob"));
     Photograph("cloud-friends");
     Tap("Zamknij");
@@ -161,7 +161,7 @@ TEST_F(CloudJourney, ATableGoesToTheCloudComesBackAndReachesAFriendByTouchAndByS
     SelectBySwitch(Screen(), TextTranslationModule::GetWord("Gotowe"));
     SelectBySwitch(Screen(), "OK");
     ASSERT_TRUE(
-        StepUntil([this] { return Screen().Shows(TextTranslationModule::GetWord("Dodano przyjaciela") + " Cyla"); }));
+        StepUntil([this] { return Screen().Shows(TextTranslationModule::GetWord("Dodano przyjaciela:") + " Cyla"); }));
     ASSERT_TRUE(Screen().WaitFor("Cyla"));
     Photograph("cloud-friend-by-switch");
     SelectBySwitch(Screen(), TextTranslationModule::GetWord("Zamknij"));

@@ -95,7 +95,8 @@ TEST_F(JigsawJourney, NinePiecesMakeThePictureWhoseNameIsSpokenAndAlaEntersTheTa
         ASSERT_TRUE(StepUntil([&] { return speech->spoken.contains(apple); }));
         StepFor(PuzzleGame::kNameWait + Seconds{0.5});
         EXPECT_THAT(Messages(InfoType::Info),
-                    Contains(Fill(Tr("Ukończyłeś grę w {0} sekund."), {QString::number(seconds)})));
+                    Contains(TextTranslationModule::GetCounted("Gra ukończona w {0} {0:sekundę|sekundy|sekund}.",
+                                                               {QString::number(seconds)})));
         EXPECT_TRUE(Screen().Shows(Tr("Brawo!")));
         EXPECT_TRUE(View_Entertaiment::Instance()->IsActive());
         EXPECT_FALSE(Jigsaw().IsActive());

@@ -195,14 +195,14 @@ TEST_F(LibraryJourney, AnOwnSymbolFromAPhotoGoesFromTheLibraryToTheBoardAndAway)
         TapNamed({Fill(TextTranslationModule::GetWord("Zaznacz: {0}"), {cup})});
         Tap("Edytuj");
         LookInEveryShape("editor");
-        TapCounted("{0} Synonimów", 0);
+        TapCounted("Synonimy ({0})", 0);
         Tap("Dodaj");
         Answer(QString(cup) + "2");
         Tap("Zamknij");
-        TapCounted("{0} Sugestii", 0);
+        TapCounted("Sugestie ({0})", 0);
         TapNamed({Data::GetPictogramName(Data::GetPictogram(0)->Children.first())});
         Tap("Gotowe");
-        TapCounted("Gramatyka ({0} Odmian)", 0);
+        TapCounted("Gramatyka (formy: {0})", 0);
         Screen().Tap(Fill(TextTranslationModule::GetWord("Typ: {0}"), {TextTranslationModule::GetWord("Inny")}));
         Tap("Rzeczownik");
         Tap("On");
@@ -393,11 +393,11 @@ TEST_F(LibraryBySwitch, EveryButtonOfTheLibraryTheEditorTheComposerAndTheCropIsR
     // The editor with the composer beside it, and its grammar.
     Selects({"Edytuj"});
     ExpectEveryButtonScanned("editor");
-    Select(Fill(TextTranslationModule::GetWord("{0} Synonimów"), {"0"}));
+    Select(Fill(TextTranslationModule::GetWord("Synonimy ({0})"), {"0"}));
     Selects({"Dodaj"});
     Spell("kubas");
     Selects({"Gotowe", "OK", "Zamknij"});
-    Select(Fill(TextTranslationModule::GetWord("Gramatyka ({0} Odmian)"), {"0"}));
+    Select(Fill(TextTranslationModule::GetWord("Gramatyka (formy: {0})"), {"0"}));
     Select(Fill(TextTranslationModule::GetWord("Typ: {0}"), {TextTranslationModule::GetWord("Inny")}));
     Selects({"Rzeczownik"});
     ExpectEveryButtonScanned("grammar");

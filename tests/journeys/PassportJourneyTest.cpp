@@ -206,7 +206,7 @@ TEST_P(PassportHandsFree, TheNameTheDescriptionThePhotoAndTheLikesAreSetReadAndK
     const QStringList root = Names(Data::GetPictogram(0)->Children.mid(0, 2));
     Select({"Paszport", "Zmień nazwę"});
     // The keyboard covers the dialog, and says what it asks.
-    EXPECT_TRUE(Screen().ShowsInFront(TextTranslationModule::GetWord("Zmień swoją nazwę:")));
+    EXPECT_TRUE(Screen().ShowsInFront(TextTranslationModule::GetWord("Zmień swoje imię:")));
     // The keyboard opens on the name the user signed in with.
     for ([[maybe_unused]] const QChar letter : QString("Zosia")) {
         Select({"Usuń znak"});

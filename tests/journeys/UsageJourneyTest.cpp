@@ -21,9 +21,7 @@ protected:
     }
 
     [[nodiscard]] static QString Counted(const QString& name, int count) {
-        return TextTranslationModule::GetWord("{0} ({1} x razy),")
-            .replace("{0}", name)
-            .replace("{1}", QString::number(count));
+        return TextTranslationModule::GetCounted("{0} ({1} {1:raz|razy|razy}),", {name, QString::number(count)});
     }
 };
 

@@ -182,7 +182,7 @@ TEST_F(LibraryTest, DeletesOwnSymbolsAndSkipsStandardOnesWithAWarning) {
     const int cup = Own(0, "kubek");
     EditMode();
     Tap({"Zaznacz: kubek", "Zaznacz: ja", "Usuń"});
-    EXPECT_TRUE(screen.Shows("Usunąć 2 element/-y?"));
+    EXPECT_TRUE(screen.Shows("Usunąć 2 elementy?"));
     screen.Tap("Tak");
     EXPECT_TRUE(screen.Shows("Zaznaczono piktogramy podstawowe. Pominięto ich usunięcie"));
     EXPECT_EQ(Data::GetPictogram(cup), nullptr);
@@ -245,16 +245,16 @@ TEST_F(EditorTest, OpensFromTheLibraryAndComesBackInEditMode) {
     EditMode();
     Tap({"rzeczy", "jedzenie", "Zaznacz: kubek", "Edytuj"});
     EXPECT_TRUE(View_EditElement::Instance()->IsActive());
-    EXPECT_TRUE(screen.Shows("0 Synonimów") && screen.Shows("2 Sugestii"));
+    EXPECT_TRUE(screen.Shows("Synonimy (0)") && screen.Shows("Sugestie (2)"));
     screen.Screenshot("editor");
 
-    Tap({"0 Synonimów", "Dodaj"});
+    Tap({"Synonimy (0)", "Dodaj"});
     Answer("kubeczek");
     EXPECT_THAT(Data::GetPictogram(cup)->GetSynonyms(), ElementsAre("kubeczek"));
-    EXPECT_TRUE(screen.Shows("1 Synonimów"));
+    EXPECT_TRUE(screen.Shows("Synonimy (1)"));
     Tap({"Usuń: kubeczek", "Tak"});
     EXPECT_THAT(Data::GetPictogram(cup)->GetSynonyms(), testing::IsEmpty());
-    EXPECT_TRUE(screen.Shows("0 Synonimów") && !screen.Find("Usuń: kubeczek"));
+    EXPECT_TRUE(screen.Shows("Synonimy (0)") && !screen.Find("Usuń: kubeczek"));
     screen.Tap("Zamknij");
 
     // A copy goes into the folder that the library had open.
@@ -276,14 +276,14 @@ TEST_F(EditorTest, ChosenSuggestionsKeepTheirCountsAndLeaveOutTheSymbolItself) {
     View_EditElement::Instance()->EnableFromView(symbol, {}, kFood);
 
     // A cancelled choice changes nothing.
-    Tap({"2 Sugestii", "Anuluj"});
+    Tap({"Sugestie (2)", "Anuluj"});
     EXPECT_THAT(symbol->Suggestions.Keys(), ElementsAre(kI, kNo));
 
-    Tap({"2 Sugestii", "Usuń: nie", "ty", "ty", "rzeczy", "jedzenie", "kubek", "Gotowe"});
+    Tap({"Sugestie (2)", "Usuń: nie", "ty", "ty", "rzeczy", "jedzenie", "kubek", "Gotowe"});
     EXPECT_THAT(symbol->Suggestions.Keys(), ElementsAre(kI, kYou));
     EXPECT_EQ(symbol->Suggestions.Value(kI, 0), 7);
     EXPECT_EQ(symbol->Suggestions.Value(kYou, 0), 1);
-    EXPECT_TRUE(View_EditElement::Instance()->IsActive() && screen.Shows("2 Sugestie"));
+    EXPECT_TRUE(View_EditElement::Instance()->IsActive() && screen.Shows("Sugestie (2)"));
 }
 
 TEST_F(EditorTest, AFolderIsCopiedWithItsMembersOnlyWhenAskedToAndNeverIntoItself) {
@@ -311,7 +311,7 @@ TEST_F(EditorTest, TheGrammarPanelStoresTypeClassAndForms) {
     const int drink = Own(0, "łykać");
     const PictogramPtr symbol = Data::GetPictogram(drink);
     View_EditElement::Instance()->EnableFromView(symbol, {}, 0);
-    screen.Tap("Gramatyka (0 Odmian)");
+    screen.Tap("Gramatyka (formy: 0)");
     Tap({"Typ: Inny", "Czasownik"});
     EXPECT_EQ(symbol->type, Pictogram::VerbWord);
     screen.Screenshot("editor-verb");

@@ -109,7 +109,7 @@ TEST_F(TutorialsTest, TheNamesAreTranslatedAndTheBackKeyLeavesThePlayerThenTheLi
     tutorials->Enable();
     screen.Settle();
     EXPECT_TRUE(screen.Shows("Making a sentence"));
-    screen.Tap("Communication tables");
+    screen.Tap("Communication boards");
     ASSERT_TRUE(tutorials->Player().IsActive());
     EXPECT_EQ(tutorials->ActualClipID(), 1);
     // The file is not there, which the player must say rather than wait for ever.

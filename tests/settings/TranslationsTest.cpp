@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 
+#include "framework/text/Plurals.h"
 #include "framework/text/TextFormat.h"
 #include "settings/TextTranslationModule.h"
 #include "settings/language/Lang.h"
@@ -48,6 +49,61 @@ TEST_F(TranslationsTest, EveryRowIsWholeAndKeepsItsPlaceholders) {
         for (const QString& cell : row) {
             EXPECT_FALSE(cell.trimmed().isEmpty());
             EXPECT_THAT(placeholders(cell), testing::UnorderedElementsAreArray(placeholders(row.first())));
+        }
+    }
+}
+
+/// What is wrong with a cell in its language, or nothing: counted nouns with the wrong number of forms or no number
+/// to agree with, tags that do not close in order, and words of a Cyrillic language with Latin letters in them.
+QStringList Faults(const QString& cell, const QString& language) {
+    QStringList faults;
+    for (const QRegularExpressionMatch& block : QRegularExpression(R"(\{(\d):([^{}]*)\})").globalMatch(cell)) {
+        if (block.captured(2).split(u'|').size() != PluralFormCount(language)) {
+            faults.append("forms: " + block.captured());
+        }
+        if (!cell.contains('{' + block.captured(1) + '}')) {
+            faults.append("no number for " + block.captured());
+        }
+    }
+    QStringList open;
+    for (const QString& tag : Captures(R"(<(/?[a-z]+)>)", cell)) {
+        if (!tag.startsWith(u'/')) {
+            open.append(tag);
+        } else if (open.isEmpty() || open.takeLast() != tag.sliced(1)) {
+            faults.append("closes " + tag);
+        }
+    }
+    if (!open.isEmpty()) {
+        faults.append("leaves open " + open.join(' '));
+    }
+    if (language == "Macedonian" || language == "Ukrainian") {
+        for (const QString& word : Captures(R"((\p{L}+))", cell)) {
+            const auto latin = [](QChar letter) { return letter.script() == QChar::Script_Latin; };
+            const auto cyrillic = [](QChar letter) { return letter.script() == QChar::Script_Cyrillic; };
+            if (std::any_of(word.begin(), word.end(), latin) && std::any_of(word.begin(), word.end(), cyrillic)) {
+                faults.append("mixed letters: " + word);
+            }
+        }
+    }
+    return faults;
+}
+
+TEST(TranslationCells, FaultsOfCountsTagsAndLettersAreFound) {
+    EXPECT_THAT(Faults("{0} {0:plik|pliki|plików}, <b>{1}</b>", "Polish"), IsEmpty());
+    EXPECT_THAT(Faults("{0} {0:file|files}", "English"), IsEmpty());
+    EXPECT_THAT(Faults("{0} {0:plik|plików}", "Polish"), testing::ElementsAre("forms: {0:plik|plików}"));
+    EXPECT_THAT(Faults("{1} {0:file|files}", "English"), testing::ElementsAre("no number for {0:file|files}"));
+    EXPECT_THAT(Faults("<i>{0}<i>", "French"), testing::ElementsAre("leaves open i i"));
+    EXPECT_THAT(Faults("<b><i>{0}</b></i>", "French"), testing::SizeIs(2));
+    EXPECT_THAT(Faults("Сè уште Ovra", "Macedonian"), testing::ElementsAre("mixed letters: Сè"));
+    EXPECT_THAT(Faults("Сè", "French"), IsEmpty());
+}
+
+TEST_F(TranslationsTest, EveryCellIsWellFormedInItsLanguage) {
+    for (const QStringList& row : TextTranslationModule::ShippedRows()) {
+        SCOPED_TRACE(row.first().toStdString());
+        for (qsizetype column = 0; column < row.size(); ++column) {
+            EXPECT_THAT(Faults(row[column], TextTranslationModule::kLanguages.value(column)), IsEmpty());
         }
     }
 }

@@ -55,7 +55,7 @@ TEST_F(ErrorReportingTest, OnlyTheFirstErrorIsReportedAndItsDialogEndsTheApp) {
     EXPECT_NE(report["Stacktrace"], "");
     EXPECT_THAT(report["DeviceInfo"].get<std::string>(), HasSubstr("RAM: 2048;  UserID: 7;  Version: "));
 
-    EXPECT_EQ(notices.dialogs[0].message, " Aplikacja zostanie zamknięta.\n[kod błędu: E-41]");
+    EXPECT_EQ(notices.dialogs[0].message, "Aplikacja zostanie zamknięta.\n[kod błędu: E-41]");
     EXPECT_EQ(host.quits, 0);
     notices.dialogs[0].accept();
     EXPECT_EQ(host.quits, 1);
@@ -66,7 +66,7 @@ TEST_F(ErrorReportingTest, OnlyTheFirstErrorIsReportedAndItsDialogEndsTheApp) {
 TEST_F(ErrorReportingTest, StoredReportsArriveUnchangedAndAreKeptUntilThen) {
     Log::Exception(R"(no "name" here)");
     ASSERT_TRUE(AwaitDialog());
-    EXPECT_EQ(notices.dialogs[0].message, " Aplikacja zostanie zamknięta.");
+    EXPECT_EQ(notices.dialogs[0].message, "Aplikacja zostanie zamknięta.");
     ASSERT_EQ(Stored().size(), 1);
     EXPECT_THAT(Stored()[0].toStdString(), testing::MatchesRegex("Error_Log_[0-9-]{10}_[0-9-]{8}"));
     WriteFile(errors + "/Error_Log_older", R"({"Condition":"older"})");

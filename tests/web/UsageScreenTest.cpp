@@ -18,12 +18,11 @@ TEST(UsageText, EachSourceListsItsSymbolsWithTheirCountsInTheOrderOfFirstUse) {
     const auto names = [](int id) -> std::optional<QString> {
         return id == 9 ? std::optional<QString>("<b>Kot</b> & pies") : std::optional(QString("s%1").arg(id));
     };
-    EXPECT_EQ(
-        UsageText(usage, names),
-        "<b>Używane piktogramy.</b> "
-        "<br><br><b>Wybierane do układania wyrażeń:</b> <br> - s5 (2 x razy), <br> - s4 (1 x razy), "
-        "<br><br><b>Wybierane do tablic komunikacyjnych:</b> <br> - &lt;b&gt;Kot&lt;/b&gt; &amp; pies (1 x razy), "
-        "<br><br><b>Wybierane do gier:</b> <br> - s5 (1 x razy), ");
+    EXPECT_EQ(UsageText(usage, names),
+              "<b>Używane piktogramy.</b> "
+              "<br><br><b>Wybierane do układania wyrażeń:</b> <br> - s5 (2 razy), <br> - s4 (1 raz), "
+              "<br><br><b>Wybierane do tablic komunikacyjnych:</b> <br> - &lt;b&gt;Kot&lt;/b&gt; &amp; pies (1 raz), "
+              "<br><br><b>Wybierane do gier:</b> <br> - s5 (1 raz), ");
 }
 
 TEST(UsageText, NoUsesShowTheHeadingsAlone) {
@@ -51,7 +50,7 @@ TEST_F(UsageScreen, OpeningDropsTheUsesOfSymbolsThatAreGone) {
     View_Statistics::Instance()->Enable();
     EXPECT_EQ(usage.Keys(), QList<int>{kept});
     EXPECT_EQ(saves, 1);
-    EXPECT_TRUE(screen.Shows("kubek (1 x razy)"));
+    EXPECT_TRUE(screen.Shows("kubek (1 raz)"));
     EXPECT_TRUE(screen.Shows("Wybierane do gier:"));
     screen.Screenshot("usage");
 }

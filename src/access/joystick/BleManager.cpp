@@ -82,7 +82,7 @@ void BleManager::Initialize() {
                             WhileAlive(this, [this](const QString& error) { OnInitializeFailed(error); }));
     } catch (const std::exception&) {
         EndOperation();
-        Notices::Instance()->Inform("Uwaga"_pl, "Urządzenie nie wspiera technologii bluetooth low energy!"_pl);
+        Notices::Instance()->Inform("Uwaga"_pl, "To urządzenie nie obsługuje Bluetooth Low Energy."_pl);
         Log::Info("This device doeas not support Bluetooth Low Energy is not supported!");
     }
 }

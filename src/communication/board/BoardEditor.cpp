@@ -83,8 +83,9 @@ void BoardEditor::ReferencesReplace() {
 
 void BoardEditor::ReferencesDelete() {
     if (RequireSelection()) {
-        const QString pattern = TextTranslationModule::GetWord("Usunąć {0} element/-y?"_pl);
-        PopUpYesNo::Create(Fill(pattern, {QString::number(SelectedCount())}), {}, [this] { Delete(); });
+        const QString title = TextTranslationModule::GetCounted("Usunąć {0} {0:element|elementy|elementów}?"_pl,
+                                                                {QString::number(SelectedCount())});
+        PopUpYesNo::Create(title, {}, [this] { Delete(); });
     }
 }
 

@@ -183,9 +183,8 @@ void SpeakerController::OnFailed(int id) {
         return;
     }
     SetReading(false);
-    Notices::Instance()->Inform(
-        Lang::Get("alert_warning"),
-        "Lektor wyłączony - przejdź do zakładki ustawienia, aby włączyć odczytywanie komunikatów."_pl);
+    Notices::Instance()->Inform(Lang::Get("alert_warning"),
+                                "Lektor wyłączony. Przejdź do ustawień, aby włączyć odczytywanie komunikatów."_pl);
 }
 
 void SpeakerController::SetReading(bool reading) {

@@ -21,7 +21,7 @@ QList<CommandPictogram> EverydayPhrases() {
             {1071, "ja"_pl},
             {1072, "ty"_pl},
             {191, "jestem głodny"_pl},
-            {187, "lubię Ciebie"_pl},
+            {187, "lubię cię"_pl},
             {260, "zastanawiam się"_pl},
             {1074, "nie"_pl},
             {1073, "tak"_pl},

@@ -98,8 +98,8 @@ void TableEditor::DeleteSelected() {
 }
 
 void TableEditor::Delete(const QList<int>& positions) {
-    const QString question =
-        Fill(TextTranslationModule::GetWord("Usunąć {0} element/-y?"_pl), {QString::number(positions.size())});
+    const QString question = TextTranslationModule::GetCounted("Usunąć {0} {0:element|elementy|elementów}?"_pl,
+                                                               {QString::number(positions.size())});
     PopUpYesNo::Create(question, {}, shelf_.WhileShown([this, positions] {
         Select({});
         shelf_.RemoveEntries(positions);

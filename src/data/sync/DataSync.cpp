@@ -181,7 +181,7 @@ void DataSync::MirrorNewData(const QStringList& pictures) {
         if (reloadRequested_) {
             ReloadData();
         } else {
-            const QString message = "Dodano nowe piktogramy. Kliknij, aby przeładować strukturę."_pl;
+            const QString message = "Dodano nowe piktogramy. Dotknij, aby je wczytać."_pl;
             Notices::Instance()->ShowBanner(TextTranslationModule::GetWord(message), Qt::white, Seconds{0},
                                             WhileAlive(this, [this] { ReloadData(); }));
         }

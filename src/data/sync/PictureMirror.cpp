@@ -14,7 +14,7 @@ namespace ovra {
 namespace {
 
 void ShowProgress(float /*fraction*/, int done, int total) {
-    const QString pattern = TextTranslationModule::GetWord("Pobrano {0}/{1} plików."_pl);
+    const QString pattern = TextTranslationModule::GetWord("Pobrane pliki: {0}/{1}."_pl);
     SynchLoaderCtrl::Log(Fill(pattern, {QString::number(done), QString::number(total)}), done, total);
 }
 

@@ -299,8 +299,8 @@ void PuzzleGame::ShowMessage(std::optional<int> seconds) {
         return;
     }
     Log::Info(QString::number(*seconds));
-    const QString message =
-        Fill(TextTranslationModule::GetWord("Ukończyłeś grę w {0} sekund."_pl), {QString::number(*seconds)});
+    const QString message = TextTranslationModule::GetCounted("Gra ukończona w {0} {0:sekundę|sekundy|sekund}."_pl,
+                                                              {QString::number(*seconds)});
     Information::Create("Brawo!"_pl, message);
     if (auto* sounds = dynamic_cast<AudioController*>(UiSounds::Instance())) {
         sounds->Play(AudioController::Sound::Ding);

@@ -123,8 +123,8 @@ void PuzzleOnlyComponent::OnGameEnd(std::optional<int> seconds) {
         return;
     }
     auto answered = std::make_shared<bool>(false);
-    const QString message =
-        Fill(TextTranslationModule::GetWord("Ukończyłeś grę w {0} sekund."_pl), {QString::number(*seconds)});
+    const QString message = TextTranslationModule::GetCounted("Gra ukończona w {0} {0:sekundę|sekundy|sekund}."_pl,
+                                                              {QString::number(*seconds)});
     Information* praise = Information::Create("Brawo!"_pl, message, WhileAlive(this, [this, answered] {
                                                   *answered = true;
                                                   WentHome() ? Leave() : Enable();

@@ -247,7 +247,7 @@ void View_Book::SelectAll() {
 
 void View_Book::MoveSelected() {
     if (!catalogsMode_) {
-        Warn("Uwaga"_pl, "Aby przenosić piktogramy przejdź do zakłądki Kategorie"_pl);
+        Warn("Uwaga"_pl, "Aby przenosić piktogramy, przejdź do zakładki Kategorie"_pl);
         return;
     }
     if (selected_.isEmpty()) {
@@ -283,8 +283,8 @@ void View_Book::DeleteSelected() {
         WarnNoSelection();
         return;
     }
-    const QString question =
-        Fill(TextTranslationModule::GetWord("Usunąć {0} element/-y?"_pl), {QString::number(SelectedCount())});
+    const QString question = TextTranslationModule::GetCounted("Usunąć {0} {0:element|elementy|elementów}?"_pl,
+                                                               {QString::number(SelectedCount())});
     PopUpYesNo::Create(question, {}, WhileAlive(this, [this] { DeleteNow(); }));
 }
 
@@ -327,7 +327,7 @@ void View_Book::DeleteTile(int symbolID) {
 
 void View_Book::EditSelected() {
     if (selected_.size() != 1) {
-        Warn("Uwaga"_pl, "Dla edycji musisz zaznaczyć tylko jeden piktogram"_pl);
+        Warn("Uwaga"_pl, "Do edycji zaznacz tylko jeden piktogram"_pl);
         return;
     }
     const PictogramPtr symbol = Data::GetPictogram(selected_.first());
@@ -350,7 +350,7 @@ void View_Book::AdditionalFunctionsForSelected() {
     const auto rename = WhileAlive(this, [this](ListController& list) {
         list.Clear();
         if (selected_.size() != 1) {
-            Information::Create("Uwaga"_pl, "Dla edycji musisz zaznaczyć tylko jeden piktogram"_pl);
+            Information::Create("Uwaga"_pl, "Do edycji zaznacz tylko jeden piktogram"_pl);
         } else if (selected_.first() >= 0) {
             Information::Create("Uwaga"_pl, "Nie można modyfikować piktogramów podstawowych"_pl);
         } else {

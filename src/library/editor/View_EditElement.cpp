@@ -45,7 +45,6 @@ PictogramComposer* View_EditElement::Composer() {
 void View_EditElement::Enable(PictogramPtr symbol) {
     View::Enable();
     currentPictogram_ = std::move(symbol);
-    suggestionsChosen_ = false;
     grammar_.SetPictogram(currentPictogram_);
     emit symbolChanged();
     emit countsChanged();
@@ -174,7 +173,6 @@ void View_EditElement::NewSuggestionsCallback(const std::optional<QList<int>>& r
     }
     symbol.Suggestions = std::move(suggestions);
     SymbolMarks::SaveSuggestions();
-    suggestionsChosen_ = true;
     emit countsChanged();
     View::Enable();
 }

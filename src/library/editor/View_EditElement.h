@@ -22,8 +22,6 @@ class View_EditElement : public ovra::View, public Published<View_EditElement> {
     Q_PROPERTY(int synonymsCount READ SynonymsCount NOTIFY countsChanged)
     Q_PROPERTY(int conjugationsCount READ ConjugationsCount NOTIFY countsChanged)
     Q_PROPERTY(int suggestionsCount READ SuggestionsCount NOTIFY countsChanged)
-    /// Whether the suggestions were chosen anew since the editor opened, which words their counter differently.
-    Q_PROPERTY(bool suggestionsChosen MEMBER suggestionsChosen_ NOTIFY countsChanged)
     Q_PROPERTY(ovra::EditData* grammar READ Grammar CONSTANT)
     /// Edits the picture beside the editor's own controls, and ends the editing.
     Q_PROPERTY(ovra::PictogramComposer* composer READ Composer CONSTANT)
@@ -85,7 +83,6 @@ private:
     PictogramPtr currentPictogram_;
     VoidMethod disableEvent_;
     int parentFolder_ = 0;
-    bool suggestionsChosen_ = false;
     QPointer<ListController> synonymList_;
     Shielded<EditData> grammar_{this};
 };

@@ -28,7 +28,7 @@ RowLayout {
 
     Label {
         visible: !header.searching
-        text: Texts.fill(Texts.tr(header.view.title), header.view.titleValues)
+        text: Texts.counted(header.view.title, header.view.titleValues)
         font { pixelSize: Theme.textLarge; bold: true }
         fontSizeMode: Text.Fit
         wrapMode: Text.WordWrap

@@ -161,7 +161,7 @@ void View_Passport::ReadInputField() const {
 
 void View_Passport::ChangeName() {
     const QString current = NameSetting()->GetValue();
-    PopUpText::Create({.title = "Zmień swoją nazwę:"_pl,
+    PopUpText::Create({.title = "Zmień swoje imię:"_pl,
                        .placeholder = current,
                        .onAccept = WhileAlive(this, [this](const QString& name) { Rename(name); }),
                        .text = current,

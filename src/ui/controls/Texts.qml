@@ -10,6 +10,11 @@ Translator {
         return translator.Translate(source, Qt.uiLanguage)
     }
 
+    // Translates a pattern whose nouns agree with the numbers that fill it: "{0} {0:plik|pliki|plików}".
+    function counted(source: string, values): string {
+        return translator.TranslateCounted(source, values.map(String), Qt.uiLanguage)
+    }
+
     // Fills "{0}", "{1}"... of a translated pattern from a list of values.
     function fill(pattern, values) {
         return pattern.replace(/\{(\d+)\}/g, (placeholder, index) => values[index])

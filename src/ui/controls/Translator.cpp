@@ -8,4 +8,9 @@ QString Translator::Translate(const QString& source, const QString& /*language*/
     return TextTranslationModule::GetWord(source);
 }
 
+QString Translator::TranslateCounted(const QString& source, const QStringList& values,
+                                     const QString& /*language*/) const {
+    return TextTranslationModule::GetCounted(source, values);
+}
+
 }  // namespace ovra

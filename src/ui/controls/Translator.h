@@ -13,6 +13,9 @@ class Translator : public QObject {
 public:
     /// `language` is only there to make the calling binding depend on it.
     Q_INVOKABLE QString Translate(const QString& source, const QString& language) const;
+    /// A pattern with counted nouns, filled.
+    Q_INVOKABLE QString TranslateCounted(const QString& source, const QStringList& values,
+                                         const QString& language) const;
 };
 
 }  // namespace ovra

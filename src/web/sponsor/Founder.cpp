@@ -53,7 +53,7 @@ void Founder::Set() {
 
 void Founder::Remove() {
     Notices::Instance()->AskYesNo(
-        "Usunąć fundatora"_pl, [] {}, WhileAlive(this, [this] {
+        "Usunąć fundatora?"_pl, [] {}, WhileAlive(this, [this] {
             picture_ = {};
             Preferences::DeleteKey(kNameKey);
             QFile::remove(PicturePath());

@@ -20,7 +20,6 @@ QString UsageText(const SymbolUsage& usage, const SymbolNames& names) {
         {PictogramStatistic::Tables, "Wybierane do tablic komunikacyjnych:"_pl},
         {PictogramStatistic::Games, "Wybierane do gier:"_pl},
     };
-    const QString line = TextTranslationModule::GetWord("{0} ({1} x razy),"_pl);
     QString text = Heading("Używane piktogramy."_pl);
     for (const auto& [source, title] : sections) {
         text += "<br><br>" + Heading(title);
@@ -28,7 +27,10 @@ QString UsageText(const SymbolUsage& usage, const SymbolNames& names) {
             const auto count = std::ranges::count(uses, source, &PictogramStatistic::source);
             const std::optional<QString> name = count > 0 ? names(id) : std::nullopt;
             if (name) {
-                text += "<br> - " + Fill(line, {name->toHtmlEscaped(), QString::number(count)}) + ' ';
+                text += "<br> - " +
+                        TextTranslationModule::GetCounted("{0} ({1} {1:raz|razy|razy}),"_pl,
+                                                          {name->toHtmlEscaped(), QString::number(count)}) +
+                        ' ';
             }
         }
     }

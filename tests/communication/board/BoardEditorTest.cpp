@@ -95,7 +95,7 @@ TEST_F(BoardEditorTest, AFolderIsNeverMovedIntoItself) {
 TEST_F(BoardEditorTest, DeletingAsksFirstAndTakesWhatAFolderHolds) {
     Select({"rzeczy", "ja"});
     Tap({"Usuń"});
-    EXPECT_TRUE(screen.Shows("Usunąć 2 element/-y?"));
+    EXPECT_TRUE(screen.Shows("Usunąć 2 elementy?"));
     Tap({"Nie"});
     EXPECT_EQ(Selection().size(), 2);
 

@@ -66,7 +66,7 @@ TEST_F(PuzzleGameTest, AFinishedPictureSaysItsNameAndReportsItsSecondsOnceAfterT
     EXPECT_FALSE(results[0].asc);
     EXPECT_EQ(results[0].unit, "s");
     EXPECT_TRUE(screen.Shows("Brawo!"));
-    EXPECT_TRUE(screen.Shows("Ukończyłeś grę w 12 sekund."));
+    EXPECT_TRUE(screen.Shows("Gra ukończona w 12 sekund."));
     EXPECT_FALSE(Jigsaw().IsActive());
     StepFor(Seconds{3});
     EXPECT_EQ(results.size(), 1);

@@ -27,7 +27,7 @@ protected:
 TEST_F(DetailTest, AGradeLightsItsStarsAndIsReadBackWhenTheResourceIsShownAgain) {
     const ServerResource shown = OpenFirst();
     EXPECT_TRUE(screen.Shows(shown.name));
-    EXPECT_TRUE(screen.Shows(Tr("Brak ocen - oceń jako pierwszy!")));
+    EXPECT_TRUE(screen.Shows(Tr("Brak ocen – oceń jako pierwszy!")));
     EXPECT_TRUE(StepUntil([] { return !Detail().Icon().isNull(); }));
     EXPECT_EQ(Detail().LitStars(), 0);
 
@@ -48,13 +48,13 @@ TEST_F(DetailTest, AGradeLightsItsStarsAndIsReadBackWhenTheResourceIsShownAgain)
     screen.Tap(shown.name + " [★3,50]");
     ASSERT_EQ(Detail().Resource().id, shown.id);
     EXPECT_TRUE(WaitForStars(3));
-    EXPECT_TRUE(screen.Shows("★ 3,50 \n [2 osób]"));
+    EXPECT_TRUE(screen.Shows("★ 3,50 \n [2 osoby]"));
 }
 
 TEST_F(DetailTest, TakingItListsItInTheOwnCloudAndClosesThePanel) {
     const ServerResource shown = OpenFirst();
     screen.Tap(Tr("Dodaj do mojej chmury"));
-    ASSERT_TRUE(screen.Shows(Tr("Dodać zasób własnej kolekcji?")));
+    ASSERT_TRUE(screen.Shows(Tr("Dodać zasób do własnej kolekcji?")));
     screen.Tap(Tr("Tak"));
     ASSERT_TRUE(screen.WaitFor(Tr("OK")));
     EXPECT_TRUE(screen.Shows(Tr("Dodano nowy element.")));

@@ -58,7 +58,7 @@ TEST_F(CloudPanel, ATableGoesUpIsSharedAcceptedAndDownloadedByAFriendAndEachList
     screen.Settle();
     EXPECT_EQ(Titles(Panel().Contacts()), QStringList{"Bob"}) << "the own account has no tile";
     screen.Tap("Udostępnij");
-    Acknowledge("Wybierz najpierw kontakty którym udostępnisz zasoby.");
+    Acknowledge("Wybierz najpierw kontakty, którym udostępnisz zasoby.");
     screen.Tap("Bob");
     EXPECT_EQ(Panel().activeContacts.size(), 1);
     screen.Screenshot("cloud-friends");
@@ -87,7 +87,7 @@ TEST_F(CloudPanel, ATableGoesUpIsSharedAcceptedAndDownloadedByAFriendAndEachList
     ASSERT_TRUE(StepUntil([] { return Panel().IsCloudBuilt(); }));
 
     Choose("Zakupy", "Usuń");
-    Confirm("Czy napewno chcesz usunąć element z listy?");
+    Confirm("Czy na pewno chcesz usunąć element z listy?");
     Acknowledge("Usunięto element.");
     ASSERT_TRUE(StepUntil([] { return Panel().IsCloudBuilt(); }));
     EXPECT_THAT(Panel().CloudTiles(), IsEmpty());
@@ -95,7 +95,7 @@ TEST_F(CloudPanel, ATableGoesUpIsSharedAcceptedAndDownloadedByAFriendAndEachList
     Become(ala);
     Reload();
     Choose("Zakupy", "Usuń");
-    Confirm("Czy napewno chcesz usunąć element z serwera?");
+    Confirm("Czy na pewno chcesz usunąć element z serwera?");
     Acknowledge("Usunięto element.");
     ASSERT_TRUE(StepUntil([] { return Panel().IsCloudBuilt(); }));
     EXPECT_THAT(Panel().CloudTiles(), IsEmpty());
@@ -147,7 +147,7 @@ TEST_F(CloudPanel, AFriendIsAddedByKeyAndDeletedAndAWrongOrOwnKeyIsRefused) {
     screen.Tap("Dodaj przyjaciela");
     Answer(" " + ewa.friendKey.toLower() + " ");
     ASSERT_TRUE(StepUntil([] { return Titles(Panel().Contacts()) == QStringList{"Bob", "Ewa"}; }));
-    EXPECT_TRUE(screen.Shows("Dodano przyjaciela Ewa"));
+    EXPECT_TRUE(screen.Shows("Dodano przyjaciela: Ewa"));
 
     screen.Tap("Usuń: Bob");
     Confirm("Usunąć kontakt?");
@@ -265,12 +265,12 @@ TEST_F(CloudPanel, AnAccountOverItsSpaceSeesEveryItemUnavailableAndCanStillDelet
     for (const QString action : {"Pobierz", "Udostępnij"}) {
         Choose("Zakupy (niedostępne)", action);
         Acknowledge(
-            "Element przekracza wielkość dostępnego miejsca na chmurze. Usuń niepotrzebne rzeczy lub "
+            "Element przekracza wielkość dostępnego miejsca w chmurze. Usuń niepotrzebne rzeczy lub "
             "zwiększ rozmiar chmury.");
         EXPECT_FALSE(Panel().FriendsShown());
     }
     Choose("Zakupy (niedostępne)", "Usuń");
-    Confirm("Czy napewno chcesz usunąć element z serwera?");
+    Confirm("Czy na pewno chcesz usunąć element z serwera?");
     Acknowledge("Usunięto element.");
     ASSERT_TRUE(StepUntil([] { return Panel().IsCloudBuilt(); }));
     EXPECT_THAT(Titles(Panel().CloudTiles()), ElementsAre("Szkoła (niedostępne)"));

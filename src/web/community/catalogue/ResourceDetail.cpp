@@ -108,7 +108,7 @@ void ResourceDetail::Rate(int grade) {
 void ResourceDetail::GetResource() {
     const ServerResource resource = tempResource_;
     const auto backSlot = WhileAlive(this, [this] { TakeBackSlot(); });
-    PopUpYesNo::Create("Dodać zasób własnej kolekcji?"_pl, backSlot, WhileAlive(this, [this, resource, backSlot] {
+    PopUpYesNo::Create("Dodać zasób do własnej kolekcji?"_pl, backSlot, WhileAlive(this, [this, resource, backSlot] {
                            TakeBackSlot();
                            TakeIntoCloud(
                                &cloudCalls_, resource, [this] { Disable(); }, backSlot);

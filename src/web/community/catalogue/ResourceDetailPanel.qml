@@ -40,8 +40,8 @@ DialogFrame {
             Label {
                 Layout.fillWidth: true
                 text: frame.view.graded
-                      ? Texts.fill(Texts.tr("★ {0} \n [{1} osób]"), [frame.view.averageText, frame.view.countText])
-                      : Texts.tr("Brak ocen - oceń jako pierwszy!")
+                      ? Texts.counted("★ {0} \n [{1} {1:osoba|osoby|osób}]", [frame.view.averageText, frame.view.countText])
+                      : Texts.tr("Brak ocen – oceń jako pierwszy!")
                 color: Theme.inkSoft
                 font.bold: true
             }

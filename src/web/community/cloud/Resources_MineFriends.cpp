@@ -178,7 +178,7 @@ void Resources_Mine::AddFriendCallback(const CommunityReply& reply) {
     }
     ServerStatistics::AddStatistic("friend_add", "");
     const QString name = AsText(Member(reply.Data(), "name")).value_or(QString());
-    FastInfo::Create(TextTranslationModule::GetWord("Dodano przyjaciela"_pl) + " " + name, Qt::white, kBannerTime);
+    FastInfo::Create(TextTranslationModule::GetWord("Dodano przyjaciela:"_pl) + " " + name, Qt::white, kBannerTime);
     ClearContacts();
     LoadContacts();
     if (const auto pushid = AsText(Member(reply.Data(), "pushid"))) {
@@ -190,7 +190,7 @@ void Resources_Mine::AddFriendCallback(const CommunityReply& reply) {
 
 void Resources_Mine::ShareResourceWithFriends() {
     if (activeContacts.isEmpty()) {
-        Information::Create("Uwaga"_pl, "Wybierz najpierw kontakty którym udostępnisz zasoby."_pl);
+        Information::Create("Uwaga"_pl, "Wybierz najpierw kontakty, którym udostępnisz zasoby."_pl);
         return;
     }
     QList<int> users;

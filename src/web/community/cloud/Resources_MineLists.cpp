@@ -363,7 +363,7 @@ void Resources_Mine::UploadPictogram(int pictogramID, double size) {
 bool Resources_Mine::WarnWhenOverSpace(const ServerResource& resource) const {
     if (resource.overSpace) {
         Information::Create("Uwaga!"_pl,
-                            "Element przekracza wielkość dostępnego miejsca na chmurze. Usuń niepotrzebne rzeczy lub "
+                            "Element przekracza wielkość dostępnego miejsca w chmurze. Usuń niepotrzebne rzeczy lub "
                             "zwiększ rozmiar chmury."_pl);
     }
     return resource.overSpace;
@@ -388,7 +388,7 @@ void Resources_Mine::ChoiceCloud(const ServerResource& resource) {
                                {"Usuń"_pl, WhileAlive(this,
                                                       [this, resource] {
                                                           PopUpYesNo::Create(
-                                                              "Czy napewno chcesz usunąć element z serwera?"_pl, {},
+                                                              "Czy na pewno chcesz usunąć element z serwera?"_pl, {},
                                                               WhileAlive(this, [this, resource] { Delete(resource); }));
                                                       })},
                            }),
@@ -422,7 +422,7 @@ void Resources_Mine::ChoiceShared(const ServerResource& resource) {
                                          })},
             {"Usuń"_pl, WhileAlive(this,
                                    [this, resource] {
-                                       PopUpYesNo::Create("Czy napewno chcesz usunąć element z listy?"_pl, {},
+                                       PopUpYesNo::Create("Czy na pewno chcesz usunąć element z listy?"_pl, {},
                                                           WhileAlive(this, [this, resource] { Remove(resource); }));
                                    })},
         }),
@@ -480,7 +480,7 @@ void Resources_Mine::AcceptOffer(const ServerResource& resource) {
 }
 
 void Resources_Mine::DeclineOffer(const ServerResource& resource) {
-    PopUpYesNo::Create("Odczucić udostępniany zasób?"_pl, {}, WhileAlive(this, [this, resource] {
+    PopUpYesNo::Create("Odrzucić udostępniany zasób?"_pl, {}, WhileAlive(this, [this, resource] {
                            CommunityMethods::DeclineShared(
                                this, resource.id, false, Current([](const CommunityReply& reply) {
                                    reply.IsDone()

@@ -24,7 +24,7 @@ void PickSentence(SentenceChoice choice) {
                   .callback = std::move(choice.onChosen),
                   .multiselect = true,
                   .showMainCatalog = false,
-                  .title = "Wybierz wyrażenie (max. {0} piktogramów)"_pl,
+                  .title = "Wybierz wyrażenie (max. {0} {0:piktogram|piktogramy|piktogramów})"_pl,
                   .titleValues = {QString::number(SentenceChoice::kMostSymbols)},
                   .catalogMode = true,
                   .pictogramMode = true,

@@ -41,7 +41,7 @@ void View_SendMessage::GetClientsCallback(const CommunityReply& reply) {
                      .closeAfterClick = true});
     }
     ListController::Create(
-        "Klienci"_pl, rows,
+        "Użytkownicy"_pl, rows,
         {.searchEnabled = true, .emptyHint = "Dodaj przyjaciół w chmurze, a będziesz mógł do nich pisać."_pl});
 }
 
