@@ -89,7 +89,8 @@ Item {
                     }
                 }
 
-                TextMetrics { id: natural; font: title.font; text: title.text }
+                // At the largest size that the title takes, so that its width does not hang on the size it chooses.
+                TextMetrics { id: natural; font.family: Theme.font; font.pixelSize: Theme.bodySizes[0]; text: title.text }
             }
 
             Column { id: status; Layout.alignment: Qt.AlignCenter }
