@@ -49,8 +49,8 @@ const FigureRegistration kFigure(3, [](Driver& driver) -> QList<Row> {
             .value = Median(launch),
             .floor = Median(bare),
             .unit = "ms",
-            .limit = 4,
-            .goal = "at most 4 x the bare window",
+            .limit = 3,
+            .goal = "at most 3 x the bare window",
             .note = QString("the median of %1 starts of each, after one start of each that is not counted, from the "
                             "start of the process. The app runs inside the benchmark program, as the program's "
                             "own main() builds it (the bench build makes no separate app binary), on a fresh copy "

@@ -1,6 +1,13 @@
+#include "communication/board/View_Main.h"
 #include "data/Data.h"
+#include "games/screen/View_Entertaiment.h"
+#include "library/book/View_Book.h"
+#include "settings/TextTranslationModule.h"
 #include "settings/UserConfig.h"
 #include "support/journeys/Journey.h"
+#include "ui/controls/SymbolImage.h"
+#include "ui/dialogs/LoadBar.h"
+#include "ui/shell/View_Menu.h"
 
 namespace ovra::test {
 namespace {
@@ -22,6 +29,42 @@ TEST_F(FirstStartJourney, ANameBringsTheSymbolsAndIsNotAskedForAgain) {
     ASSERT_TRUE(WaitForHome());
     EXPECT_THAT(Screen().Texts(), testing::Contains("Zośka"));
     EXPECT_EQ(UserConfig::Instance()->USER_ID, account);
+}
+
+/// Every picture of the symbols on show has arrived, and at least one symbol is on show.
+bool SymbolsShown(ViewContainer& view) {
+    const QList<GridElement*> cells = view.Container().Elements();
+    return view.IsActive() &&
+           std::ranges::any_of(cells, [](const GridElement* cell) { return cell->Symbol() != nullptr; }) &&
+           std::ranges::all_of(view.Item()->findChildren<SymbolImage*>(),
+                               [](const SymbolImage* picture) { return !picture->isVisible() || picture->IsReady(); });
+}
+
+TEST_F(FirstStartJourney, AModuleTappedInTheHomeMenusFirstFrameOpensWithWhatItShows) {
+    struct Case {
+        const char* tile;
+        std::function<bool()> shown;
+    };
+    const QList<Case> cases = {
+        {"Książka komunikacyjna", [] { return SymbolsShown(*View_Main::Instance()); }},
+        {"Biblioteka symboli", [] { return SymbolsShown(*View_Book::Instance()); }},
+        {"Gry",
+         [this] {
+             return View_Entertaiment::Instance()->IsActive() &&
+                    Screen().Find(TextTranslationModule::GetWord("Trzy w rzędzie"));
+         }},
+    };
+    LaunchAtHome();
+    for (const Case& tap : cases) {
+        Launch();
+        // The first frame in which the home menu is on show and nothing covers it.
+        ASSERT_TRUE(StepUntil(
+            [] { return View_Menu::Instance() && View_Menu::Instance()->IsActive() && !LoadBar::IsActive(); }));
+        Tap(tap.tile);
+        EXPECT_TRUE(StepUntil(tap.shown)) << tap.tile;
+        EXPECT_THAT(Messages(InfoType::Error), testing::IsEmpty()) << tap.tile;
+        EXPECT_THAT(Warnings(), testing::IsEmpty()) << tap.tile;
+    }
 }
 
 TEST_F(FirstStartJourney, TheGuideIsFoundAndTheAppIsLeftFromTheHomeMenu) {

@@ -108,6 +108,28 @@ TEST(TextFitTest, DrawsTheNameWhereTextDrawsIt) {
     }
 }
 
+TEST(TextFitTest, ChoosesTheLargestOfAFewSizesAtWhichTextKeepsItsSize) {
+    const QList<int> sizes = {32, 25, 20, 17};
+    for (const Room& room : kRooms) {
+        for (const QString& name : kNames) {
+            // A size at which Text, fitting from it, shrinks nothing is one at which the name fits.
+            const auto fits = [&](int size) {
+                return TextFit::PixelSize(name, "Andika", true, room.width, room.height, size, 4, 0.8) == size;
+            };
+            const auto first = std::ranges::find_if(sizes, fits);
+            const int expected = name.isEmpty() ? sizes.first() : first == sizes.end() ? sizes.last() : *first;
+            EXPECT_EQ(TextFit::LargestThatFits(name, "Andika", true, room.width, room.height, sizes, 0.8, true),
+                      expected)
+                << name.toStdString() << " in " << room.width << " x " << room.height;
+        }
+    }
+    // On one line a long name gives way, where wrapped it would fit at the largest size.
+    EXPECT_EQ(TextFit::LargestThatFits("czy możesz mi pomóc?", "Andika", true, 208, 400, sizes, 0.8, true), 32);
+    EXPECT_LT(TextFit::LargestThatFits("czy możesz mi pomóc?", "Andika", true, 208, 400, sizes, 0.8, false), 32);
+    // Before the layouts give the room, nothing is laid out and the largest is taken.
+    EXPECT_EQ(TextFit::LargestThatFits("rakieta", "Andika", true, 0, 0, sizes, 0.8, true), 32);
+}
+
 TEST(TextFitTest, KeepsABoundedNumberOfAnswers) {
     const int first = TextFit::PixelSize("woda", "Andika", true, 136, 34, 21, 4, 0.8);
     for (int name = 0; name < 5000; ++name) {

@@ -1,6 +1,9 @@
 #include "data/sync/DataSync.h"
 
 #include "data/Data.h"
+#include "data/images/ImageUtility.h"
+#include "framework/net/DownloadQueue.h"
+#include "framework/scene/Async.h"
 #include "framework/scene/CommonManager.h"
 #include "framework/scene/Notices.h"
 #include "platform/Preferences.h"
@@ -29,6 +32,12 @@ DataSync::DataSync(ClientInfo client) : client_(std::move(client)) {
                 early->database = std::move(database);
             }
         });
+        // The start compares the folder with the database's pictures before the home menu opens: thousands of files
+        // that the frame thread need not wait for.
+        Async::Promptly(
+            this, Async::Lane::Ordinary,
+            [folder = ImageUtility::ServerImagesPath()] { return DownloadQueue::ListFiles(folder); },
+            [early = earlyRead_](QStringList files) { early->pictures = std::move(files); });
     }
 }
 
@@ -83,18 +92,18 @@ void DataSync::ReloadData() {
 
 void DataSync::LoadLocal() {
     ShowLoading("data");
-    const auto use = [this](std::optional<Database> database) {
+    const std::shared_ptr<EarlyRead> early = std::exchange(earlyRead_, nullptr);
+    const auto use = [this, early](std::optional<Database> database) {
         if (!database) {
             FetchFirstDatabase();
             return;
         }
         afterLoad_ = true;
-        UseDatabase(std::move(*database));
+        UseDatabase(std::move(*database), early ? std::exchange(early->pictures, std::nullopt) : std::nullopt);
         // The user need not wait for pictures that are still missing.
         CallbackCall(true);
         RunSynchActions();
     };
-    const std::shared_ptr<EarlyRead> early = std::exchange(earlyRead_, nullptr);
     if (!early) {
         DatabaseStore::Read(this, use);
     } else if (early->done) {
@@ -142,11 +151,11 @@ void DataSync::TakeNewDatabase(UpdateReply reply) {
     }
 }
 
-void DataSync::UseDatabase(Database database) {
+void DataSync::UseDatabase(Database database, std::optional<QStringList> listedPictures) {
     Notices::Instance()->StopBusy();
     pictures_.Require(database.pictures);
     Data::Instance()->Load(std::move(database));
-    MirrorPictures();
+    MirrorPictures(std::move(listedPictures));
 }
 
 // The document has been written in this frame. Loading the model, saving what the load changed (a frame later, by the
@@ -165,12 +174,15 @@ void DataSync::UseFetchedDatabase(Database database) {
     CommonManager::Schedule(this, load, Frames{1});
 }
 
-void DataSync::MirrorPictures() {
+void DataSync::MirrorPictures(std::optional<QStringList> listedPictures) {
     actualizationInProgress_ = true;
-    pictures_.Synchronize(PictureMirror::Purpose::CurrentData, [this](bool success) {
-        Data::Instance()->RefreshPictures();
-        Finish(success);
-    });
+    pictures_.Synchronize(
+        PictureMirror::Purpose::CurrentData,
+        [this](bool success) {
+            Data::Instance()->RefreshPictures();
+            Finish(success);
+        },
+        std::move(listedPictures));
 }
 
 void DataSync::MirrorNewData(const QStringList& pictures) {

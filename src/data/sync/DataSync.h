@@ -43,10 +43,10 @@ private:
     void SendRequest();
     void TakeReply(UpdateReply reply);
     void TakeNewDatabase(UpdateReply reply);
-    void UseDatabase(Database database);
+    void UseDatabase(Database database, std::optional<QStringList> listedPictures);
     void UseFetchedDatabase(Database database);
     void MirrorNewData(const QStringList& pictures);
-    void MirrorPictures();
+    void MirrorPictures(std::optional<QStringList> listedPictures = {});
     void Finish(bool success);
     void CallbackCall(bool success);
 
@@ -55,6 +55,8 @@ private:
         bool done = false;
         std::optional<Database> database;
         std::function<void(std::optional<Database>)> waiting;
+        /// The picture folder, listed meanwhile on another worker; none while that is not done.
+        std::optional<QStringList> pictures;
     };
 
     ClientInfo client_;

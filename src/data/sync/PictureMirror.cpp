@@ -36,13 +36,14 @@ QStringList PictureMirror::RequiredFiles() const {
     return files;
 }
 
-void PictureMirror::Synchronize(Purpose purpose, BoolMethod callback) {
+void PictureMirror::Synchronize(Purpose purpose, BoolMethod callback, std::optional<QStringList> listed) {
     const bool inView = purpose == Purpose::CurrentData && !inconsistent_;
     const Mirror mirror{.requiredFiles = RequiredFiles(),
                         .sourceURL = ServerManager::ServiceUrl() + "/images",
                         .destinationPath = ImageUtility::ServerImagesPath(),
                         .removeNow = inView,
-                        .hiddenExtension = ".png"};
+                        .hiddenExtension = ".png",
+                        .listed = std::move(listed)};
     const auto finished = [this, callback = std::move(callback)](bool success) {
         inconsistent_ = !success;
         SynchLoaderCtrl::Stop();

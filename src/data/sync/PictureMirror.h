@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QObject>
 #include <QStringList>
 
@@ -18,8 +20,9 @@ public:
     };
 
     void Require(const QStringList& pictureNames);
-    /// With nothing to fetch, `callback` comes inside the call.
-    void Synchronize(Purpose purpose, BoolMethod callback);
+    /// With nothing to fetch, `callback` comes inside the call. `listed` is the picture folder as listed beforehand
+    /// (`DownloadQueue::ListFiles`); without it the folder is listed in the call.
+    void Synchronize(Purpose purpose, BoolMethod callback, std::optional<QStringList> listed = {});
     static void RemoveOldPictures();
     /// Takes the extension off every server picture. A file whose bare name is taken stays as it is.
     static void Migration();

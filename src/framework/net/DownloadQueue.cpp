@@ -59,9 +59,9 @@ void DownloadQueue::Synchronize(const QObject* owner, const Mirror& mirror, Batc
     QSet<QString> missing(mirror.requiredFiles.begin(), mirror.requiredFiles.end());
     QStringList surplus;
     const QString folder = QDir::cleanPath(mirror.destinationPath);
-    for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
-        if (const QString path = files.next(); !missing.remove(path.sliced(folder.size() + 1))) {
-            surplus.append(path);
+    for (const QString& file : mirror.listed ? *mirror.listed : ListFiles(folder)) {
+        if (!missing.remove(file)) {
+            surplus.append(folder + u'/' + file);
         }
     }
     if (mirror.removeNow) {
@@ -78,6 +78,15 @@ void DownloadQueue::Synchronize(const QObject* owner, const Mirror& mirror, Batc
         }
     }
     Download(owner, items, mirror.sourceURL, mirror.destinationPath, std::move(options));
+}
+
+QStringList DownloadQueue::ListFiles(const QString& folder) {
+    const QString root = QDir::cleanPath(folder);
+    QStringList files;
+    for (QDirIterator found(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); found.hasNext();) {
+        files.append(found.next().sliced(root.size() + 1));
+    }
+    return files;
 }
 
 void DownloadQueue::FlushFiles() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "framework/net/Downloads.h"
 
@@ -16,6 +17,9 @@ struct Mirror {
     bool removeNow = true;
     /// Part of the address but not of the local name.
     QString hiddenExtension;
+    /// What the folder held, as `DownloadQueue::ListFiles` gives it, when it was listed beforehand off the frame
+    /// thread; otherwise the folder is listed in the call.
+    std::optional<QStringList> listed;
 };
 
 /// The web client's batches, run one at a time in the order they were asked for. They have connections of their own,
@@ -33,6 +37,8 @@ public:
                          const QString& destination, BatchOptions options);
 
     static void Synchronize(const QObject* owner, const Mirror& mirror, BatchOptions options);
+    /// Every file below the folder, hidden ones too, by its path below it. Safe on any thread.
+    [[nodiscard]] static QStringList ListFiles(const QString& folder);
     static void FlushFiles();
     static void DisposeDownloadsCollection(const QString& collectionName);
 

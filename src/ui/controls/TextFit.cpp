@@ -47,12 +47,13 @@ struct Laid {
     qreal width;
     qreal lineHeight;
     int pixelSize;
+    bool wrap = true;
 
     bool operator==(const Laid&) const = default;
 };
 
 size_t qHash(const Laid& laid, size_t seed = 0) {
-    return qHashMulti(seed, laid.text, laid.family, laid.bold, laid.width, laid.lineHeight, laid.pixelSize);
+    return qHashMulti(seed, laid.text, laid.family, laid.bold, laid.width, laid.lineHeight, laid.pixelSize, laid.wrap);
 }
 
 /// What `Text` measures of a text laid out: the widest line's natural width, the height of the lines' united
@@ -78,7 +79,7 @@ Measure Lay(const Laid& laid) {
     font.setPixelSize(laid.pixelSize);
     QTextLayout layout(text, font);
     QTextOption option(Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(laid.wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     option.setUseDesignMetrics(true);
     layout.setTextOption(option);
     layout.beginLayout();
@@ -103,8 +104,9 @@ struct Trial {
     qreal lineHeight;
 };
 
-Trial Try(const Question& question, int pixelSize) {
-    const Laid laid{question.text, question.family, question.bold, question.width, question.lineHeight, pixelSize};
+Trial Try(const Question& question, int pixelSize, bool wrap = true) {
+    const Laid laid{question.text,       question.family, question.bold, question.width,
+                    question.lineHeight, pixelSize,       wrap};
     QHash<Laid, Measure>& measures = Measures();
     auto known = measures.constFind(laid);
     if (known == measures.cend()) {
@@ -180,6 +182,24 @@ int TextFit::PixelSize(const QString& text, const QString& family, bool bold, qr
 qreal TextFit::BottomPadding(const QString& text, const QString& family, bool bold, qreal width, qreal height,
                              int maximum, int minimum, qreal lineHeight) {
     return Fit({text, family, bold, width, height, maximum, minimum, lineHeight}).padding;
+}
+
+int TextFit::LargestThatFits(const QString& text, const QString& family, bool bold, qreal width, qreal height,
+                             const QList<int>& sizes, qreal lineHeight, bool wrap) {
+    if (sizes.isEmpty()) {
+        return 0;
+    }
+    // Bindings ask before the layouts have given the room: nothing is laid out for a size that is never shown.
+    if (text.isEmpty() || width <= 0 || height <= 0) {
+        return sizes.first();
+    }
+    const Question question{text, family, bold, width, height, sizes.first(), sizes.last(), lineHeight};
+    for (const int size : sizes) {
+        if (Try(question, size, wrap).fits) {
+            return size;
+        }
+    }
+    return sizes.last();
 }
 
 qsizetype TextFit::Kept() {

@@ -26,6 +26,12 @@ public:
     Q_INVOKABLE static qreal BottomPadding(const QString& text, const QString& family, bool bold, qreal width,
                                            qreal height, int maximum, int minimum, qreal lineHeight);
 
+    /// The first of `sizes`, which go from the largest down, at which `text` fits its room: wrapped at words when
+    /// `wrap` is set, else on one line. The last when none fits, and the first while the room is not known yet. Each
+    /// size of a font is a font engine of its own, made and shaped for anew, so a few sizes of the theme serve all.
+    Q_INVOKABLE static int LargestThatFits(const QString& text, const QString& family, bool bold, qreal width,
+                                           qreal height, const QList<int>& sizes, qreal lineHeight, bool wrap);
+
     /// The number of answers kept, for tests.
     static qsizetype Kept();
 };

@@ -70,6 +70,12 @@ QtObject {
     readonly property int text: px(20)
     readonly property int textLarge: px(25)
     readonly property int textTitle: px(32)
+    // The least that a text which gives way to its room comes down to.
+    readonly property int textTiny: px(13)
+    // What a text that must fit its room chooses from, largest first: each other size would be a font of its own to
+    // open and shape for.
+    readonly property var titleSizes: [textTitle, textLarge, text, textSmall]
+    readonly property var bodySizes: [text, textSmall, textTiny]
     readonly property int icon: px(30)
     // The typeface leaves room for stacked accents that no language of ours has.
     readonly property real lineHeight: 0.8

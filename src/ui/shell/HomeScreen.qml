@@ -43,11 +43,10 @@ ScreenPage {
             Label {
                 Layout.fillWidth: true
                 text: page.view.userName
-                font.pixelSize: Theme.textTitle
+                font.pixelSize: TextFit.LargestThatFits(text, Theme.font, true, width, Theme.viewport.height,
+                                                        Theme.titleSizes.slice(0, 3), lineHeight, false)
                 font.bold: true
                 wrapMode: Text.NoWrap
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.text
                 elide: Text.ElideRight
             }
             ActionButton {
@@ -69,7 +68,7 @@ ScreenPage {
         Item {
             id: room
 
-            readonly property int count: Math.max(1, tiles.count)
+            readonly property int count: Math.max(1, page.view.tiles.length)
             readonly property int columns: Theme.portrait ? Math.ceil(count / 3) : count <= 3 ? count : Math.ceil(count / 2)
             readonly property int rows: Math.ceil(count / columns)
 
@@ -86,7 +85,8 @@ ScreenPage {
                 Repeater {
                     id: tiles
 
-                    model: page.view.tiles
+                    // Made once the room is known, so that no tile lays out its name for a size it never has.
+                    model: room.width > 0 && room.height > 0 ? page.view.tiles : []
 
                     HomeTile {
                         // Qt 6.4's linter does not see this file's ids inside a component.

@@ -29,10 +29,9 @@ Selectable {
             width: tile.width - 2 * Theme.px(20)
             height: Math.min(Theme.px(88), tile.height * 0.3)
             text: tile.name
-            font.pixelSize: Theme.textTitle
+            font.pixelSize: TextFit.LargestThatFits(text, Theme.font, true, width, height, Theme.titleSizes, lineHeight, true)
             font.bold: true
             wrapMode: Text.WordWrap
-            fontSizeMode: Text.Fit
             horizontalAlignment: Text.AlignHCenter
         }
     }

@@ -17,6 +17,14 @@ Item {
     component BarButton: ActionButton {
         kind: ActionButton.Flat
     }
+    // Kept once made, so that a screen that shows it again finds it.
+    component LazyBarButton: Loader {
+        required property bool shown
+
+        visible: shown
+        active: shown || status === Loader.Ready
+        Layout.alignment: Qt.AlignCenter
+    }
 
     anchors.fill: parent
     visible: bar.shown
@@ -76,41 +84,60 @@ Item {
                         text: Texts.tr(root.bar.title)
                         color: Theme.inkSoft
                         wrapMode: Text.WordWrap
-                        fontSizeMode: Text.Fit
+                        font.pixelSize: TextFit.LargestThatFits(text, Theme.font, false, width, height, Theme.bodySizes,
+                                                                lineHeight, true)
                     }
                 }
 
-                TextMetrics { id: natural; font: title.font; text: title.text }
+                // At the largest size that the title takes, so that its width does not hang on the size it chooses.
+                TextMetrics { id: natural; font.family: Theme.font; font.pixelSize: Theme.bodySizes[0]; text: title.text }
             }
 
             Column { id: status; Layout.alignment: Qt.AlignCenter }
 
-            BarButton {
-                visible: root.bar.newVersion
-                checked: true
-                icon: Icons.update
-                name: Texts.tr("Pobierz nową wersję")
-                onActivated: root.bar.NewVersionButton()
+            // The buttons that a screen may not have are made when they are first shown. Qt 6.4's linter does not see
+            // this file's ids inside a component.
+            LazyBarButton {
+                shown: root.bar.newVersion
+                sourceComponent: BarButton {
+                    checked: true
+                    icon: Icons.update
+                    name: Texts.tr("Pobierz nową wersję")
+                    onActivated: root.bar.NewVersionButton() // qmllint disable unqualified
+                }
             }
-            BarButton { visible: root.bar.hasHelpSteps; icon: Icons.tips; name: Texts.tr("Wskazówki"); onActivated: root.bar.HelpStepsButton() }
-            BarButton { visible: root.bar.hasInfo; icon: Icons.help; name: Texts.tr("Pomoc"); onActivated: root.bar.InfoButton() }
-            BarButton {
-                visible: root.bar.hasTopBar
-                icon: root.fullscreen ? Icons.fullscreenExit : Icons.fullscreen
-                name: Texts.tr("Pełny ekran")
-                onActivated: root.bar.FullscreenButton()
+            LazyBarButton {
+                shown: root.bar.hasHelpSteps
+                sourceComponent: BarButton { icon: Icons.tips; name: Texts.tr("Wskazówki"); onActivated: root.bar.HelpStepsButton() } // qmllint disable unqualified
             }
-            BarButton {
-                visible: root.bar.editable
-                checked: root.editing
-                // Leaving edit mode never asks for the password.
-                guarded: !root.editing
-                icon: Icons.edit
-                name: Texts.tr("Tryb edycji")
-                onActivated: root.bar.EditButton()
+            LazyBarButton {
+                shown: root.bar.hasInfo
+                sourceComponent: BarButton { icon: Icons.help; name: Texts.tr("Pomoc"); onActivated: root.bar.InfoButton() } // qmllint disable unqualified
+            }
+            LazyBarButton {
+                shown: root.bar.hasTopBar
+                sourceComponent: BarButton {
+                    icon: root.fullscreen ? Icons.fullscreenExit : Icons.fullscreen // qmllint disable unqualified
+                    name: Texts.tr("Pełny ekran")
+                    onActivated: root.bar.FullscreenButton() // qmllint disable unqualified
+                }
+            }
+            LazyBarButton {
+                shown: root.bar.editable
+                sourceComponent: BarButton {
+                    checked: root.editing // qmllint disable unqualified
+                    // Leaving edit mode never asks for the password.
+                    guarded: !root.editing // qmllint disable unqualified
+                    icon: Icons.edit
+                    name: Texts.tr("Tryb edycji")
+                    onActivated: root.bar.EditButton() // qmllint disable unqualified
+                }
             }
             // Qt 6.4's linter does not know a property that holds a list of objects.
-            BarButton { visible: root.bar.menu.length > 0; icon: Icons.menu; name: Texts.tr("Narzędzia"); onActivated: root.bar.EnableWideMenu() } // qmllint disable type
+            LazyBarButton {
+                shown: root.bar.menu.length > 0 // qmllint disable type
+                sourceComponent: BarButton { icon: Icons.menu; name: Texts.tr("Narzędzia"); onActivated: root.bar.EnableWideMenu() } // qmllint disable unqualified
+            }
         }
     }
 }
