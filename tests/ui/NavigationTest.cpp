@@ -220,6 +220,32 @@ TEST_F(NavigationTest, AfterFiveWrongPasswordsEachTryWaitsLongerUpToHalfAMinute)
     EXPECT_EQ(guard.Pause(), Seconds{}) << "a right password starts the count again";
 }
 
+TEST_F(NavigationTest, TheWrongPasswordsInARowAndTheirPauseOutliveARestart) {
+    Lock("hasło");
+    const auto knock = [] { AccessGuard::Instance()->Knock([] {}); };
+    for (int round = 0; round < AuthorizedEntry::kFreeTries; ++round) {
+        knock();
+        Answer("haslo");
+        screen.Press(Qt::Key_Escape);
+    }
+    Restart();
+    knock();
+    EXPECT_TRUE(screen.Shows("Zbyt wiele błędnych haseł. Kolejna próba za 5 s."));
+    EXPECT_FALSE(screen.Shows("Ograniczony dostęp"));
+    screen.Press(Qt::Key_Escape);
+
+    FrameLoop::Instance()->Step(Seconds{5});
+    knock();
+    Answer("haslo");
+    EXPECT_TRUE(screen.Shows("Kolejna próba za 10 s.")) << "the count goes on";
+    screen.Press(Qt::Key_Escape);
+    FrameLoop::Instance()->Step(Seconds{10});
+    knock();
+    Answer("hasło");
+    Restart();
+    EXPECT_EQ(dynamic_cast<const AuthorizedEntry&>(*AccessGuard::Instance()).Pause(), Seconds{});
+}
+
 TEST_F(NavigationTest, ALockTiedToASettingAsksOnlyWhileThatIsOn) {
     Lock("hasło");
     int runs = 0;

@@ -208,6 +208,11 @@ TEST_F(BackupsTest, NoBackupCanOpenTheLockOrChangeItsPassword) {
     twice["InputFields"].push_back(WriteJson(ParseJson(plain).value()).toStdString());
     Json elsewhere = withoutTheLock;
     elsewhere["Integers"] = Json::array({{{"name", "authorization"}, {"min", 0}, {"max", 1}, {"value", 0}}});
+    // The settings panel repairs a file whose categories list a setting it lacks by starting from the defaults.
+    Json listsWhatItLacks = own;
+    listsWhatItLacks["Categories"].push_back(
+        {{"categoryName", "access"},
+         {"list", Json::array({{{"name", "gone"}, {"type", 0}}, {{"name", "authorization"}, {"type", 4}}})}});
 
     const std::pair<const char*, std::optional<QByteArray>> cases[] = {
         {"without Config", std::nullopt},
@@ -215,6 +220,7 @@ TEST_F(BackupsTest, NoBackupCanOpenTheLockOrChangeItsPassword) {
         {"with a lock of its own that is off", "{\"Variants\":[" + open + "],\"InputFields\":[" + plain + "]}"},
         {"with later rows that open it", WriteJson(twice)},
         {"with the lock's name in another table", WriteJson(elsewhere)},
+        {"with categories that list settings it lacks", WriteJson(listsWhatItLacks)},
         {"with settings that cannot be read", "{\"Variants\": ["},
         {"with settings that are no object", "[]"},
         {"with a choice that cannot be read", R"({"Variants":[{"name":"audio"}]})"},
@@ -229,6 +235,11 @@ TEST_F(BackupsTest, NoBackupCanOpenTheLockOrChangeItsPassword) {
         StepFrames(3);
         EXPECT_TRUE(LockedWith("stare")) << what;
         EXPECT_FALSE(Settings::Get<InputFieldObj>("password")->Matches("nowe")) << what;
+        for (const SettingsCategory& category : Settings::Categories()) {
+            for (const SettingsOrder& entry : category.list) {
+                EXPECT_TRUE(Settings::Get(entry.type, entry.name)) << what << ": " << entry.name.toStdString();
+            }
+        }
         EXPECT_TRUE(notices.damagedFiles.isEmpty()) << what;
         notices.damagedFiles.clear();
     }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QDateTime>
+
 #include "framework/text/TextFormat.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -20,8 +22,22 @@ std::shared_ptr<InputFieldObj> Password() {
     return setting && !setting->GetValue().isEmpty() ? setting : nullptr;
 }
 
+/// The count and the end of its pause outlive a restart of the app, which would otherwise give free tries again.
+const QString kWrongKey = "lockWrongInARow";
+/// In milliseconds since the epoch.
+const QString kPausedUntilKey = "lockPausedUntil";
+
 Seconds Now() {
     return FrameLoop::Instance()->Now(Clock::Real);
+}
+
+qint64 WallNow() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+Seconds PauseAfter(int wrongInARow) {
+    return std::min(AuthorizedEntry::kFirstPause * std::exp2(wrongInARow - AuthorizedEntry::kFreeTries),
+                    AuthorizedEntry::kLongestPause);
 }
 
 /// In whole seconds, rounded up, so that it never says 0.
@@ -33,8 +49,18 @@ QString WaitText(Seconds wait) {
 
 }  // namespace
 
+AuthorizedEntry::AuthorizedEntry() : wrongInARow_(std::max(Preferences::GetInt(kWrongKey), 0)) {
+    if (wrongInARow_ >= kFreeTries) {
+        // What is left of the pause, and never more than the pause itself, whatever the clock did meanwhile.
+        const auto left = std::chrono::milliseconds(Preferences::GetString(kPausedUntilKey).toLongLong() - WallNow());
+        pausedUntil_ = Now() + std::clamp(Seconds(left), Seconds{}, PauseAfter(wrongInARow_));
+    }
+}
+
 void AuthorizedEntry::Knock(VoidMethod action) {
     if (Preferences::GetInt("authorization") != 1 || !Password()) {
+        // A lock set up anew starts with free tries.
+        Forget();
         action();
         return;
     }
@@ -77,17 +103,29 @@ void AuthorizedEntry::Check(const QString& typed, const VoidMethod& action) {
     }
     const auto password = Password();
     if (!password || password->Matches(typed)) {
-        wrongInARow_ = 0;
+        Forget();
         action();
         return;
     }
     QString message = TextTranslationModule::GetWord("Błędne hasło. Brak dostępu."_pl);
-    if (++wrongInARow_ >= kFreeTries) {
-        const Seconds pause = std::min(kFirstPause * std::exp2(wrongInARow_ - kFreeTries), kLongestPause);
+    Preferences::SetInt(kWrongKey, ++wrongInARow_);
+    if (wrongInARow_ >= kFreeTries) {
+        const Seconds pause = PauseAfter(wrongInARow_);
         pausedUntil_ = Now() + pause;
+        Preferences::SetString(
+            kPausedUntilKey,
+            QString::number(WallNow() + std::chrono::duration_cast<std::chrono::milliseconds>(pause).count()));
         message += u'\n' + WaitText(pause);
     }
     Information::Create(Lang::Get("attention"), message);
+}
+
+void AuthorizedEntry::Forget() {
+    if (std::exchange(wrongInARow_, 0) > 0) {
+        pausedUntil_ = {};
+        Preferences::DeleteKey(kWrongKey);
+        Preferences::DeleteKey(kPausedUntilKey);
+    }
 }
 
 bool AuthorizedEntry::TellWhilePaused() {

@@ -68,13 +68,32 @@ std::pair<Json, Json> LockRows(const QString& storedPassword, bool locked) {
     return {VariantsObj(kAuthorization, {"no", "yes"}, locked ? 1 : 0).GetJson(), password.GetJson()};
 }
 
-/// Whether the registry will take the file as it is at the next start, rather than set it aside for the defaults.
-bool IsReadable(const Json& settings) {
+/// The file as the registry will take it at the next start; nothing when it would set it aside for the defaults.
+std::optional<SettingsDocument> Readable(const Json& settings) {
     try {
-        std::ignore = SettingsDocument::FromJson(settings);
-        return true;
+        return SettingsDocument::FromJson(settings);
     } catch (const Json::exception&) {
-        return false;
+        return std::nullopt;
+    }
+}
+
+/// The settings panel takes a category row that names no setting of its kind for a damaged file, and repairs it by
+/// starting from the defaults, with the lock off: such rows go, and the settings that are there stay.
+void DropRowsOfNoSetting(Json& settings, SettingsDocument document) {
+    if (!Member(settings, "Categories").is_array()) {
+        return;
+    }
+    bool dropped = false;
+    for (SettingsCategory& category : document.categories) {
+        if (category.categoryName != SettingsCategory::kHidden) {
+            dropped |= category.list.removeIf([&](const SettingsOrder& entry) {
+                return entry.type >= SettingType::Variants && entry.type < SettingType::NoExist &&
+                       !document.Find(entry.type, entry.name);
+            }) > 0;
+        }
+    }
+    if (dropped) {
+        settings["Categories"] = document.GetJson()["Categories"];
     }
 }
 
@@ -126,7 +145,11 @@ WriteResult KeepAccessLock(const QString& settingsFile, const QString& storedPas
             (*settings)[table].push_back(row);
         }
     }
-    if (!settings || !settings->is_object() || !IsReadable(*settings)) {
+    const std::optional<SettingsDocument> document =
+        settings && settings->is_object() ? Readable(*settings) : std::nullopt;
+    if (document) {
+        DropRowsOfNoSetting(*settings, *document);
+    } else {
         // The registry would set this file aside and start from the defaults, with the lock off: what takes its place
         // holds the lock, and the defaults join it.
         if (QFileInfo(settingsFile).isDir()) {

@@ -34,7 +34,8 @@ inline constexpr auto kRestoredHeaderFile = "restoredPreferences.json";
 
 /// Puts this device's access lock into a restored settings file: its password as stored, and whether the lock is on,
 /// whatever rows the file had for them. A file that is missing, or that the settings would not take, is set aside
-/// and replaced by one that holds the lock alone, so that the defaults come in around it.
+/// and replaced by one that holds the lock alone, so that the defaults come in around it. A category row that names no
+/// setting of the file goes, as the settings screen would take it for a damaged file and start from the defaults.
 [[nodiscard]] WriteResult KeepAccessLock(const QString& settingsFile, const QString& storedPassword, bool locked);
 
 }  // namespace ovra
