@@ -211,7 +211,11 @@ TEST_F(PainterScreenTest, EveryToolIsAButtonThatAScanReaches) {
     screen.Tap("Usuń kształt");
 
     screen.Tap("3 px");
-    screen.Tap("Gruby 25 px");
+    EXPECT_TRUE(screen.Shows("Grubość pędzla."));
+    for (const QString row : {"Bardzo cienki 3px", "Cienki 7px", "Średni 13px", "Gruby 25px", "Bardzo gruby 33px"}) {
+        EXPECT_NE(screen.Find(row), nullptr) << row.toStdString();
+    }
+    screen.Tap("Gruby 25px");
     EXPECT_EQ(painter->CurrentBrush().Diameter(), 25);
     ASSERT_NE(screen.Find("25 px"), nullptr);
 }
