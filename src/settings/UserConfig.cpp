@@ -1,10 +1,10 @@
 #include "settings/UserConfig.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "framework/files/IO.h"
 #include "framework/net/ServerManager.h"
-#include "framework/scene/CommonManager.h"
 #include "platform/Log.h"
 #include "platform/Profile.h"
 #include "settings/records/TaskLists.h"
@@ -12,15 +12,20 @@
 namespace ovra {
 namespace {
 
-// Taps come in runs: one write after the run, not one a tap.
-constexpr Seconds kStatisticsSaveDelay{3};
-// What a carer looks back on; older uses are dropped, so that the file does not grow for ever.
-constexpr int kStatisticsKeptDays = 365;
-// Each use is read at the start and written on the frame thread: 5,000 take some 4 ms to read and 7 ms to write.
-constexpr qsizetype kStatisticsKeptUses = 5'000;
+// An earlier version wrote every tap into the usage file, with its time: a year of what the user said. Nothing is
+// recorded any longer, and what was is deleted at the first start after. The file is then left empty, as this version
+// creates it, so that this happens once.
+void ForgetRecordedUses() {
+    const QString path = Profile::DataPath(UserFiles::kStatistics);
+    if (QFileInfo(path).size() > 0) {
+        Log::Info("The recorded symbol uses are deleted");
+        IO::Remove({path});
+    }
+}
 
 void PrepareDataFolder() {
     using namespace UserFiles;
+    ForgetRecordedUses();
     for (const QString& folder :
          QStringList{kAvatars, "Messanger/Chats/Groups", "Messanger/Chats/Contacts", "Versions"}) {
         QDir().mkpath(Profile::DataPath(folder));
@@ -36,42 +41,13 @@ void PrepareDataFolder() {
 
 void UserConfig::OnAppStart() {
     PrepareDataFolder();
-    LoadStatistics();
 }
 
-void UserConfig::AddStatistic(int pictogramID, int source) {
-    if (UserConfig* user = Instance()) {
-        user->statistics[pictogramID].append({QDateTime::currentDateTime(), source});
-        user->SaveStatistics();
-    }
-}
+void UserConfig::AddStatistic(int /*pictogramID*/, int /*source*/) {}
 
-void UserConfig::LoadStatistics() {
-    statistics.Clear();
-    IO::LoadUserJson(Profile::DataPath(UserFiles::kStatistics), [this](const Json& content) {
-        statistics = UsageFromJson(content);
-        return true;
-    });
-}
+void UserConfig::LoadStatistics() {}
 
-void UserConfig::SaveStatistics() {
-    statisticsSave_.MarkChanged();
-    if (!std::exchange(statisticsSaveScheduled_, true)) {
-        CommonManager::Schedule(
-            this,
-            [this] {
-                statisticsSaveScheduled_ = false;
-                statisticsSave_.Flush();
-            },
-            kStatisticsSaveDelay);
-    }
-}
-
-void UserConfig::WriteStatistics() {
-    ForgetUsesBefore(statistics, QDateTime::currentDateTime().addDays(-kStatisticsKeptDays));
-    KeepNewestUses(statistics, kStatisticsKeptUses);
-    IO::SaveJson(Profile::DataPath(UserFiles::kStatistics), UsageJson(statistics));
-}
+void UserConfig::SaveStatistics() {}
 
 int UserConfig::GetMostWantedPictogram() {
     return Instance() ? MostUsed(Instance()->statistics) : 0;

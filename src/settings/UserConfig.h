@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/files/DeferredSave.h"
 #include "framework/scene/SefuBehaviour.h"
 #include "platform/Published.h"
 #include "settings/records/CommandView.h"
@@ -21,8 +20,7 @@ inline const QString kStatistics = "Statistics/statistics.cfg";
 
 }  // namespace UserFiles
 
-/// Who the user is, the layout of the data folder, the user's tables and task templates, and how often they chose each
-/// symbol.
+/// Who the user is, the layout of the data folder, and the user's tables and task templates.
 class UserConfig : public SefuBehaviour, public Published<UserConfig> {
     Q_OBJECT
 
@@ -42,16 +40,16 @@ public:
     /// Goes home and opens the screen of how often each symbol was chosen.
     void ShowStatisticsForPictograms();
 
-    /// Records that a symbol was chosen; the file is written a little later, with the uses that follow.
+    /// Where a symbol is chosen. It records nothing: what a user says stays theirs, and the usage screen shows its
+    /// headings only. A usage file that an earlier version wrote is deleted at the next start.
     static void AddStatistic(int pictogramID, int source);
-    /// The uses stored for this user, in place of those in memory. A damaged file is set aside and gives none.
+    /// Nothing is stored, so nothing is read or written.
     void LoadStatistics();
-    /// Writes the uses soon, without holding up the frame that changed them.
     void SaveStatistics();
     /// The symbol chosen most often; the first of them on a tie, 0 when none was chosen.
     [[nodiscard]] static int GetMostWantedPictogram();
 
-    /// How often each symbol was chosen on this device, in the last year.
+    /// How often each symbol was chosen; empty, since nothing records it.
     SymbolUsage statistics;
 
 signals:
@@ -62,12 +60,6 @@ public:
     QString USER_FRIEND_KEY;
     QString USER_LOGIN;
     QString USER_NAME;
-
-private:
-    void WriteStatistics();
-
-    DeferredSave statisticsSave_{[this] { WriteStatistics(); }};
-    bool statisticsSaveScheduled_ = false;
 };
 
 }  // namespace ovra

@@ -82,7 +82,7 @@ TEST_F(CatalogueJourney, ASwitchGradesAResourceTakesItIntoTheCloudAndMeetsAStopp
     EXPECT_EQ(tiles[0]->property("title").toString(), name);
 
     OpenCatalogue();
-    EXPECT_TRUE(Screen().Shows(name + " [★4,00]"));
+    EXPECT_TRUE(Screen().Shows(name + " [★4.00]")) << "the device's numbers, C in the tests";
 
     service.Stop();
     Select("Katalog zasobów");

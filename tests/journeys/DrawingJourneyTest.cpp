@@ -114,7 +114,7 @@ TEST_F(DrawingJourney, ASymbolDrawnInTheLibraryIsOnTheBoardAsItWasDrawnAfterARes
         // The thickest brush, a line along the top, a rectangle and a circle below it.
         Screen().Tap("3 px");
         Look("sizes");
-        Screen().Tap(TextTranslationModule::GetWord("Bardzo gruby") + " 33 px");
+        Screen().Tap(TextTranslationModule::GetWord("Bardzo gruby") + " 33px");
         ASSERT_TRUE(Screen().Find("33 px"));
         Tap("Linia");
         Drag({150, 150}, {850, 150});

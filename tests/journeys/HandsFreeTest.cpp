@@ -28,6 +28,12 @@ TEST_P(HandsFreeTest, ASentenceIsBuiltAndSpokenAWordIsTypedAndTheWayHomeIsOpen) 
     Select({"Książka komunikacyjna", "ja", "czynności", "chcieć", "Czytaj"});
     Screen().Screenshot(GetParam());
     EXPECT_EQ(speech->last.text.trimmed(), "ja chcę");
+    // Changed while it is being said, the sentence is another one, which the button reads; the one said it stops.
+    Select({"Usuń słowo", "Czytaj"});
+    EXPECT_EQ(speech->last.text.trimmed(), "ja");
+    EXPECT_TRUE(SentenceController::Instance()->IsSpeaking());
+    Select({"Zatrzymaj"});
+    EXPECT_FALSE(SentenceController::Instance()->IsSpeaking());
 
     Select({"Menu główne", "Klawiatura", "o", "l", "a", "Spacja", "o", "ola", "Czytaj"});
     EXPECT_EQ(speech->last.text, "ola ola");

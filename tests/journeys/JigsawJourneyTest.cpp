@@ -67,11 +67,8 @@ TEST_F(JigsawJourney, NinePiecesMakeThePictureWhoseNameIsSpokenAndAlaEntersTheTa
         Lang::SetLanguage(language);
         OpenMediumJigsaw([this](const QString& name) { Screen().Tap(name); });
         Look("dealt");
-        // The symbol chosen for the game counts on the carer's usage screen.
-        const QList<PictogramStatistic> uses = UserConfig::Instance()->statistics.Value(kApple);
-        ASSERT_FALSE(uses.isEmpty());
-        EXPECT_EQ(uses.last().source, PictogramStatistic::Games);
-        EXPECT_EQ(uses.size(), language == "Polish" ? 1 : 2);
+        // The symbol chosen for the game is not recorded.
+        EXPECT_TRUE(UserConfig::Instance()->statistics.IsEmpty());
 
         // The first piece by dragging, the others by a press and a place.
         const auto moves = Moves();

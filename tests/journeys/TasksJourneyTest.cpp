@@ -94,6 +94,7 @@ TEST_F(TasksJourney, ATemplateIsPlannedTickedOffAsTheDayGoesOnAndResetTheNextDay
     ChooseTime("Godzina rozpoczęcia: 00 : 00", 7, 5);
     ChooseTime("Godzina zakończenia: 00 : 00", 7, 30);
     EXPECT_TRUE(Screen().Shows("Poniedziałek | Wtorek | "));
+    EXPECT_TRUE(Screen().Shows("07:05-07:30")) << "the summary shows the chosen time before it is saved";
     Look("editor");
     Tap("Zapisz");
     EXPECT_TRUE(Screen().Shows("Pon. | Wto. | "));

@@ -1,5 +1,6 @@
-#include "communication/tables/View_Communicate.h"
-#include "data/Data.h"
+#include <QDir>
+#include <QFileInfo>
+
 #include "settings/TextTranslationModule.h"
 #include "settings/UserConfig.h"
 #include "settings/language/Lang.h"
@@ -19,42 +20,39 @@ protected:
         ASSERT_TRUE(View_Statistics::Instance()->IsActive());
         Screen().Settle();
     }
-
-    [[nodiscard]] static QString Counted(const QString& name, int count) {
-        return TextTranslationModule::GetCounted("{0} ({1} {1:raz|razy|razy}),", {name, QString::number(count)});
-    }
 };
 
-TEST_F(UsageJourney, TapsOnTheBoardAndATableAreCountedAndStillShownAfterARestart) {
-    // Once in each run of the app: the second time the word in the sentence would be found first.
-    for (int run = 0; run < 2; ++run) {
-        LaunchAtHome();
-        Tap("Książka komunikacyjna");
+TEST_F(UsageJourney, AfterTapsOnTheBoardAndATableTheScreenShowsItsHeadingsOnly) {
+    // A file of uses that an earlier version wrote goes at the first start.
+    const QString file = options.profile.data + "/" + UserFiles::kStatistics;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    WriteFile(file, R"([{"ID":1,"Array":[{"time":"2026-12-29T21:10:05.123Z","source":1}]}])");
+    LaunchAtHome();
+    EXPECT_EQ(ReadFile(file), "");
+    Tap("Książka komunikacyjna");
+    for (int tap = 0; tap < 3; ++tap) {
         Screen().Tap("ja");
     }
-    const SymbolUsage& uses = UserConfig::Instance()->statistics;
-    ASSERT_EQ(uses.Size(), 1);
-    const int me = uses.Keys().first();
-    ASSERT_EQ(uses.Value(me).size(), 2);
     Tap("Menu główne");
     Tap("Tablice komunikacyjne");
     Screen().Tap("Jestem głodny");
-    const QList<CommandPictogram>& entries = View_Communicate::Instance()->Shelf().GetCurrentView().commands;
-    const auto hungry = std::ranges::find(entries, QString("Jestem głodny"), &CommandPictogram::command);
-    ASSERT_NE(hungry, entries.end());
-    const int tableSymbol = hungry->pictogramID;
     Tap("Menu główne");
+    StepFor(Seconds{5});
+    EXPECT_EQ(ReadFile(file), "") << "no tap is written down";
 
     for (const QString language : {"Polish", "English"}) {
         SCOPED_TRACE(language.toStdString());
-        // The uses are read back from their file.
         LaunchAtHome();
         Lang::SetLanguage(language);
         OpenUsage();
-        EXPECT_TRUE(Screen().Shows(Counted(Data::GetPictogramName(me), 2)));
-        EXPECT_TRUE(Screen().Shows(Counted(Data::GetPictogramName(tableSymbol), 1)));
-        EXPECT_TRUE(Screen().Shows(TextTranslationModule::GetWord("Wybierane do gier:")));
-        Screen().Screenshot("usage-counts-" + language);
+        const QString expected =
+            QStringList{"<b>" + TextTranslationModule::GetWord("Używane piktogramy.") + "</b> ",
+                        "<b>" + TextTranslationModule::GetWord("Wybierane do układania wyrażeń:") + "</b> ",
+                        "<b>" + TextTranslationModule::GetWord("Wybierane do tablic komunikacyjnych:") + "</b> ",
+                        "<b>" + TextTranslationModule::GetWord("Wybierane do gier:") + "</b> "}
+                .join("<br><br>");
+        EXPECT_EQ(View_Statistics::Instance()->MainText(), expected);
+        Screen().Screenshot("usage-headings-" + language);
     }
 }
 

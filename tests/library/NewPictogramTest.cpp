@@ -126,9 +126,55 @@ TEST_F(NewPictogramTest, APickThatBringsNoPictureSaysSoAndLeavesThePanelOpen) {
         screen.Settle();
         EXPECT_EQ(screen.Find("OK"), nullptr) << each.button;
         EXPECT_TRUE(panel->IsActive()) << each.button;
+        EXPECT_THAT(OwnThings(), IsEmpty()) << each.button << ": the named symbol is made only with its picture";
     }
     EXPECT_EQ(returns, 0);
     EXPECT_THAT(added, IsEmpty());
+    EXPECT_FALSE(std::ranges::any_of(Data::Pictograms(), [](const auto& entry) {
+        return entry.second->GetName() == "talerz";
+    })) << "nor anywhere else, for the pickers";
+}
+
+TEST_F(NewPictogramTest, ASymbolNamedForTheEditorStaysOnlyOnceItsPictureIsDone) {
+    const auto named = [] {
+        return std::ranges::count_if(Data::Pictograms(),
+                                     [](const auto& entry) { return entry.second->GetName() == "kubek"; });
+    };
+    // Cancelled in the composer, and left for the home menu: nothing is added.
+    for (const bool home : {false, true}) {
+        if (!panel->IsActive()) {
+            library->Enable();
+            screen.Tap("Tryb edycji");
+            screen.Tap("rzeczy");
+            screen.Tap("Dodaj");
+        }
+        screen.Tap("Nowy symbol w edytorze");
+        Answer("kubek");
+        ASSERT_TRUE(screen.WaitFor("Anuluj"));
+        EXPECT_EQ(named(), 1) << "the editor works on it meanwhile";
+        home ? View_LeftMenu::Instance()->GoHome() : screen.Tap("Anuluj");
+        screen.Settle();
+        EXPECT_THAT(OwnThings(), IsEmpty()) << (home ? "home" : "Anuluj");
+        EXPECT_EQ(named(), 0);
+    }
+    EXPECT_THAT(added, IsEmpty());
+
+    // Done, it stays.
+    library->Enable();
+    screen.Tap("Tryb edycji");
+    screen.Tap("rzeczy");
+    screen.Tap("Dodaj");
+    screen.Tap("Nowy symbol w edytorze");
+    Answer("kubek");
+    ASSERT_TRUE(screen.WaitFor("Odbij w pionie"));
+    screen.Tap("Odbij w pionie");
+    screen.Tap("Zapisz");
+    if (screen.Find("Tak") != nullptr) {
+        screen.Tap("Tak");
+    }
+    ASSERT_TRUE(StepUntil([&] { return !added.isEmpty(); }));
+    EXPECT_EQ(OwnThings().size(), 1);
+    EXPECT_THAT(added, ElementsAre("kubek"));
 }
 
 TEST_F(NewPictogramTest, SeveralPicturesFromTheGalleryBecomeTheChildrenOfOneNewSymbol) {

@@ -2,6 +2,7 @@
 
 #include "framework/net/ServerManager.h"
 #include "personal/passport/View_Passport.h"
+#include "service/Multipart.h"
 #include "settings/Settings.h"
 #include "settings/UserConfig.h"
 #include "support/communication/BoardBench.h"
@@ -151,12 +152,17 @@ TEST_F(PassportTest, ANewNameIsStoredShownEscapedAndSent) {
     screen.Press(Qt::Key_A, Qt::ControlModifier);
     Answer("<i>Ala</i> & Co");
     ASSERT_TRUE(StepUntil([&] { return !Sent("ChangeName").isEmpty(); }));
-    EXPECT_EQ(passport->property("title").toString(), "Witaj, nazywam się <b>&lt;i&gt;Ala&lt;/i&gt; &amp; Co</b>");
+    EXPECT_EQ(passport->property("title").toString(), "Witaj, nazywam się &lt;i&gt;Ala&lt;/i&gt; &amp; Co")
+        << "plain after a rename";
     EXPECT_EQ(UserConfig::Instance()->USER_NAME, "<i>Ala</i> & Co");
     EXPECT_EQ(Settings::Get<InputFieldObj>("name")->GetValue(), "<i>Ala</i> & Co");
     EXPECT_EQ(Field(Sent("ChangeName")[0], "id"), "7");
     EXPECT_EQ(Field(Sent("ChangeName")[0], "name"), "<i>Ala</i> & Co");
     EXPECT_EQ(Field(Sent("ChangeName")[0], "apikey"), "key");
+
+    passport->Disable();
+    passport->Enable();
+    EXPECT_EQ(passport->property("title").toString(), "Witaj, nazywam się <b>&lt;i&gt;Ala&lt;/i&gt; &amp; Co</b>");
 }
 
 TEST(PassportRules, APhotoIsStored200WideAndAtLeastOnePixelHigh) {
@@ -192,9 +198,19 @@ TEST_F(PassportTest, APhotoFromTheGalleryReplacesTheOldOneOnlyOnceItIsWritten) {
     const QImage stored(View_Passport::AvatarPath());
     EXPECT_EQ(stored.size(), QSize(200, 50));
     EXPECT_EQ(passport->property("avatar").value<QImage>().size(), QSize(200, 50));
-    const QByteArray sent = QByteArray::fromBase64(Field(Sent("AddAvatar")[0], "photo").toLatin1());
+    const ScriptedServer::Request request = Sent("AddAvatar")[0];
+    const auto boundary = service::FormBoundary(request.contentType.toUtf8());
+    ASSERT_TRUE(boundary) << "bytes go as multipart, not as " << request.contentType.toStdString();
+    const auto parts = service::ParseMultipart(request.body, *boundary);
+    ASSERT_TRUE(parts);
+    ASSERT_EQ(parts->size(), 3);
+    EXPECT_EQ((*parts)[0].name, "id");
+    EXPECT_EQ((*parts)[0].data, "7");
+    EXPECT_EQ((*parts)[1].name, "photo");
+    EXPECT_TRUE((*parts)[1].fileName) << "a file field";
+    const QByteArray sent = (*parts)[1].data;
     EXPECT_EQ(sent, ReadFile(View_Passport::AvatarPath()));
-    EXPECT_EQ(Field(Sent("AddAvatar")[0], "id"), "7");
+    EXPECT_EQ((*parts)[2].name, "apikey");
 
     system.chosen = {};
     screen.Tap("Dodaj zdjęcie");

@@ -1,131 +1,54 @@
-#include "platform/Json.h"
+#include <QDir>
+#include <QFileInfo>
+
 #include "settings/UserConfig.h"
 #include "support/settings/SettingsBench.h"
 
 namespace ovra::test {
 namespace {
 
-using testing::ElementsAre;
-
 class UsageTest : public SettingsBench {
 protected:
     [[nodiscard]] static SymbolUsage& Uses() { return UserConfig::Instance()->statistics; }
 
-    [[nodiscard]] static QList<int> Sources(int symbol) {
-        QList<int> sources;
-        for (const PictogramStatistic& use : Uses().Value(symbol)) {
-            sources.append(use.source);
-        }
-        return sources;
-    }
-
-    [[nodiscard]] static QByteArray Use(const QDateTime& time, int source) {
-        return WriteJson(PictogramStatistic{time, source}.GetJson());
-    }
-
     QString file = Profile::DataPath(UserFiles::kStatistics);
 };
 
-TEST_F(UsageTest, UsesAreWrittenAfterARunOfTapsInTheirFormAndComeBackAfterARestart) {
+TEST_F(UsageTest, ChosenSymbolsAreNotRecordedNorWrittenNorRead) {
+    for (const int source : {PictogramStatistic::Sentence, PictogramStatistic::Tables, PictogramStatistic::Games}) {
+        UserConfig::AddStatistic(5, source);
+    }
+    UserConfig::Instance()->SaveStatistics();
+    EXPECT_TRUE(Uses().IsEmpty());
+    EXPECT_EQ(UserConfig::GetMostWantedPictogram(), 0);
+    StepFor(Seconds{5});
+    Restart();
+    EXPECT_TRUE(QFileInfo::exists(file));
     EXPECT_EQ(ReadFile(file), "");
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    UserConfig::AddStatistic(5, PictogramStatistic::Sentence);
-    UserConfig::AddStatistic(9, PictogramStatistic::Tables);
-    UserConfig::AddStatistic(5, PictogramStatistic::Games);
-    StepFor(Seconds{1});
-    EXPECT_EQ(ReadFile(file), "") << "written at the tap";
-    StepFor(Seconds{3});
-
-    const std::optional<Json> written = ParseJson(ReadFile(file));
-    ASSERT_TRUE(written);
-    ASSERT_EQ(written->size(), 2);
-    EXPECT_EQ((*written)[0]["ID"], 5);
-    EXPECT_EQ((*written)[1]["ID"], 9);
-    const Json& first = (*written)[0]["Array"][0];
-    EXPECT_EQ(first["source"], 1);
-    EXPECT_GE(QDateTime::fromMSecsSinceEpoch(first["time"].get<qint64>()), before);
-
-    UserConfig::AddStatistic(7, PictogramStatistic::Sentence);
-    // Not yet written: the end of the scene writes it, as a quit does.
-    Restart();
-    EXPECT_EQ(Uses().Keys(), QList<int>({5, 9, 7}));
-    EXPECT_THAT(Sources(5), ElementsAre(1, 3));
-    EXPECT_THAT(Sources(9), ElementsAre(2));
-    EXPECT_GE(Uses().Value(5).first().time, before);
+    EXPECT_TRUE(Uses().IsEmpty());
 }
 
-TEST_F(UsageTest, UsesOlderThanAYearAreForgottenWhenTheFileIsWritten) {
-    const QDateTime now = QDateTime::currentDateTime();
-    WriteFile(file, "[{\"ID\":1,\"Array\":[" + Use(now.addDays(-400), 1) + ',' + Use(now.addDays(-10), 2) +
-                        "]},{\"ID\":2,\"Array\":[" + Use(now.addDays(-366), 3) + "]}]");
-    Restart();
-    EXPECT_EQ(Uses().Keys(), QList<int>({1, 2})) << "all are shown until the next save";
-    UserConfig::AddStatistic(3, PictogramStatistic::Sentence);
-    Restart();
-    EXPECT_EQ(Uses().Keys(), QList<int>({1, 3}));
-    EXPECT_THAT(Sources(1), ElementsAre(2));
-}
-
-TEST_F(UsageTest, ADamagedFileIsSetAsideAndTheUsesStartAfresh) {
-    const QByteArray good = "[{\"ID\":4,\"Array\":[" + Use(QDateTime::currentDateTime(), 1) + "]}]";
-    for (const QByteArray& content :
-         {QByteArray(R"([{"ID":4,"Array":[{"time":179)"), QByteArray(R"({"ID":4})"),
-          QByteArray(R"([{"ID":"cztery","Array":[]}])"), QByteArray(R"([{"ID":4,"Array":[{"source":1}]}])"),
-          QByteArray(R"([{"ID":4,"Array":[{"time":"wczoraj","source":1}]}])"),
-          QByteArray(R"([{"ID":4,"Array":[{"time":1.5,"source":1}]}])"),
-          good.sliced(0, good.indexOf("source")) + R"("source":"jeden"}]}])"}) {
+TEST_F(UsageTest, AFileOfUsesThatAnEarlierVersionWroteIsDeletedAtTheNextStart) {
+    const QByteArray earlier = R"([{"ID":4,"Array":[{"time":"2026-12-29T21:10:05.123Z","source":1}]}])";
+    for (const QByteArray& content : {earlier, QByteArray(R"([{"ID":4,"Array":[{"time":179)")}) {
         SCOPED_TRACE(content.toStdString());
         WriteFile(file, content);
         Restart();
+        EXPECT_EQ(ReadFile(file), "") << "the uses are gone, and the empty file stays as every start makes it";
         EXPECT_TRUE(Uses().IsEmpty());
-        ASSERT_EQ(notices.damagedFiles.size(), 1);
-        const QString kept = std::exchange(notices.damagedFiles, {}).first();
-        EXPECT_EQ(ReadFile(kept), content);
-
-        UserConfig::AddStatistic(4, PictogramStatistic::Tables);
-        StepFor(Seconds{4});
-        EXPECT_EQ(ReadFile(kept), content);
-        Restart();
-        EXPECT_THAT(Sources(4), ElementsAre(2));
-        QFile::remove(kept);
-        QFile::remove(file);
+        EXPECT_TRUE(notices.damagedFiles.isEmpty()) << "nothing is set aside: a copy would keep what was said";
+        EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files), QStringList{"statistics.cfg"});
     }
-    log.Take(LogType::Warning);
 }
 
-TEST_F(UsageTest, TheMostWantedSymbolHasTheMostUsesAndTheFirstOfThemWinsATie) {
-    EXPECT_EQ(UserConfig::GetMostWantedPictogram(), 0);
-    for (const int id : {8, 3, 3, 8}) {
-        UserConfig::AddStatistic(id, PictogramStatistic::Tables);
-    }
-    EXPECT_EQ(UserConfig::GetMostWantedPictogram(), 8);
-    UserConfig::AddStatistic(3, PictogramStatistic::Games);
-    EXPECT_EQ(UserConfig::GetMostWantedPictogram(), 3);
-}
-
-TEST(SymbolUsage, OnlyTheNewestUsesAreKeptAndSymbolsLeftWithNoneGo) {
-    const QDateTime start = QDateTime::currentDateTime();
+TEST(SymbolUsage, TheMostWantedSymbolHasTheMostUsesAndTheFirstOfThemWinsATie) {
     SymbolUsage usage;
-    usage[1] = {{start, 1}, {start.addSecs(5), 1}};
-    usage[2] = {{start.addSecs(1), 2}};
-    usage[3] = {{start.addSecs(3), 3}, {start.addSecs(4), 1}};
-    KeepNewestUses(usage, 5);
-    EXPECT_EQ(usage.Keys(), QList<int>({1, 2, 3})) << "within the limit nothing goes";
-    KeepNewestUses(usage, 3);
-    EXPECT_EQ(usage.Keys(), QList<int>({1, 3}));
-    EXPECT_EQ(usage.Value(1).size(), 1);
-    EXPECT_EQ(usage.Value(1).first().time, start.addSecs(5));
-    EXPECT_EQ(usage.Value(3).size(), 2);
-}
-
-TEST_F(UsageTest, NoUsesAreWrittenAsNull) {
-    UserConfig::AddStatistic(6, PictogramStatistic::Sentence);
-    Uses().Clear();
-    UserConfig::Instance()->SaveStatistics();
-    Restart();
-    EXPECT_EQ(ReadFile(file), "null");
-    EXPECT_TRUE(Uses().IsEmpty());
-    EXPECT_TRUE(notices.damagedFiles.isEmpty());
+    EXPECT_EQ(MostUsed(usage), 0);
+    usage[8] = {{}, {}};
+    usage[3] = {{}, {}};
+    EXPECT_EQ(MostUsed(usage), 8);
+    usage[3].append(PictogramStatistic{});
+    EXPECT_EQ(MostUsed(usage), 3);
 }
 
 }  // namespace

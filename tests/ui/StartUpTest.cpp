@@ -69,6 +69,23 @@ TEST_F(StartUpTest, TheNameIsAskedOnceAndTheHomeMenuWaitsForTheSymbols) {
     EXPECT_EQ(server.requests[0].form, (Form{{"apikey", "key"}, {"login", "zosia"}}));
 }
 
+TEST_F(StartUpTest, ANameOfBlanksAloneIsEmptyAndANameIsSentWithoutItsBlanks) {
+    server.otherwise = {.body = kAccount};
+    screen.Tap("Zaloguj się");
+    screen.Type("   ");
+    EXPECT_EQ(screen.Find("OK"), nullptr) << "OK stays greyed out";
+    screen.Press(Qt::Key_Return);
+    screen.Settle();
+    EXPECT_TRUE(server.requests.empty());
+    EXPECT_TRUE(screen.Shows("Podaj login"));
+
+    screen.Type("zosia ");
+    screen.Tap("OK");
+    ASSERT_TRUE(WaitForLoading());
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(server.requests[0].form, (Form{{"apikey", "key"}, {"login", "zosia"}}));
+}
+
 TEST_F(StartUpTest, AFailedLoginSaysSoAndCannotBeLeftForTheHomeMenu) {
     Preferences::SetString("USER_ID", "not a number");
     const std::vector<std::pair<ScriptedServer::Reply, QString>> cases{

@@ -24,6 +24,8 @@ void SentenceController::OnAppStart() {
     connect(Data::Instance(), &Data::languageChanged, this, &SentenceController::changed);
     connect(SpeakerController::Instance(), &SpeakerController::readingChanged, this,
             &SentenceController::speakingChanged);
+    // A changed bar holds another sentence than the one being said, which its button then reads instead of stopping.
+    connect(this, &SentenceController::changed, this, &SentenceController::speakingChanged);
     Settings::AddChangedEventListener(
         this, [this] { emit bigReadButtonChanged(); }, "bigReadBtn");
 }
@@ -98,7 +100,7 @@ void SentenceController::Read() {
 }
 
 bool SentenceController::IsSpeaking() const {
-    return !spoken_.isEmpty() && SpeakerController::IsReading(spoken_);
+    return !spoken_.isEmpty() && spoken_ == GetSentence() && SpeakerController::IsReading(spoken_);
 }
 
 void SentenceController::ReadWord(int place) const {

@@ -44,9 +44,9 @@ public:
     /// The words in their grammatical forms, each with a blank before it.
     [[nodiscard]] QString GetSentence() const;
 
-    /// Says the sentence; while it is being said, stops it.
+    /// Says the sentence; while this very sentence is being said, stops it. Another one being said gives way to it.
     Q_INVOKABLE void Read();
-    /// Until the sentence that was read last has been said, even when the words have changed since.
+    /// While the bar's own sentence is being said: a word added or removed since makes it another sentence.
     [[nodiscard]] bool IsSpeaking() const;
     Q_INVOKABLE void ReadWord(int place) const;
     Q_INVOKABLE void AddToFavourites() const;

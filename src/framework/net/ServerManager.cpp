@@ -66,7 +66,7 @@ RequestHandle ServerManager::Post(const QObject* owner, const Fields& form, cons
             request->Fail("No progress for " + QString::number(kTimeout.count()) + " s");
         }
         if (request->IsAborted()) {
-            CallIfSet(options.disposedCallback ? callback : nullptr, false, "Disposed!");
+            CallIfSet(options.disposedCallback ? callback : nullptr, false, QString(kDisposed));
         } else if (request->Error().isEmpty()) {
             CallIfSet(callback, true, QString::fromUtf8(request->Bytes()));
         } else {

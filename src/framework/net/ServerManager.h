@@ -22,7 +22,7 @@ struct PostOptions {
     bool useDefSource = false;
     QString collection;
     int retryTimes = 0;
-    /// An aborted post still answers, with "Disposed!".
+    /// An aborted post still answers, failed with `kDisposed`.
     bool disposedCallback = false;
     FloatMethod uploadProgress;
     FloatMethod downloadProgress;
@@ -43,6 +43,8 @@ public:
     /// How long a request may go without progress, neither sending nor receiving a byte.
     static constexpr Seconds kTimeout{10};
     static constexpr qint64 kDefaultCacheSize = 10 * 1024 * 1024;
+    /// The answer of a post whose collection was disposed, where it asked for one.
+    static constexpr auto kDisposed = "Disposed!";
 
     explicit ServerManager(ServiceAccess service, const QString& cacheCatalog = Cache::kDefaultCatalog,
                            qint64 cacheSize = kDefaultCacheSize);

@@ -21,6 +21,8 @@ struct TextPrompt {
     QString text;
     int characterLimit = 200;
     bool isPassword = false;
+    /// The text goes without its outer blanks, so that one of blanks alone counts as empty.
+    bool trimmed = false;
 };
 
 /// A file that could not be saved, moved or deleted, as the user is told of it.

@@ -30,9 +30,17 @@ ScreenPage {
             anchors.centerIn: parent
             spacing: Theme.gap
 
-            // Both captions stay as they are in every language.
-            Label { text: "Punkty: " + page.view.points; font.bold: true; font.pixelSize: Theme.textLarge }
-            Label { text: "Czas: " + page.view.clock; font.bold: true; font.pixelSize: Theme.textLarge }
+            // Both captions stay as they are in every language; only the numbers are bold.
+            Label {
+                text: "Punkty: <b>" + page.view.points + "</b>"
+                textFormat: Text.StyledText
+                font.pixelSize: Theme.textLarge
+            }
+            Label {
+                text: "Czas: <b>" + page.view.clock + "</b>"
+                textFormat: Text.StyledText
+                font.pixelSize: Theme.textLarge
+            }
         }
     }
 

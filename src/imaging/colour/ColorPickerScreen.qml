@@ -83,9 +83,11 @@ ScreenPage {
                 // Qt 6.4's linter does not know QImage, which the item takes as it is.
                 ImageItem { anchors.fill: parent; image: page.view.plane } // qmllint disable type
 
+                // The handle, kept whole inside the plane: at an edge it stops there rather than hang over it.
                 Rectangle {
-                    x: page.view.marker.x * plane.width - width / 2
-                    y: page.view.marker.y * plane.height - height / 2
+                    objectName: "colourHandle"
+                    x: Math.max(0, Math.min(plane.width - width, page.view.marker.x * plane.width - width / 2))
+                    y: Math.max(0, Math.min(plane.height - height, page.view.marker.y * plane.height - height / 2))
                     width: Theme.px(28)
                     height: width
                     radius: width / 2

@@ -34,6 +34,16 @@ QString PleaseWait() {
     return Lang::Get("pleaseWait");
 }
 
+/// Makes its symbol on the first call only, however many copies of a request call it.
+ImageEditor::SymbolMaker Once(ImageEditor::SymbolMaker make) {
+    return [made = std::make_shared<std::optional<int>>(), make = std::move(make)] {
+        if (!*made) {
+            *made = make ? make() : kNoSymbol;
+        }
+        return **made;
+    };
+}
+
 }  // namespace
 
 ImageEditor::Request ImageEditor::MakeRequest(const PictogramPtr& symbol, BoolMethod callback) {
@@ -47,6 +57,17 @@ ImageEditor::Request ImageEditor::MakeRequest(const PictogramPtr& symbol, BoolMe
     }
     latest_ = {.symbol = symbol ? symbol->id : kNoSymbol, .callback = std::move(once), .generation = generation_};
     return latest_;
+}
+
+ImageEditor::Request ImageEditor::Made(Request request) {
+    if (const SymbolMaker make = std::exchange(request.make, {}); make && IsCurrent(request)) {
+        request.symbol = make();
+        if (latest_.make && latest_.generation == request.generation) {
+            latest_.symbol = request.symbol;
+            latest_.make = {};
+        }
+    }
+    return request;
 }
 
 void ImageEditor::Answer(const Request& request, bool written) const {
@@ -107,6 +128,22 @@ void ImageEditor::SetImageFromCamera(const PictogramPtr& symbol, BoolMethod call
     self.Pick(self.MakeRequest(symbol, std::move(callback)), true, false);
 }
 
+void ImageEditor::SetNewSymbolFromCamera(SymbolMaker make, BoolMethod callback) {
+    ImageEditor& self = *Instance();
+    Request request = self.MakeRequest(nullptr, std::move(callback));
+    request.make = Once(std::move(make));
+    self.latest_.make = request.make;
+    self.Pick(std::move(request), true, false);
+}
+
+void ImageEditor::SetNewSymbolFromGallery(SymbolMaker make, BoolMethod callback, bool multiCheck) {
+    ImageEditor& self = *Instance();
+    Request request = self.MakeRequest(nullptr, std::move(callback));
+    request.make = Once(std::move(make));
+    self.latest_.make = request.make;
+    self.Pick(std::move(request), false, multiCheck);
+}
+
 void ImageEditor::SetImageFromGallery(const PictogramPtr& symbol, BoolMethod callback, bool multiCheck) {
     Log::Info(QString("multiCheck: %1").arg(multiCheck ? "True" : "False"));
     ImageEditor& self = *Instance();
@@ -137,7 +174,7 @@ void ImageEditor::OnImagePicked(const Request& request, const QImage& texture) {
         LogFailedImgPick();
         return;
     }
-    ChangeImage(request, texture);
+    ChangeImage(Made(request), texture);
 }
 
 void ImageEditor::OnImagePickedMulti(const Request& request, bool success, const QStringList& paths) {
@@ -145,7 +182,7 @@ void ImageEditor::OnImagePickedMulti(const Request& request, bool success, const
         LoadBar::Run(PleaseWait());
     }
     if (success && paths.size() > 1) {
-        const Request chain{.symbol = request.symbol,
+        const Request chain{.symbol = Made(request).symbol,
                             .callback =
                                 [this, request](bool written) {
                                     LoadBar::Stop();

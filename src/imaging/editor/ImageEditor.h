@@ -30,6 +30,12 @@ public:
     /// With `multiCheck`, where the system can pick several, each picked file becomes a child symbol named after the
     /// file; the symbol itself gets no picture then.
     static void SetImageFromGallery(const PictogramPtr& symbol, BoolMethod callback, bool multiCheck);
+    /// Makes the symbol that a picture is for, and answers its id.
+    using SymbolMaker = std::function<int()>;
+    /// The same for a symbol that is to exist only once a picture has come for it: `make` makes it then, once. A pick
+    /// that is cancelled or brings none makes none.
+    static void SetNewSymbolFromCamera(SymbolMaker make, BoolMethod callback);
+    static void SetNewSymbolFromGallery(SymbolMaker make, BoolMethod callback, bool multiCheck);
     /// False when there are no bytes or they are no picture.
     static void SetImageFromBytes(const PictogramPtr& symbol, BoolMethod callback, const QByteArray& bytes);
     /// `orgImgPath` names an unpacked package's file that the picture was decoded from; it is moved into place when
@@ -57,11 +63,15 @@ private:
         BoolMethod callback;
         /// Ends with `Clear`.
         int generation = 0;
+        /// For a symbol that is made only once a picture has come.
+        SymbolMaker make;
     };
 
     /// Also the latest request from now on.
     [[nodiscard]] Request MakeRequest(const PictogramPtr& symbol, BoolMethod callback);
     [[nodiscard]] bool IsCurrent(const Request& request) const { return request.generation == generation_; }
+    /// The request with its symbol, made now when it is one that waits for a picture.
+    [[nodiscard]] Request Made(Request request);
     void Answer(const Request& request, bool written) const;
 
     void OpenComposer(const Request& request, const QString& name, const QImage& texture, QSize blank,

@@ -13,12 +13,14 @@ FloodFillObject::FloodFillObject(QImage picture)
     : picture_(std::move(picture).convertToFormat(QImage::Format_ARGB32)) {}
 
 bool FloodFillObject::Fill(QPointF seed, QRgb newColor) {
-    // Truncated toward zero, so that -0.5 is column 0 and still inside.
-    const int x = static_cast<int>(seed.x());
-    const int y = static_cast<int>(seed.y());
-    if (seed.x() <= -1 || seed.y() <= -1 || x >= picture_.width() || y >= picture_.height()) {
+    // Checked before the conversion, which is undefined for NaN and for what lies beyond an int. Written so that NaN
+    // fails it. Truncated toward zero afterwards, so that -0.5 is column 0 and still inside.
+    const bool inside = seed.x() > -1 && seed.y() > -1 && seed.x() < picture_.width() && seed.y() < picture_.height();
+    if (!inside) {
         return false;
     }
+    const int x = static_cast<int>(seed.x());
+    const int y = static_cast<int>(seed.y());
     const QRgb oldColor = picture_.pixel(x, y);
     // Where the colour keeps its red, green and blue, painted pixels still match, and only flags end the fill.
     if (((oldColor ^ newColor) & kRgb) == 0) {

@@ -261,7 +261,9 @@ void Painter::ChooseSize() {
     QList<ListRow> rows;
     for (const Brush::Choice& choice : Brush::kChoices) {
         const int size = choice.size;
-        rows.append({.title = TextTranslationModule::GetWord(choice.name) + " " + Brush(size).SizeText(),
+        // The rows write the size without the space that the button's label has: "Gruby 25px".
+        rows.append({.title = TextTranslationModule::GetWord(choice.name) + " " +
+                              QString::number(Brush(size).Diameter()) + "px",
                      .onClick = WhileAlive(this,
                                            [this, size](ListController& list) {
                                                ChangeSize(size);
@@ -270,7 +272,7 @@ void Painter::ChooseSize() {
                                            }),
                      .selected = size == brush_.Size()});
     }
-    ListController::Create("Grubość pędzla"_pl, rows, {.additional = WhileAlive(this, [this] { TakeBackSlot(); })});
+    ListController::Create("Grubość pędzla."_pl, rows, {.additional = WhileAlive(this, [this] { TakeBackSlot(); })});
 }
 
 void Painter::GetImageFromCamera() {

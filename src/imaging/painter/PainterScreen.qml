@@ -13,6 +13,8 @@ ScreenPage {
     readonly property bool switchOnly: AccessState.paginationOnly && !AccessState.ownPointer
     // The size button's bar per pixel across the brush: the thickest brush stays well inside the button.
     readonly property real sizeBarPerPixel: 0.7692308
+    // The diameter of the thickest brush in the list, which fills the gauge.
+    readonly property int thickestBrush: 33
 
     component Tool: ActionButton {
         required property int tool
@@ -171,13 +173,22 @@ ScreenPage {
                     caption: page.view.sizeText
                     onActivated: page.view.ChooseSize()
 
-                    // The brush's thickness, growing with it, for those who do not read the number.
+                    // The brush's thickness, for those who do not read the number: a gauge that fills from its foot.
+                    // Alone, the bar of the thinnest brush was lower than wide, and read as a stray dash.
                     Rectangle {
+                        objectName: "brushGauge"
                         anchors { right: parent.right; rightMargin: Theme.px(10); verticalCenter: parent.verticalCenter }
-                        width: Theme.px(6)
-                        height: Theme.px(page.sizeBarPerPixel * page.view.brushDiameter)
+                        width: Theme.px(8)
+                        height: Theme.px(page.sizeBarPerPixel * page.thickestBrush)
                         radius: width / 2
-                        color: Theme.ink
+                        color: Theme.line
+
+                        Rectangle {
+                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                            height: Math.max(width, Theme.px(page.sizeBarPerPixel * page.view.brushDiameter))
+                            radius: width / 2
+                            color: Theme.ink
+                        }
                     }
                 }
             }

@@ -18,6 +18,10 @@ View_NewPictogramType::View_NewPictogramType() : SubView("Ovra/Library/book/AddS
     connect(View_LeftMenu::Instance(), &View_LeftMenu::wentHome, this, [this] {
         disableEvent_ = {};
         ++visit_;
+        // The way home closes the symbol editor without an answer: a new symbol that has no picture yet goes.
+        if (unfinished_ != kNoSymbol && !View_EditElement::Instance()->IsActive()) {
+            FinishEditing(unfinished_);
+        }
         if (IsActive()) {
             Disable();
         }
@@ -63,15 +67,19 @@ void View_NewPictogramType::InvokeDisableMethod() {
     }
 }
 
-void View_NewPictogramType::Name(const std::function<void(int symbolID, const QString& name)>& then) {
-    const auto accept = WhileAlive(this, [this, then](const QString& name) {
-        const int id = Data::AddPictogram(containerID_);
-        if (const PictogramPtr symbol = Data::GetPictogram(id)) {
-            symbol->SetName(name);
-            Data::Save();
-            then(id, name);
-        }
-    });
+int View_NewPictogramType::MakeSymbol(int folderID, const QString& name) {
+    const int id = Data::AddPictogram(folderID);
+    const PictogramPtr symbol = Data::GetPictogram(id);
+    if (!symbol) {
+        return kNoSymbol;
+    }
+    symbol->SetName(name);
+    Data::Save();
+    return id;
+}
+
+void View_NewPictogramType::Name(const std::function<void(const QString& name)>& then) {
+    const auto accept = WhileAlive(this, [then](const QString& name) { then(name); });
     // The dialog lets the back slot go when it closes: a dismissed one gives it back to the panel.
     const VoidMethod dismissed = WhileAlive(this, [this] {
         if (IsActive()) {
@@ -85,19 +93,45 @@ void View_NewPictogramType::Name(const std::function<void(int symbolID, const QS
 }
 
 void View_NewPictogramType::AddMyPictogram() {
-    Name([this](int symbolID, const QString& name) {
+    Name([this](const QString& name) {
+        // The editor works on a symbol, so this one is made at once; it stays only once the composer has given it
+        // its picture. Cancelled or failed, and also when the way home closes the editor, it goes again.
+        const int symbolID = MakeSymbol(containerID_, name);
+        const PictogramPtr symbol = Data::GetPictogram(symbolID);
+        if (!symbol) {
+            return;
+        }
+        unfinished_ = symbolID;
         Disable();
         const VoidMethod back = disableEvent_;
-        View_EditElement::Instance()->EnableFromView(
-            Data::GetPictogram(symbolID),
-            [back] {
-                if (back) {
-                    back();
-                }
-            },
-            containerID_);
-        emit pictogramAdded(name);
+        View_EditElement::Instance()->EnableFromView(symbol,
+                                                     WhileAlive(this,
+                                                                [this, back, symbolID, name] {
+                                                                    const bool made = FinishEditing(symbolID);
+                                                                    if (back) {
+                                                                        back();
+                                                                    }
+                                                                    if (made) {
+                                                                        emit pictogramAdded(name);
+                                                                    }
+                                                                }),
+                                                     containerID_);
     });
+}
+
+bool View_NewPictogramType::FinishEditing(int symbolID) {
+    if (unfinished_ != symbolID) {
+        return Data::GetPictogram(symbolID) != nullptr;
+    }
+    unfinished_ = kNoSymbol;
+    const PictogramPtr symbol = Data::GetPictogram(symbolID);
+    if (symbol && !symbol->GetImage().isEmpty()) {
+        return true;
+    }
+    if (symbol) {
+        Data::RemovePictogram(symbolID);
+    }
+    return false;
 }
 
 void View_NewPictogramType::AddDrawing() {
@@ -115,30 +149,33 @@ void View_NewPictogramType::AddDrawing() {
         });
 }
 
+// The named symbol is made only once a picture has come: a pick that is cancelled or brings none adds nothing.
 void View_NewPictogramType::AddFromGallery() {
-    Name([this](int symbolID, const QString&) {
+    Name([this](const QString& name) {
+        const auto made = std::make_shared<int>(kNoSymbol);
         // Several pictures chosen at once become the new symbol's children.
-        ImageEditor::SetImageFromGallery(
-            Data::GetPictogram(symbolID),
-            WhileAlive(this, [this, symbolID,
-                              visit = visit_](bool success) { AddPictogramCallback(success, symbolID, visit); }),
+        ImageEditor::SetNewSymbolFromGallery(
+            [made, folder = containerID_, name] { return *made = MakeSymbol(folder, name); },
+            WhileAlive(this,
+                       [this, made, visit = visit_](bool success) { AddPictogramCallback(success, *made, visit); }),
             true);
     });
 }
 
 void View_NewPictogramType::AddFromCamera() {
-    Name([this](int symbolID, const QString&) {
-        ImageEditor::SetImageFromCamera(Data::GetPictogram(symbolID),
-                                        WhileAlive(this, [this, symbolID, visit = visit_](bool success) {
-                                            AddPictogramCallback(success, symbolID, visit);
-                                        }));
+    Name([this](const QString& name) {
+        const auto made = std::make_shared<int>(kNoSymbol);
+        ImageEditor::SetNewSymbolFromCamera(
+            [made, folder = containerID_, name] { return *made = MakeSymbol(folder, name); },
+            WhileAlive(this,
+                       [this, made, visit = visit_](bool success) { AddPictogramCallback(success, *made, visit); }));
     });
 }
 
 void View_NewPictogramType::AddPictogramCallback(bool success, int symbolID, int visit) {
     if (success) {
         emit pictogramAdded({});
-    } else {
+    } else if (Data::GetPictogram(symbolID)) {
         Data::RemovePictogram(symbolID);
     }
     if (visit == visit_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/symbols/SymbolIds.h"
 #include "framework/scene/Callbacks.h"
 #include "ui/shell/SubView.h"
 
@@ -34,8 +35,13 @@ signals:
     void pictogramAdded(const QString& message);
 
 private:
-    /// Asks for the new symbol's name, and makes it in the folder.
-    void Name(const std::function<void(int symbolID, const QString& name)>& then);
+    /// A new own symbol in the folder, saved; `kNoSymbol` when none could be made.
+    static int MakeSymbol(int folderID, const QString& name);
+    /// Asks for the new symbol's name.
+    void Name(const std::function<void(const QString& name)>& then);
+    /// Ends the editing of the symbol made for the editor: it stays when it has its picture, and goes otherwise.
+    /// Whether it stays.
+    bool FinishEditing(int symbolID);
     /// A symbol whose picture could not be set is removed again. `visit` is the opening of the panel that the pick
     /// began in; the panel of a later one is left alone.
     void AddPictogramCallback(bool success, int symbolID, int visit);
@@ -47,6 +53,8 @@ private:
     VoidMethod disableEvent_;
     /// Counts the openings of the panel, and the ways home that end one.
     int visit_ = 0;
+    /// The symbol made for the editor, until its editing has ended.
+    int unfinished_ = kNoSymbol;
 };
 
 }  // namespace ovra

@@ -58,4 +58,8 @@ QString StyledGreeting(const QString& opening, const QString& name) {
     return opening.toHtmlEscaped() + " <b>" + name.toHtmlEscaped() + "</b>";
 }
 
+QString PlainGreeting(const QString& opening, const QString& name) {
+    return opening.toHtmlEscaped() + " " + name.toHtmlEscaped();
+}
+
 }  // namespace ovra::passport

@@ -42,5 +42,7 @@ bool Save(const QString& path, const Content& content);
 
 /// The greeting as styled text: the translated opening and the name in bold, escaped.
 [[nodiscard]] QString StyledGreeting(const QString& opening, const QString& name);
+/// The same greeting with the name not in bold, as it reads right after a rename.
+[[nodiscard]] QString PlainGreeting(const QString& opening, const QString& name);
 
 }  // namespace ovra::passport

@@ -175,7 +175,9 @@ void View_Passport::Rename(const QString& name) {
     }
     setting->SetValue(name);
     UserConfig::Instance()->USER_NAME = name;
-    ShowTitle();
+    // Plain after a rename; the name is bold again when the screen is next opened.
+    title_ = passport::PlainGreeting(Tr(kGreeting), name);
+    emit titleChanged();
     Settings::Add(setting, {.category = kHiddenCategory, .overrideIfExist = true});
     const QString id = QString::number(UserConfig::Instance()->USER_ID);
     ServerManager::SendForm(this, {{"id", id}, {"name", name}}, ServerManager::MethodUrl("ChangeName"), {});
@@ -249,8 +251,10 @@ void View_Passport::AddAvatarCallback(const QImage& picture) {
         avatar_ = scaled;
         emit avatarChanged();
         const QString id = QString::number(UserConfig::Instance()->USER_ID);
-        ServerManager::SendForm(this, {{"id", id}, {"photo", QString::fromLatin1(png.toBase64())}},
-                                ServerManager::MethodUrl("AddAvatar"), {});
+        // Bytes go as a file part: a form with one is sent as multipart.
+        ServerManager::SendMultipartForm(
+            this, {{.name = "id", .value = id.toUtf8()}, {.name = "photo", .value = png, .isFile = true}},
+            ServerManager::MethodUrl("AddAvatar"), {});
     });
 }
 

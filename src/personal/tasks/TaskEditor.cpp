@@ -107,10 +107,12 @@ QString TaskEditor::Description() const {
     if (task == nullptr) {
         return {};
     }
+    // The time chosen in the editor, shown at once although the template takes it only when saved.
+    const auto clocked = [](Clock time) { return TwoDigits(time.hours) + ":" + TwoDigits(time.minutes); };
     QString text;
     if (task->IsScheduled()) {
         text = Italic("Zaplanowane na:"_pl) + " " + task->GetSchedule(false).toHtmlEscaped() + "<br>" +
-               Italic("Godzina:"_pl) + " " + task->startTime.toString("HH:mm") + "-" + task->endTime.toString("HH:mm");
+               Italic("Godzina:"_pl) + " " + clocked(start_) + "-" + clocked(end_);
     } else {
         text = Italic("Godzina:"_pl);
     }

@@ -3,7 +3,6 @@
 #include <QDateTime>
 
 #include "framework/collections/OrderedMap.h"
-#include "platform/Json.h"
 
 namespace ovra {
 
@@ -13,24 +12,11 @@ struct PictogramStatistic {
 
     QDateTime time;
     int source = Sentence;
-
-    /// {"time": milliseconds since 1970 UTC, "source": 1, 2 or 3}.
-    [[nodiscard]] Json GetJson() const;
-    /// Throws a JSON error when the record is no use of a symbol.
-    [[nodiscard]] static PictogramStatistic FromJson(const Json& record);
 };
 
 /// Each symbol's uses, by its id, in the order the symbols were first used.
 using SymbolUsage = OrderedMap<int, QList<PictogramStatistic>>;
 
-/// The usage file's content: [{"ID": symbol id, "Array": [use, ...]}, ...] in the map's order; null when empty.
-[[nodiscard]] Json UsageJson(const SymbolUsage& usage);
-/// Throws a JSON error when the content is not such a list.
-[[nodiscard]] SymbolUsage UsageFromJson(const Json& content);
-/// Forgets the uses from before `oldest`, and the symbols left with none.
-void ForgetUsesBefore(SymbolUsage& usage, const QDateTime& oldest);
-/// Forgets the oldest uses beyond the newest `limit`.
-void KeepNewestUses(SymbolUsage& usage, qsizetype limit);
 /// The symbol with the most uses; the first of them on a tie, and 0 when there are none.
 [[nodiscard]] int MostUsed(const SymbolUsage& usage);
 

@@ -15,9 +15,14 @@ PopUpText* PopUpText::Create(TextPrompt prompt) {
 
 PopUpText::PopUpText(TextPrompt prompt) : Dialog(prompt.title), prompt_(std::move(prompt)) {}
 
+bool PopUpText::Accepts(const QString& text) const {
+    return !(prompt_.trimmed ? text.trimmed() : text).isEmpty();
+}
+
 void PopUpText::AcceptAction(const QString& text) {
-    if (!text.isEmpty()) {
-        Finish([&] { prompt_.onAccept(text); }, Closing::WithSound);
+    if (Accepts(text)) {
+        const QString accepted = prompt_.trimmed ? text.trimmed() : text;
+        Finish([&] { prompt_.onAccept(accepted); }, Closing::WithSound);
     }
 }
 

@@ -21,6 +21,8 @@ public:
 
     explicit PopUpText(TextPrompt prompt);
 
+    /// Whether the text may be accepted: the OK button is enabled by it.
+    [[nodiscard]] Q_INVOKABLE bool Accepts(const QString& text) const;
     Q_INVOKABLE void AcceptAction(const QString& text);
     Q_INVOKABLE void BackAction();
 

@@ -29,7 +29,7 @@ DialogFrame {
             kind: ActionButton.Primary
             icon: Icons.accept
             caption: Texts.tr("OK")
-            enabled: field.text !== ""
+            enabled: frame.dialog.Accepts(field.text)
             onActivated: frame.dialog.AcceptAction(field.text)
         }
     ]

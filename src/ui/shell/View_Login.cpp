@@ -68,7 +68,8 @@ void View_Login::LoginButton() {
     PopUpText::Create({.title = "Podaj login"_pl,
                        .placeholder = "Login..."_pl,
                        .onAccept = [this](const QString& login) { SendLogin(login); },
-                       .characterLimit = kLongestLogin});
+                       .characterLimit = kLongestLogin,
+                       .trimmed = true});
 }
 
 void View_Login::Exit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/net/ServerAnswer.h"
+#include "framework/net/ServerManager.h"
 #include "framework/scene/Callbacks.h"
 #include "platform/HttpClient.h"
 #include "web/community/CloudRecords.h"
@@ -16,6 +17,8 @@ struct CommunityReply {
 
     [[nodiscard]] bool Arrived() const { return answer.has_value(); }
     [[nodiscard]] bool HasCode(int code) const { return answer && answer->code == code; }
+    /// Given up because its collection was disposed, for a method that answers then.
+    [[nodiscard]] bool WasDisposed() const { return !answer && error == ServerManager::kDisposed; }
     /// Code 100 or 200: for the methods whose answer says no more than that it was done.
     [[nodiscard]] bool IsDone() const { return HasCode(ServerAnswer::kDone) || HasCode(ServerAnswer::kFound); }
     /// "Data", or null.

@@ -57,7 +57,7 @@ TEST_F(SentenceBarTest, TheSentenceIsShownAndReadInItsForms) {
     EXPECT_TRUE(screen.Shows(" I want"));
 }
 
-TEST_F(SentenceBarTest, WhileTheSentenceIsSaidItsButtonStopsIt) {
+TEST_F(SentenceBarTest, WhileTheSentenceIsSaidItsButtonStopsItAndANewSentenceIsRead) {
     ShowBar();
     int reads = 0;
     QObject::connect(&Sentence(), &SentenceController::sentenceRead, [&] { ++reads; });
@@ -65,17 +65,23 @@ TEST_F(SentenceBarTest, WhileTheSentenceIsSaidItsButtonStopsIt) {
     screen.Tap("Czytaj");
     EXPECT_EQ(screen.Find("Czytaj"), nullptr);
     Say({kDrink});
+    screen.Tap("Czytaj");
+    EXPECT_TRUE(SpeakerController::IsReading(" ja chcę pić")) << "a word added while speaking makes a new sentence";
+    EXPECT_EQ(reads, 2);
     screen.Tap("Zatrzymaj");
     EXPECT_FALSE(SpeakerController::IsReading());
-    EXPECT_EQ(reads, 1) << "stopping is no reading";
+    EXPECT_EQ(reads, 2) << "stopping is no reading";
 
     screen.Tap("Czytaj");
+    Sentence().ClearLast();
+    screen.Tap("Czytaj");
+    EXPECT_TRUE(SpeakerController::IsReading(" ja chcę")) << "a word taken away makes a new sentence too";
     speech.Finish();
     EXPECT_NE(screen.Find("Czytaj"), nullptr);
     screen.Tap("Czytaj");
     screen.Tap("ja");
     EXPECT_NE(screen.Find("Czytaj"), nullptr) << "a word said alone is not the sentence";
-    EXPECT_THAT(Spoken(), ElementsAre(" ja chcę", " ja chcę pić", " ja chcę pić", "ja"));
+    EXPECT_THAT(Spoken(), ElementsAre(" ja chcę", " ja chcę pić", " ja chcę pić", " ja chcę", " ja chcę", "ja"));
 }
 
 TEST_F(SentenceBarTest, OnlyTheSameElementIsRefusedTwiceInARow) {

@@ -81,7 +81,8 @@ TEST_F(NinjaGameTest, TheGameHidesTheBarReportsItsPointsOnceAndItsExitAndTheBack
         EXPECT_EQ(Game().Textures().size(), 3);
         EXPECT_FALSE(Bar().GetCurrentView()->Info().navigable);
         StepFor(Seconds{2});
-        EXPECT_TRUE(screen.Shows("Czas: 00:57"));
+        EXPECT_TRUE(screen.Shows("Czas: <b>00:57</b>"));
+        EXPECT_TRUE(screen.Shows("Punkty: <b>0</b>"));
         byKey ? screen.Press(Qt::Key_Escape) : screen.Tap("Zakończ");
         screen.Settle();
         ASSERT_EQ(results.size(), 1);

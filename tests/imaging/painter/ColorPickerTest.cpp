@@ -50,6 +50,25 @@ TEST_F(ColorPickerTest, OpeningPlacesTheMarkerAndKeepsTheColour) {
     EXPECT_TRUE(picker->Plane().isNull());
 }
 
+TEST_F(ColorPickerTest, TheHandleStaysWholeInsideThePlaneAtItsCorners) {
+    // Red lies at the top right corner, white at the bottom left, and a green in between.
+    for (const QColor colour : {QColor(Qt::red), QColor(Qt::white), QColor(12, 200, 99)}) {
+        Open(colour);
+        const QList<QQuickItem*> items = VisibleItems(window.contentItem());
+        const auto named = [&items](const QString& name) {
+            const auto found = std::ranges::find(items, name, &QObject::objectName);
+            return found == items.end() ? nullptr : *found;
+        };
+        const QQuickItem* plane = named("colourPlane");
+        const QQuickItem* handle = named("colourHandle");
+        ASSERT_TRUE(plane && handle);
+        const QRectF inPlane = handle->mapRectToItem(plane, handle->boundingRect());
+        EXPECT_TRUE(QRectF(0, 0, plane->width(), plane->height()).contains(inPlane))
+            << colour.name().toStdString() << ": " << inPlane.x() << ", " << inPlane.y();
+        screen.Tap("Gotowe");
+    }
+}
+
 TEST_F(ColorPickerTest, ThePlanePreviewsWhileMovedAndChoosesOnTheLift) {
     Open(Qt::black);
     picker->TakeColor({0.5, 0.1}, false);

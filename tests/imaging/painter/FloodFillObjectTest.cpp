@@ -1,3 +1,4 @@
+#include <limits>
 #include <random>
 
 #include <queue>
@@ -72,7 +73,11 @@ TEST(FloodFillObjectTest, TheRegionsOwnColourOnlyTakesTheNewAlpha) {
 }
 
 TEST(FloodFillObjectTest, ASeedOutsideThePictureLeavesItAsItWas) {
-    for (const QPointF seed : {QPointF(3, 0), QPointF(0, 2), QPointF(-1, 0), QPointF(0, -1.5)}) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const QPointF seed :
+         {QPointF(3, 0), QPointF(0, 2), QPointF(-1, 0), QPointF(0, -1.5), QPointF(nan, 0), QPointF(0, nan),
+          QPointF(1e10, 0), QPointF(0, -1e10), QPointF(-infinity, 0), QPointF(0, infinity)}) {
         FloodFillObject fill(Drawn({"...", ".#."}));
         EXPECT_FALSE(fill.Fill(seed, kRed)) << seed.x() << ", " << seed.y();
         EXPECT_EQ(fill.Picture(), Drawn({"...", ".#."}));

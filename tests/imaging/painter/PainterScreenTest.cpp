@@ -210,8 +210,17 @@ TEST_F(PainterScreenTest, EveryToolIsAButtonThatAScanReaches) {
     }
     screen.Tap("Usuń kształt");
 
+    // Beside the label the gauge stands upright even for the thinnest brush, so that it reads as no dash.
+    const QList<QQuickItem*> items = VisibleItems(window.contentItem());
+    const auto gauge = std::ranges::find(items, QString("brushGauge"), &QObject::objectName);
+    ASSERT_NE(gauge, items.end());
+    EXPECT_GT((*gauge)->height(), 2 * (*gauge)->width());
     screen.Tap("3 px");
-    screen.Tap("Gruby 25 px");
+    EXPECT_TRUE(screen.Shows("Grubość pędzla."));
+    for (const QString row : {"Bardzo cienki 3px", "Cienki 7px", "Średni 13px", "Gruby 25px", "Bardzo gruby 33px"}) {
+        EXPECT_NE(screen.Find(row), nullptr) << row.toStdString();
+    }
+    screen.Tap("Gruby 25px");
     EXPECT_EQ(painter->CurrentBrush().Diameter(), 25);
     ASSERT_NE(screen.Find("25 px"), nullptr);
 }

@@ -49,10 +49,11 @@ TEST_F(CatalogueTest, ShowsTheStripsOfTheInterfaceLanguageWithTheBestGradedFirst
     Grade(bob, middle.id, 3);
     ASSERT_TRUE(OpenCatalogue());
     const QStringList strip = Strips()[0];
-    EXPECT_EQ(strip[1], last.name + " [★4,50]");
-    EXPECT_EQ(strip[2], middle.name + " [★3,00]");
+    // In the device's number format, which the tests set to C: a point, where Polish would write a comma.
+    EXPECT_EQ(strip[1], last.name + " [★4.50]");
+    EXPECT_EQ(strip[2], middle.name + " [★3.00]");
     EXPECT_EQ(strip[3], first.name) << "the others keep the service's order";
-    EXPECT_TRUE(screen.Shows(last.name + " [★4,50]"));
+    EXPECT_TRUE(screen.Shows(last.name + " [★4.50]"));
     EXPECT_EQ(Catalogue().Resources().size(), tiles.size() + Catalogue().Categories()[1]->Tiles().size());
     screen.Screenshot("catalogue");
 
@@ -73,7 +74,8 @@ TEST_F(CatalogueTest, OrdersAStripByItsAveragesAndPassesOverWhatCannotBeRead) {
                           {{"name", "bez reszty"}},
                           Record("3", "sklep", std::pair{5, 16}),
                           Record("4", "park", std::pair{3, 0})}}};
-    for (const auto& [language, texts] : {Case{"Polish", {"dom [★4,50]", "sklep [★3,20]", "szkoła", "park"}},
+    // The grades are written as the device writes numbers (C in the tests), whatever the interface language.
+    for (const auto& [language, texts] : {Case{"Polish", {"dom [★4.50]", "sklep [★3.20]", "szkoła", "park"}},
                                           Case{"English", {"dom [★4.50]", "sklep [★3.20]", "szkoła", "park"}}}) {
         Lang::SetLanguage(language);
         ResourcesCategory strip({}, &owner);

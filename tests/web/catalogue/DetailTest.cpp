@@ -45,10 +45,10 @@ TEST_F(DetailTest, AGradeLightsItsStarsAndIsReadBackWhenTheResourceIsShownAgain)
     Grade(bob, shown.id, 4);
     View_Resources::Instance()->Disable();
     ASSERT_TRUE(OpenCatalogue());
-    screen.Tap(shown.name + " [★3,50]");
+    screen.Tap(shown.name + " [★3.50]");
     ASSERT_EQ(Detail().Resource().id, shown.id);
     EXPECT_TRUE(WaitForStars(3));
-    EXPECT_TRUE(screen.Shows("★ 3,50 \n [2 osoby]"));
+    EXPECT_TRUE(screen.Shows("★ 3.50 \n [2 osoby]")) << "the device's numbers, C in the tests";
 }
 
 TEST_F(DetailTest, TakingItListsItInTheOwnCloudAndClosesThePanel) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/net/ServerManager.h"
 #include "support/access/HandsFree.h"
 #include "support/web/ChatBench.h"
 
@@ -116,6 +117,22 @@ TEST_F(ChatTest, WithTheServiceStoppedASendKeepsItsTextAndSaysWhy) {
     EXPECT_EQ(Chat().Draft(), "Czy jesteś?");
     EXPECT_EQ(Chat().Paging().total, 2);
     screen.Screenshot("chat-failed-send");
+}
+
+TEST_F(ChatTest, ASendCutShortByLeavingThePanelFreesTheReplyBar) {
+    OpenChat();
+    Chat().SetDraft("Czy jesteś?");
+    Chat().SendText();
+    ASSERT_TRUE(Chat().IsSending());
+    ServerManager::DisposeCollection(kCloudCollection);
+    EXPECT_TRUE(StepUntil([] { return !Chat().IsSending(); }));
+    screen.Settle();
+    EXPECT_FALSE(screen.Shows("Chmura niedostępna")) << "the user left; nothing failed";
+    EXPECT_EQ(Chat().Draft(), "Czy jesteś?");
+
+    Send("Czy jesteś?");
+    EXPECT_EQ(Chat().Draft(), "");
+    EXPECT_EQ(ServiceMessages().size(), 1U);
 }
 
 class FullCloud : public ChatTest {

@@ -43,7 +43,8 @@ TEST_F(CloudPanel, ATableGoesUpIsSharedAcceptedAndDownloadedByAFriendAndEachList
     OpenCloud();
     EXPECT_TRUE(screen.Shows("Klucz"));
     EXPECT_TRUE(screen.Shows(ala.friendKey));
-    EXPECT_TRUE(screen.Shows("Wykorzystano 0% (0B) z 10,00MB. 0B - zasoby, 0B - wiadomości."));
+    // In the device's number format, which the tests set to C: a point, where Polish would write a comma.
+    EXPECT_TRUE(screen.Shows("Wykorzystano 0% (0B) z 10.00MB. 0B - zasoby, 0B - wiadomości."));
     EXPECT_THAT(Titles(Panel().LocalTiles()), testing::Contains("Zakupy"));
     EXPECT_THAT(Panel().CloudTiles(), IsEmpty());
 

@@ -2,13 +2,11 @@
 
 #include <QLocale>
 
-#include "settings/language/Lang.h"
-
 namespace ovra {
 namespace {
 
-QLocale InterfaceLocale() {
-    QLocale locale(Lang::GetFromOldDictionary("langCode"));
+QLocale DeviceNumbers() {
+    QLocale locale = QLocale::system();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
 }
@@ -16,16 +14,16 @@ QLocale InterfaceLocale() {
 }  // namespace
 
 QString GradeText(double grade) {
-    return InterfaceLocale().toString(grade, 'f', 2);
+    return DeviceNumbers().toString(grade, 'f', 2);
 }
 
 QString CountText(double count) {
-    return InterfaceLocale().toString(count, 'f', 0);
+    return DeviceNumbers().toString(count, 'f', 0);
 }
 
 QString SizeText(double bytes) {
     constexpr double kKilo = 1024;
-    const QLocale locale = InterfaceLocale();
+    const QLocale locale = DeviceNumbers();
     if (bytes < kKilo) {
         return locale.toString(bytes, 'f', 0) + "B";
     }

@@ -3,7 +3,6 @@
 #include "framework/text/TextFormat.h"
 #include "platform/SourceText.h"
 #include "settings/TextTranslationModule.h"
-#include "settings/language/Lang.h"
 
 namespace ovra {
 namespace {
@@ -30,8 +29,8 @@ QString StatusText(const CloudStatus& status, const QLocale& locale) {
                  GetMemoryFormat(status.messagesSpace, locale)});
 }
 
-QLocale InterfaceLocale() {
-    return QLocale(Lang::GetFromOldDictionary("langCode"));
+QLocale DeviceNumbers() {
+    return QLocale::system();
 }
 
 }  // namespace ovra

@@ -17,7 +17,7 @@ namespace ovra {
     return !(maxSpace < usedSpace + size);
 }
 
-/// The locale of the interface language.
-[[nodiscard]] QLocale InterfaceLocale();
+/// The device's own number format (its LC_NUMERIC), whatever the interface language.
+[[nodiscard]] QLocale DeviceNumbers();
 
 }  // namespace ovra

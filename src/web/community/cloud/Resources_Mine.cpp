@@ -167,7 +167,7 @@ qint64 Resources_Mine::GetSizeOfString(const QString& text) {
 }
 
 QString Resources_Mine::StatusText() const {
-    return status_ ? ovra::StatusText(*status_, InterfaceLocale()) : QString();
+    return status_ ? ovra::StatusText(*status_, DeviceNumbers()) : QString();
 }
 
 double Resources_Mine::UsedShare() const {

@@ -220,6 +220,9 @@ void ChatController::Send(const QImage& picture) {
 // The draft goes only once the service has taken the message; until then the user can send it again.
 void ChatController::SendAnswered(const CommunityReply& reply) {
     SetSending(false);
+    if (reply.WasDisposed()) {
+        return;  // Given up on leaving the panel: nothing to tell, and the draft stays for another try.
+    }
     if (reply.HasCode(ServerAnswer::kFound)) {
         // What was typed while it was on its way stays.
         if (draft_ == sentDraft_) {

@@ -28,8 +28,10 @@ void ChatMethods::AddMessage(const QObject* owner, const OutgoingMessage& messag
     if (!message.picture.isEmpty()) {
         form.append({.name = "file", .value = message.picture, .isFile = true});
     }
+    // A send cut short by leaving the panel still answers, so that the reply bar does not wait for it for ever.
     ServerManager::SendMultipartForm(owner, std::move(form), CommunityMethods::MainUrl("AddMessage"),
-                                     CommunityMethods::Reading(std::move(callback)), {.collection = kCloudCollection});
+                                     CommunityMethods::Reading(std::move(callback)),
+                                     {.collection = kCloudCollection, .disposedCallback = true});
 }
 
 void ChatMethods::AddSimpleMessage(const QObject* owner, int recipient, const QString& title, const QString& content,

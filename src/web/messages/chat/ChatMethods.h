@@ -29,6 +29,7 @@ public:
     static void GetMessagesFromConversation(const QObject* owner, const QString& partner, int range, int counter,
                                             CommunityMethod callback);
     /// The form of the chat and the composer, in "cloud".
+    /// Answers also when its collection is disposed (`CommunityReply::WasDisposed`).
     static void AddMessage(const QObject* owner, const OutgoingMessage& message, CommunityMethod callback);
     /// The simple screen's form, on the friends service, in no collection.
     static void AddSimpleMessage(const QObject* owner, int recipient, const QString& title, const QString& content,

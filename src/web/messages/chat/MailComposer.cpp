@@ -228,6 +228,9 @@ void MailComposer::Accept() {
 // Whatever was written stays until the service has taken it, so that a refused or failed message can be sent again.
 void MailComposer::Answered(const CommunityReply& reply) {
     SetSending(false);
+    if (reply.WasDisposed()) {
+        return;  // Cancelled by the user, who needs no word of it.
+    }
     if (reply.HasCode(ServerAnswer::kFound)) {
         if (delivered) {
             QStringList ids;
