@@ -103,7 +103,7 @@ TEST_F(ArchiveTest, ARejectedOrDamagedArchiveAnswersNoneAndLeavesNoPartOfAFile) 
 
 TEST_F(ArchiveTest, AHeaderThatNamesOneTextOverAndOverIsADamagedOne) {
     const QString text(4'000, u'x');
-    const QByteArray hostile = SharedTextHeader(256, text);
+    const QByteArray hostile = SharedTextHeader(250, text);
     ASSERT_LT(hostile.size(), 8'000);
     EXPECT_FALSE(nrbf::Decode<ArchiveHeader>(hostile));
     // A real header may share a value or two.

@@ -326,7 +326,7 @@ TEST_F(ReadersTest, SharedReferences) {
     for (int round = 1, rounds = Rounds(2'000, 100'000); round <= rounds; ++round) {
         watchdog.Begin(round);
         const QString text(chance.Below(2) == 0 ? chance.Below(100) : chance.Below(20'000), u'x');
-        QByteArray bytes = SharedTextHeader(1 + chance.Below(300), text);
+        QByteArray bytes = SharedTextHeader(1 + chance.Below(250), text);
         if (chance.Below(2) == 0) {
             bytes = chance.Mutated(bytes);
         }

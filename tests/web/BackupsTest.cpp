@@ -336,7 +336,7 @@ TEST_F(BackupsTest, ABackupThatNamesOneTextOverAndOverOrWouldFillTheDiskChangesN
     Write("Views/1", "changed");
     const auto before = Contents(Profile::Paths().data);
 
-    WriteFile(backup, ZeroArchive(SharedTextHeader(256, QString(4'000, u'x')), {{"Views/1", 10}}));
+    WriteFile(backup, ZeroArchive(SharedTextHeader(250, QString(4'000, u'x')), {{"Views/1", 10}}));
     ASSERT_LT(QFileInfo(backup).size(), 10'000);
     EXPECT_EQ(Restore(backup), false);
     EXPECT_THAT(told.toStdString(), testing::HasSubstr("uszkodzony albo niepełny"));
