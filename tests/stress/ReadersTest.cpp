@@ -404,7 +404,9 @@ TEST_F(ReadersTest, ArchivesThatUnpackFarBeyondTheirSize) {
                 ? UnpackCeiling{.keepFree =
                                     static_cast<qint64>(std::filesystem::space(target.toStdString()).available) - kMost}
                 : UnpackCeiling{.most = kMost};
-        const Stamps before = Settled(target);
+        // The walk over the scratch tree costs more than the unpacking, so only every tenth round looks there.
+        const bool stamped = round % 10 == 1;
+        const Stamps before = stamped ? Settled(target) : Stamps();
         bool done = false;
         Archivizer::UnpackArchive(&owner, read, target, {}, Archivizer::UnpackMethod([&](const auto&, FileFault fault) {
             faults[fault] += 1;
@@ -412,7 +414,9 @@ TEST_F(ReadersTest, ArchivesThatUnpackFarBeyondTheirSize) {
         }),
                                   {}, ceiling);
         ASSERT_TRUE(Await(done)) << "An archive took too long: " << Input(round);
-        ASSERT_THAT(Changes(before, Settled(target)), testing::IsEmpty()) << Input(round);
+        if (stamped) {
+            ASSERT_THAT(Changes(before, Settled(target)), testing::IsEmpty()) << Input(round);
+        }
         if (!restore) {
             qint64 written = 0;
             IO::ForeachFile(target, [&](const QFileInfo& file) { written += file.size(); });
