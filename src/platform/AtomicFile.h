@@ -19,6 +19,8 @@ enum class FileFault {
     NotAllowed,
     /// It could not be read in full before, and is kept as it is so that nothing in it is lost.
     KeptUnread,
+    /// It would make what it belongs to larger than that can ever be.
+    TooLarge,
     Other,
 };
 

@@ -1,7 +1,10 @@
 #include "platform/Profile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 #include "platform/FolderSwap.h"
 #include "platform/Paths.h"
@@ -29,8 +32,15 @@ ProfilePaths ProfilePaths::Standard() {
 }
 
 Profile::Profile(ProfilePaths paths) : paths_(std::move(paths)) {
+    // Boards, recordings, sentences and messages say much about a person: what the app makes is the user's alone.
+    umask(S_IRWXG | S_IRWXO);
     FinishFolderReplacement(paths_.data);
     QDir().mkpath(paths_.data);
+    // Files that an earlier version made readable to all are out of others' reach inside it.
+    QFile::setPermissions(paths_.data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (QFileInfo::exists(paths_.preferences)) {
+        QFile::setPermissions(paths_.preferences, QFile::ReadOwner | QFile::WriteOwner);
+    }
 }
 
 QString Profile::DataPath(const QString& name) {

@@ -107,6 +107,16 @@ void Config_OVRA::ReadHeader(const Json& header) {
     }
 }
 
+Json Config_OVRA::HeaderPreferences(const Json& header) {
+    Json known = Json::object();
+    for (const QString& key : kHeaderKeys) {
+        if (const Json& value = Member(header, key.toStdString()); !value.is_null()) {
+            known[key.toStdString()] = value;
+        }
+    }
+    return known;
+}
+
 void Config_OVRA::CopyDirectoryContentTo(const QString& sourcePath, const QString& destinationPath,
                                          BoolMethod callback) {
     const auto progress = std::make_shared<CopyProgress>();

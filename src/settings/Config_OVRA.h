@@ -27,6 +27,8 @@ public:
     /// The preferences that travel in a backup's header.
     [[nodiscard]] static Json WriteHeader();
     static void ReadHeader(const Json& header);
+    /// Those of the header's parameters that are such preferences; anything else that a backup brought is dropped.
+    [[nodiscard]] static Json HeaderPreferences(const Json& header);
 
     /// A background job that shows its progress; `callback` learns whether every file was copied.
     static void CopyDirectoryContentTo(const QString& sourcePath, const QString& destinationPath, BoolMethod callback);

@@ -6,6 +6,7 @@
 #include "settings/records/Recordings.h"
 #include "support/data/DataBench.h"
 #include "support/framework/Drawings.h"
+#include "support/framework/HostileArchives.h"
 
 namespace ovra::test {
 namespace {
@@ -40,7 +41,9 @@ protected:
         return Await<bool>([&](auto done) { Packages::ExportCmdPackage(&owner, table, package, done); });
     }
 
-    std::optional<ArchiveHeader> Import(decltype(&Packages::ImportCmdPackage) import = Packages::ImportCmdPackage) {
+    using ImportFunction = void (*)(const QObject*, const QString&, Packages::HeaderMethod, StringMethod, bool);
+
+    std::optional<ArchiveHeader> Import(ImportFunction import = Packages::ImportCmdPackage) {
         return Await<std::optional<ArchiveHeader>>([&](auto done) { import(&owner, package, done, {}, false); });
     }
 
@@ -297,6 +300,38 @@ TEST_F(PackagesTest, ADamagedPackageChangesNothing) {
 
     Forge(plainTable);
     EXPECT_TRUE(Import());
+}
+
+// A few kilobytes from a friend that stand for gigabytes on this disk: refused, with nothing of them left behind.
+TEST_F(PackagesTest, APackageThatUnpacksPastTheCeilingOrNamesOneTextOverAndOverChangesNothing) {
+    Packages::Instance()->mostUnpacked = 1 << 20;
+    const QByteArray header = *nrbf::Encode(ArchiveHeader{plainTable});
+    const struct {
+        QByteArray package;
+        FileFault fault;
+    } cases[] = {
+        {ZeroArchive(header, {{"Audios/a.wav", 600'000}, {"Audios/b.wav", 600'000}, {"Audios/c.wav", 64 << 20}}),
+         FileFault::TooLarge},
+        {ZeroArchive(header, {{"Audios/a.wav", 64 << 20}}), FileFault::TooLarge},
+        {ZeroArchive(SharedTextHeader(250, QString(4'000, u'x')), {{"Audios/a.wav", 10}}), FileFault::None},
+    };
+    const auto before = Files();
+    for (const auto& [bytes, fault] : cases) {
+        ASSERT_LT(bytes.size(), 200'000);
+        WriteFile(package, bytes);
+        std::optional<std::pair<std::optional<ArchiveHeader>, FileFault>> answer;
+        Packages::ImportCmdPackage(&owner, package, Packages::ImportMethod([&](auto header, FileFault why) {
+            answer.emplace(std::move(header), why);
+        }),
+                                   {}, true);
+        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
+        EXPECT_FALSE(answer->first);
+        EXPECT_EQ(answer->second, fault);
+        EXPECT_EQ(Files(), before);
+        EXPECT_FALSE(QFileInfo::exists(package));
+    }
+    EXPECT_TRUE(UserConfig::GetCommunicationTables().isEmpty());
+    EXPECT_TRUE(Data::GetCustomData().customPictograms.Keys().isEmpty());
 }
 
 TEST_F(PackagesTest, ATableThatCannotBeStoredFailsAndLeavesNoSymbols) {

@@ -1,9 +1,12 @@
+#include <filesystem>
+
 #include <QBuffer>
 #include <QtEndian>
 
 #include "framework/archive/Archivizer.h"
 #include "framework/archive/ZipTool.h"
 #include "support/framework/FrameworkBench.h"
+#include "support/framework/HostileArchives.h"
 #include "support/platform/Tools.h"
 
 namespace ovra::test {
@@ -28,6 +31,15 @@ protected:
                                 [&](bool success) { packed = success; });
         EXPECT_TRUE(StepUntil([&] { return packed.has_value(); }));
         return packed.value_or(false);
+    }
+
+    std::pair<std::optional<ArchiveHeader>, FileFault> UnpackWithin(const UnpackCeiling& ceiling) {
+        std::optional<std::pair<std::optional<ArchiveHeader>, FileFault>> answer;
+        Archivizer::UnpackArchive(
+            &owner, archive, target, {},
+            Archivizer::UnpackMethod([&](auto read, FileFault fault) { answer.emplace(read, fault); }), {}, ceiling);
+        EXPECT_TRUE(StepUntil([&] { return answer.has_value(); }));
+        return answer.value_or(std::pair(std::nullopt, FileFault::None));
     }
 
     std::optional<ArchiveHeader> Unpack(const Archivizer::HeaderCondMeth& rejects = {}) {
@@ -87,6 +99,54 @@ TEST_F(ArchiveTest, ARejectedOrDamagedArchiveAnswersNoneAndLeavesNoPartOfAFile) 
 
     WriteFile(archive, good.chopped(8) + "badcheck");
     EXPECT_FALSE(Unpack());
+}
+
+TEST_F(ArchiveTest, AHeaderThatNamesOneTextOverAndOverIsADamagedOne) {
+    const QString text(4'000, u'x');
+    const QByteArray hostile = SharedTextHeader(250, text);
+    ASSERT_LT(hostile.size(), 8'000);
+    EXPECT_FALSE(nrbf::Decode<ArchiveHeader>(hostile));
+    // A real header may share a value or two.
+    const auto few = nrbf::Decode<ArchiveHeader>(SharedTextHeader(3, text));
+    ASSERT_TRUE(few);
+    EXPECT_EQ(few->parameters.value("k2", ""), text.toStdString());
+
+    WriteFile(archive, ZeroArchive(hostile, {{"file", 10}}));
+    EXPECT_FALSE(Unpack());
+    EXPECT_EQ(IO::CountFiles(folder.filePath("deep")), 0);
+}
+
+TEST_F(ArchiveTest, UnpackingStopsAtItsCeilingAndLeavesNoPartOfAFile) {
+    WriteFile(archive, ZeroArchive(*nrbf::Encode(header), {{"a", 600'000}, {"b", 600'000}, {"c", 64 << 20}}));
+    ASSERT_LT(QFileInfo(archive).size(), 200'000);
+
+    const auto [kept, tooLarge] = UnpackWithin({.most = 1 << 20});
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(tooLarge, FileFault::TooLarge);
+    // What was whole before the ceiling stays, for the caller to clear with the rest of its folder.
+    EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList{"a"});
+
+    IO::Remove({target});
+    QDir().mkpath(target);
+    const auto room = static_cast<qint64>(std::filesystem::space(target.toStdString()).available);
+    const auto [noHeader, noRoom] = UnpackWithin({.keepFree = room + (qint64{1} << 30)});
+    EXPECT_FALSE(noHeader);
+    EXPECT_EQ(noRoom, FileFault::NoRoom);
+    EXPECT_EQ(IO::CountFiles(target), 0);
+
+    EXPECT_EQ(UnpackWithin({.most = 2 << 20}).second, FileFault::TooLarge);
+    EXPECT_EQ(UnpackWithin({.most = 66 << 20, .keepFree = 1}).first.value().parameters, header.parameters);
+}
+
+TEST_F(ArchiveTest, WhatIsUnpackedIsTheUsersAlone) {
+    WriteFile(archive, ZeroArchive(*nrbf::Encode(header), {{"folder/file", 10}}));
+    ASSERT_TRUE(Unpack());
+    const auto mode = [](const QString& path) {
+        return std::filesystem::status(path.toStdString()).permissions() & std::filesystem::perms::all;
+    };
+    using enum std::filesystem::perms;
+    EXPECT_EQ(mode(target + "/folder/file"), owner_read | owner_write);
+    EXPECT_EQ(mode(target + "/folder"), owner_all);
 }
 
 TEST_F(ArchiveTest, AFailedPackKeepsTheExistingFile) {

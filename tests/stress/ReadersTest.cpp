@@ -22,6 +22,7 @@
 #include "settings/Config_OVRA.h"
 #include "support/data/DataBench.h"
 #include "support/data/SampleDatabase.h"
+#include "support/framework/HostileArchives.h"
 #include "support/platform/FakeSystem.h"
 #include "support/stress/Stress.h"
 #include "web/backups/Backups.h"
@@ -315,6 +316,116 @@ TEST_F(ReadersTest, Packages) {
     }
     EXPECT_GT(imports[true], 0);
     EXPECT_GT(imports[false], 0);
+}
+
+// Headers whose keys and values name one text over and over, which a reader that copies each reference would make
+// into gigabytes; now and then one goes on through a whole import.
+TEST_F(ReadersTest, SharedReferences) {
+    const QString target = Profile::DataPath("IMPORT");
+    QMap<bool, int> decoded;
+    for (int round = 1, rounds = Rounds(2'000, 100'000); round <= rounds; ++round) {
+        watchdog.Begin(round);
+        const QString text(chance.Below(2) == 0 ? chance.Below(100) : chance.Below(20'000), u'x');
+        QByteArray bytes = SharedTextHeader(1 + chance.Below(250), text);
+        if (chance.Below(2) == 0) {
+            bytes = chance.Mutated(bytes);
+        }
+        const std::optional<ArchiveHeader> header = nrbf::Decode<ArchiveHeader>(bytes);
+        if (header) {
+            qsizetype size = 0;
+            for (const auto& [key, value] : header->parameters.items()) {
+                size += QString::fromStdString(key).size() +
+                        (value.is_string() ? QString::fromStdString(value.get<std::string>()).size() : 0);
+            }
+            ASSERT_LE(size, 4 * bytes.size()) << Input(round);
+        }
+        decoded[header.has_value()] += 1;
+        if (round % 20 == 0) {
+            WriteFile(package, ZeroArchive(bytes, {{"Audios/a.wav", 10}}, false));
+            const Stamps before = Settled(target);
+            bool done = false;
+            Packages::ImportCmdPackage(&owner, package, [&](const auto& result) {
+                ASSERT_FALSE(result.has_value()) << Input(round);
+                done = true;
+            });
+            ASSERT_TRUE(Await(done)) << "A package took too long: " << Input(round);
+            ASSERT_THAT(Changes(before, Settled(target)), testing::IsEmpty()) << Input(round);
+        }
+    }
+    EXPECT_GT(decoded[true], 0);
+    EXPECT_GT(decoded[false], 0);
+}
+
+// Archives of a few kilobytes whose records unpack to a thousand times as much, sound and damaged, against the
+// ceilings of a package and of a restore; now and then one goes on through a whole import.
+TEST_F(ReadersTest, ArchivesThatUnpackFarBeyondTheirSize) {
+    constexpr qint64 kMost = 256 * 1024;
+    constexpr qint64 kLargest = 2 * kMost;
+    Packages::Instance()->mostUnpacked = kMost;
+    // Each as it is, gzip around it, and the file to read it from.
+    QList<QByteArray> samples;
+    QStringList sound;
+    for (int sample = 0; sample < 8; ++sample) {
+        QList<std::pair<QString, qint64>> records;
+        for (int record = 1 + chance.Below(5); record > 0; --record) {
+            records.append({"Audios/" + QString::number(record) + ".wav", chance.Below(kLargest)});
+        }
+        samples.append(ZeroArchive(*nrbf::Encode(ArchiveHeader{Json{{"cmdViewName", "Dom"}}}), records, false));
+        sound.append(folder.filePath("bomb" + QString::number(sample) + ".gzip"));
+        WriteFile(sound.last(), Gzipped(samples.last()));
+    }
+    const QString target = folder.filePath("outer/inner/target");
+    const QString import = Profile::DataPath("IMPORT");
+    QMap<FileFault, int> faults;
+    for (int round = 1, rounds = Rounds(300, 100'000); round <= rounds; ++round) {
+        watchdog.Begin(round);
+        const int sample = chance.Below(samples.size());
+        const QString read = chance.Below(4) == 0 ? WriteDamaged(samples[sample]) : sound[sample];
+        if (round % 50 == 0) {
+            const Stamps before = Settled(import);
+            bool done = false;
+            Packages::ImportCmdPackage(&owner, read, [&](const auto&) { done = true; });
+            ASSERT_TRUE(Await(done)) << "A package took too long: " << Input(round);
+            ASSERT_THAT(Changes(before, Settled(import),
+                                [](const QString& path) {
+                                    // A sound one may add its table, which has no own symbols.
+                                    return path == "data/Commands" || path.startsWith("data/Commands/");
+                                }),
+                        testing::IsEmpty())
+                << Input(round);
+            continue;
+        }
+        QDir().mkpath(target);
+        // The room that a restore leaves on the disk, here leaving it only a little more than the ceiling of a
+        // package.
+        const bool restore = round % 2 == 0;
+        const UnpackCeiling ceiling =
+            restore
+                ? UnpackCeiling{.keepFree =
+                                    static_cast<qint64>(std::filesystem::space(target.toStdString()).available) - kMost}
+                : UnpackCeiling{.most = kMost};
+        // The walk over the scratch tree costs more than the unpacking, so only every tenth round looks there.
+        const bool stamped = round % 10 == 1;
+        const Stamps before = stamped ? Settled(target) : Stamps();
+        bool done = false;
+        Archivizer::UnpackArchive(&owner, read, target, {}, Archivizer::UnpackMethod([&](const auto&, FileFault fault) {
+            faults[fault] += 1;
+            done = true;
+        }),
+                                  {}, ceiling);
+        ASSERT_TRUE(Await(done)) << "An archive took too long: " << Input(round);
+        if (stamped) {
+            ASSERT_THAT(Changes(before, Settled(target)), testing::IsEmpty()) << Input(round);
+        }
+        if (!restore) {
+            qint64 written = 0;
+            IO::ForeachFile(target, [&](const QFileInfo& file) { written += file.size(); });
+            ASSERT_LE(written, kMost) << Input(round);
+        }
+        QDir(target).removeRecursively();
+    }
+    EXPECT_GT(faults[FileFault::TooLarge], 0);
+    EXPECT_GT(faults[FileFault::None], 0);
 }
 
 TEST_F(ReadersTest, Databases) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <QDirIterator>
 #include <QRandomGenerator>
 
@@ -6,6 +8,7 @@
 #include "framework/files/DeferredSave.h"
 #include "platform/FolderSwap.h"
 #include "settings/language/Lang.h"
+#include "support/framework/HostileArchives.h"
 #include "support/platform/FullDisk.h"
 #include "support/settings/SettingsBench.h"
 #include "web/backups/Backups.h"
@@ -403,6 +406,56 @@ TEST_F(BackupsTest, DecliningTheRestoreQuestionChangesNothing) {
     notices.dialogs.takeFirst().accept();
     EXPECT_TRUE(StepUntil([&] { return host.reloads == 1; }));
     EXPECT_EQ(Read("Views/1"), "the first board");
+}
+
+}  // namespace
+}  // namespace ovra::test
+
+namespace ovra::test {
+namespace {
+
+/// The preferences that the last restore put beside its data.
+QByteArray staged;
+
+TEST_F(BackupsTest, ARestoreStagesOnlyThePreferencesThatAHeaderMayCarry) {
+    const QString backup =
+        PackWithHeader({{"USER_ID", "7"}, {"Lang", "English"}, {"preferences", QString(10'000, u'x')}, {"SK", "0101"}});
+    ObserveCommits([](const QString& path, QByteArrayView content) {
+        if (path.endsWith("restoredPreferences.json")) {
+            staged = content.toByteArray();
+        }
+    });
+    EXPECT_EQ(Restore(backup), true);
+    ObserveCommits(nullptr);
+    EXPECT_EQ(ParseJson(staged), (Json{{"Lang", "English"}, {"USER_ID", "7"}}));
+    EXPECT_EQ(Preferences::GetString("Lang"), "English");
+    EXPECT_FALSE(Preferences::HasKey("preferences"));
+}
+
+TEST_F(BackupsTest, ABackupThatNamesOneTextOverAndOverOrWouldFillTheDiskChangesNothing) {
+    const QString backup = MakeBackup();
+    Write("Views/1", "changed");
+    const auto before = Contents(Profile::Paths().data);
+
+    WriteFile(backup, ZeroArchive(SharedTextHeader(250, QString(4'000, u'x')), {{"Views/1", 10}}));
+    ASSERT_LT(QFileInfo(backup).size(), 10'000);
+    EXPECT_EQ(Restore(backup), false);
+    EXPECT_THAT(told.toStdString(), testing::HasSubstr("uszkodzony albo niepełny"));
+    EXPECT_TRUE(Contents(Profile::Paths().data) == before);
+    EXPECT_TRUE(NoStagingLeft());
+
+    // More than the disk can take and keep its room: so not this backup, however small its file.
+    WriteFile(backup, ZeroArchive(*nrbf::Encode(ArchiveHeader{Json{{"USER_ID", "7"}}}),
+                                  {{"Views/1", 10}, {"Views/2", 1 << 20}}));
+    Service().keepFree =
+        static_cast<qint64>(std::filesystem::space(Profile::Paths().data.toStdString()).available) + (qint64{1} << 30);
+    EXPECT_EQ(Restore(backup), false);
+    EXPECT_THAT(told.toStdString(), testing::HasSubstr("Na dysku brakuje miejsca."));
+    EXPECT_TRUE(Contents(Profile::Paths().data) == before);
+    EXPECT_TRUE(NoStagingLeft());
+
+    Service().keepFree = Backups::kKeptFree;
+    EXPECT_EQ(Restore(backup), true);
 }
 
 }  // namespace

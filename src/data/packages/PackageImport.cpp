@@ -4,6 +4,7 @@
 #include "data/images/OwnPictures.h"
 #include "data/images/Pictures.h"
 #include "data/packages/PackageKeys.h"
+#include "data/packages/Packages.h"
 #include "framework/files/IO.h"
 #include "framework/files/JsonRecords.h"
 #include "framework/scene/Async.h"
@@ -24,7 +25,10 @@ void PackageImport::Run() {
     // An import that was cut short leaves its files behind.
     IO::Remove({WorkingFolder()});
     Archivizer::UnpackArchive(this, request_.packagePath, WorkingFolder(), request_.progress,
-                              [this](const std::optional<ArchiveHeader>& header) { Import(header); });
+                              Archivizer::UnpackMethod([this](std::optional<ArchiveHeader> header, FileFault fault) {
+                                  Import(header, fault);
+                              }),
+                              {}, {.most = Packages::Instance()->mostUnpacked});
 }
 
 Json PackageImport::Document(const Json& parameters, const char* key) {
@@ -44,9 +48,9 @@ QString PackageImport::UnpackedFile(const QString& name) {
     return path && QFileInfo(*path).isFile() ? QDir::cleanPath(*path) : QString();
 }
 
-void PackageImport::Import(const std::optional<ArchiveHeader>& header) {
+void PackageImport::Import(const std::optional<ArchiveHeader>& header, FileFault fault) {
     if (!header || !Data::IsLoaded() || !ReadHeader(header->parameters)) {
-        End(std::nullopt);
+        End(std::nullopt, fault);
         return;
     }
     header_ = *header;
@@ -133,10 +137,10 @@ void PackageImport::SetNextPicture() {
         });
 }
 
-void PackageImport::End(const std::optional<ArchiveHeader>& result) {
+void PackageImport::End(const std::optional<ArchiveHeader>& result, FileFault fault) {
     IO::Remove({WorkingFolder(), request_.deletePckgWhenDone ? request_.packagePath : QString()});
     emit ended();
-    request_.callback(result);
+    request_.callback(result, fault);
 }
 
 }  // namespace ovra

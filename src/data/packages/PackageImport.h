@@ -14,7 +14,7 @@ class PackageImport : public QObject {
 public:
     struct Request {
         QString packagePath;
-        Archivizer::HeaderMethod callback;
+        Archivizer::UnpackMethod callback;
         StringMethod progress;
         bool deletePckgWhenDone = false;
     };
@@ -49,11 +49,11 @@ private:
         QString path;
     };
 
-    void Import(const std::optional<ArchiveHeader>& header);
+    void Import(const std::optional<ArchiveHeader>& header, FileFault fault);
     [[nodiscard]] bool ReadHeader(const Json& parameters);
     [[nodiscard]] QHash<int, int> AddSymbols(int catalogID);
     void SetNextPicture();
-    void End(const std::optional<ArchiveHeader>& result);
+    void End(const std::optional<ArchiveHeader>& result, FileFault fault = FileFault::None);
 
     Request request_;
     ArchiveHeader header_;

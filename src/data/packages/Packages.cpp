@@ -39,6 +39,14 @@ void Write(const PackageContent& content, const QString& path, const StringMetho
                             callback);
 }
 
+Packages::ImportMethod WithoutReason(Packages::HeaderMethod callback) {
+    return [callback = std::move(callback)](const std::optional<ArchiveHeader>& header, FileFault /*fault*/) {
+        if (callback) {
+            callback(header);
+        }
+    };
+}
+
 Packages::ExportMethod Succeeded(BoolMethod callback) {
     return [callback = std::move(callback)](const WriteResult& result) {
         if (callback) {
@@ -84,11 +92,21 @@ void Packages::ExportDrtPackage(const QObject* owner, const QString& drtID, cons
 
 void Packages::ImportCmdPackage(const QObject* owner, const QString& packagePath, HeaderMethod callback,
                                 StringMethod progress, bool deletePckgWhenDone) {
+    ImportCmdPackage(owner, packagePath, WithoutReason(std::move(callback)), std::move(progress), deletePckgWhenDone);
+}
+
+void Packages::ImportDrtPackage(const QObject* owner, const QString& packagePath, HeaderMethod callback,
+                                StringMethod progress, bool deletePckgWhenDone) {
+    ImportDrtPackage(owner, packagePath, WithoutReason(std::move(callback)), std::move(progress), deletePckgWhenDone);
+}
+
+void Packages::ImportCmdPackage(const QObject* owner, const QString& packagePath, ImportMethod callback,
+                                StringMethod progress, bool deletePckgWhenDone) {
     Instance()->Enqueue(new TableImport(
         {packagePath, Guarded(owner, callback), Guarded(owner, progress), deletePckgWhenDone}, Instance()));
 }
 
-void Packages::ImportDrtPackage(const QObject* owner, const QString& packagePath, HeaderMethod callback,
+void Packages::ImportDrtPackage(const QObject* owner, const QString& packagePath, ImportMethod callback,
                                 StringMethod progress, bool deletePckgWhenDone) {
     Instance()->Enqueue(new ViewImport(
         {packagePath, Guarded(owner, callback), Guarded(owner, progress), deletePckgWhenDone}, Instance()));

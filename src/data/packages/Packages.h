@@ -16,6 +16,12 @@ class Packages : public QObject, public Published<Packages> {
 public:
     /// Gets the package's header, or none when nothing was imported.
     using HeaderMethod = Archivizer::HeaderMethod;
+    /// The same, and why nothing was: `FileFault::TooLarge` for a package that unpacks past `mostUnpacked`, the
+    /// disk's fault when it would not take the files, else `FileFault::None`.
+    using ImportMethod = Archivizer::UnpackMethod;
+
+    /// What a package may unpack to: its pictures and recordings at their largest come nowhere near it.
+    static constexpr qint64 kMostUnpacked = qint64{256} * 1024 * 1024;
     /// Learns why the package could not be written, or nothing on success.
     using ExportMethod = Archivizer::PackMethod;
 
@@ -36,10 +42,16 @@ public:
                                  StringMethod progress = {}, bool deletePckgWhenDone = false);
     static void ImportDrtPackage(const QObject* owner, const QString& packagePath, HeaderMethod callback,
                                  StringMethod progress = {}, bool deletePckgWhenDone = false);
+    static void ImportCmdPackage(const QObject* owner, const QString& packagePath, ImportMethod callback,
+                                 StringMethod progress = {}, bool deletePckgWhenDone = false);
+    static void ImportDrtPackage(const QObject* owner, const QString& packagePath, ImportMethod callback,
+                                 StringMethod progress = {}, bool deletePckgWhenDone = false);
 
     /// Adds an imported table to the user's, and answers whether it was taken. Whoever holds the tables in memory puts
     /// its own way here, or its next save would drop the new table.
     std::function<bool(const CommandView&)> addTable = AppendToFile;
+    /// Unpacking stops past this many bytes, and nothing is imported.
+    qint64 mostUnpacked = kMostUnpacked;
 
 private:
     static bool AppendToFile(const CommandView& table);

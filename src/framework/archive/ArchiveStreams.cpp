@@ -23,6 +23,8 @@ constexpr qsizetype kChunk = 64 * 1024;
 constexpr int kGzipWindow = MAX_WBITS + 16;
 constexpr int kDefaultMemoryLevel = 8;
 constexpr qint32 kLongestPath = 4096;
+// How often the room on the disk is looked at again while a large file is written, as others may be writing too.
+constexpr qint64 kRoomCheckEvery = 4 * 1024 * 1024;
 
 void Point(z_stream& zlib, QByteArrayView input) {
     zlib.next_in = reinterpret_cast<const Bytef*>(input.data());
@@ -109,7 +111,7 @@ void ArchiveOutput::Emit(QByteArrayView bytes) {
     }
 }
 
-ArchiveInput::ArchiveInput(QIODevice& file, bool gzip) : file_(file) {
+ArchiveInput::ArchiveInput(QIODevice& file, bool gzip, UnpackCeiling ceiling) : file_(file), ceiling_(ceiling) {
     if (gzip) {
         zlib_ = std::make_unique<z_stream>();
         if (inflateInit2(zlib_.get(), kGzipWindow) != Z_OK) {
@@ -155,6 +157,7 @@ void ArchiveInput::Extract(const QString& folder, const QString& path) {
     if (!size || *size < 0) {
         throw ArchiveError("The size of " + path + " is missing or negative");
     }
+    Count(path, *size);
     const auto target = JoinInside(folder, path);
     if (!target || !IsInside(folder, *target)) {
         CopyTo(nullptr, *size);
@@ -171,9 +174,14 @@ void ArchiveInput::Extract(const QString& folder, const QString& path) {
     if (!file.open()) {
         throw ArchiveError("Cannot write " + *target + ": " + file.errorString(), FaultOf(errno));
     }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
-    CopyTo(&file, *size);
+    // What a package or a backup holds is the user's alone.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    for (qint64 left = *size; left > 0;) {
+        const qint64 piece = std::min(left, kRoomCheckEvery);
+        RequireRoom(folder, left);
+        CopyTo(&file, piece);
+        left -= piece;
+    }
     errno = 0;
     if (!file.flush()) {
         throw ArchiveError("Cannot write " + *target + ": " + file.errorString(), FaultOf(errno));
@@ -186,6 +194,30 @@ void ArchiveInput::Extract(const QString& folder, const QString& path) {
                            FaultOf(error.value()));
     }
     file.setAutoRemove(false);
+}
+
+void ArchiveInput::Count(const QString& path, qint64 size) {
+    if (size > ceiling_.most - unpacked_) {
+        throw ArchiveError(QString("The archive unpacks to more than %1 bytes, at %2").arg(ceiling_.most).arg(path),
+                           FileFault::TooLarge);
+    }
+    unpacked_ += size;
+}
+
+void ArchiveInput::RequireRoom(const QString& folder, qint64 size) const {
+    if (ceiling_.keepFree <= 0) {
+        return;
+    }
+    std::error_code error;
+    const auto space = std::filesystem::space(folder.toStdString(), error);
+    // A disk that cannot say is left to fail the write itself.
+    if (!error &&
+        size > static_cast<qint64>(std::min<std::uintmax_t>(space.available, std::numeric_limits<qint64>::max())) -
+                   ceiling_.keepFree) {
+        throw ArchiveError(
+            QString("Unpacking into %1 would leave less than %2 bytes free").arg(folder).arg(ceiling_.keepFree),
+            FileFault::NoRoom);
+    }
 }
 
 QByteArray ArchiveInput::ReadUpTo(qsizetype count) {

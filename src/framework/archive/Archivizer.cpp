@@ -106,12 +106,13 @@ std::optional<ArchiveHeader> GetHeader(ArchiveInput& stream) {
 
 /// Without a `writingPath`, only the header is read.
 std::optional<ArchiveHeader> Unpack(const QString& packPath, bool gzip, const std::optional<QString>& writingPath,
-                                    const HeaderCondMeth& rejects, ProgressText& progress) {
+                                    const HeaderCondMeth& rejects, ProgressText& progress,
+                                    const UnpackCeiling& ceiling = {}) {
     QFile file(packPath);
     if (!file.open(QIODevice::ReadOnly)) {
         throw ArchiveError("Cannot read " + packPath);
     }
-    ArchiveInput stream(file, gzip);
+    ArchiveInput stream(file, gzip, ceiling);
     auto header = GetHeader(stream);
     if (header && rejects && rejects(header->parameters)) {
         return std::nullopt;
@@ -168,7 +169,8 @@ void Archivizer::PackArchive(const QObject* owner, std::optional<ArchiveHeader> 
 }
 
 void Archivizer::UnpackArchive(const QObject* owner, const QString& packPath, const QString& writingPath,
-                               StringMethod progress, HeaderMethod callback, HeaderCondMeth headerConditions) {
+                               StringMethod progress, HeaderMethod callback, HeaderCondMeth headerConditions,
+                               UnpackCeiling ceiling) {
     UnpackArchive(
         owner, packPath, writingPath, std::move(progress),
         UnpackMethod([callback = std::move(callback)](std::optional<ArchiveHeader> header, FileFault /*fault*/) {
@@ -176,25 +178,28 @@ void Archivizer::UnpackArchive(const QObject* owner, const QString& packPath, co
                 callback(std::move(header));
             }
         }),
-        std::move(headerConditions));
+        std::move(headerConditions), ceiling);
 }
 
 void Archivizer::UnpackArchive(const QObject* owner, const QString& packPath, const QString& writingPath,
-                               StringMethod progress, UnpackMethod callback, HeaderCondMeth headerConditions) {
+                               StringMethod progress, UnpackMethod callback, HeaderCondMeth headerConditions,
+                               UnpackCeiling ceiling) {
     using Unpacked = std::pair<std::optional<ArchiveHeader>, FileFault>;
     const auto unpack = [=](bool gzip, ProgressText& text) -> Unpacked {
         try {
-            return {Unpack(packPath, gzip, writingPath, headerConditions, text), FileFault::None};
+            return {Unpack(packPath, gzip, writingPath, headerConditions, text, ceiling), FileFault::None};
         } catch (const ArchiveError& error) {
-            // A file that the disk would not take fails as much without gzip; the archive is not to blame.
-            const bool disk = error.fault == FileFault::NoRoom || error.fault == FileFault::NotAllowed;
-            if (gzip && !disk) {
+            // A file that the disk would not take fails as much without gzip, and the archive is not to blame. Nor
+            // would a second try stay below the ceiling.
+            const bool told = error.fault == FileFault::NoRoom || error.fault == FileFault::NotAllowed ||
+                              error.fault == FileFault::TooLarge;
+            if (gzip && !told) {
                 Log::Info(QString("Maybe it is not gzip? ") + error.what());
                 Log::Info("NOT GZIP? LET'S TRY SIMPLE UNPACK.");
                 throw;
             }
             Log::Info(error.what());
-            return {std::nullopt, disk ? error.fault : FileFault::None};
+            return {std::nullopt, told ? error.fault : FileFault::None};
         }
     };
     const auto answer = [callback = std::move(callback)](const Unpacked& unpacked) {

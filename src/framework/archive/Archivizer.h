@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include "framework/archive/ArchiveStreams.h"
 #include "framework/scene/Callbacks.h"
 #include "platform/AtomicFile.h"
 #include "platform/nrbf/Nrbf.h"
@@ -18,7 +19,8 @@ public:
     using HeaderMethod = std::function<void(std::optional<ArchiveHeader>)>;
     /// Learns why the archive could not be written, or nothing on success.
     using PackMethod = std::function<void(WriteResult)>;
-    /// Learns the header, or none and why: the disk's fault when a file could not be written, else `FileFault::None`.
+    /// Learns the header, or none and why: the disk's fault when a file could not be written, `FileFault::TooLarge`
+    /// past the ceiling's `most`, else `FileFault::None`.
     using UnpackMethod = std::function<void(std::optional<ArchiveHeader>, FileFault)>;
 
     /// `fileParts` are files or folders below `readingPath`. A failure leaves an existing `exportFile` as it was.
@@ -28,12 +30,14 @@ public:
     static void PackArchive(const QObject* owner, std::optional<ArchiveHeader> header, const QString& readingPath,
                             const QStringList& fileParts, const QString& exportFile, StringMethod progress,
                             PackMethod callback, bool zipCompression = true);
-    /// Answers none when the archive has no header, its header was rejected, or it could not be unpacked.
-    /// Only a name that ends in ".gzip" is decompressed.
+    /// Answers none when the archive has no header, its header was rejected, or it could not be unpacked, which
+    /// includes reaching the ceiling. Only a name that ends in ".gzip" is decompressed.
     static void UnpackArchive(const QObject* owner, const QString& packPath, const QString& writingPath,
-                              StringMethod progress, HeaderMethod callback, HeaderCondMeth headerConditions = {});
+                              StringMethod progress, HeaderMethod callback, HeaderCondMeth headerConditions = {},
+                              UnpackCeiling ceiling = {});
     static void UnpackArchive(const QObject* owner, const QString& packPath, const QString& writingPath,
-                              StringMethod progress, UnpackMethod callback, HeaderCondMeth headerConditions = {});
+                              StringMethod progress, UnpackMethod callback, HeaderCondMeth headerConditions = {},
+                              UnpackCeiling ceiling = {});
     static void GetArchiveHeader(const QObject* owner, const QString& packPath, StringMethod progress,
                                  HeaderMethod callback, HeaderCondMeth headerConditions = {});
 };

@@ -14,6 +14,9 @@ const QString kCacheIndexType = "Sefu.Cache+FileAccessList";
 constexpr qint32 kFirstArray = 3;
 constexpr qint32 kSecondArray = 4;
 constexpr qsizetype kMostParameters = 256;
+// A text that the bytes hold once may be named by every key and value, and each of them is a copy. A real header
+// repeats little of itself, so a header that would grow by more than this is taken for a hostile one.
+constexpr qsizetype kMostGrowth = 4;
 
 template <typename Reader>
 std::optional<std::invoke_result_t<Reader, const Message&>> ReadMessage(QByteArrayView bytes, Reader reader) {
@@ -55,6 +58,11 @@ Json Parameter(const Message& message, const Message::Value& value) {
         return std::get<bool>(value);
     }
     return std::holds_alternative<qint64>(value) ? Json(Number(value)) : Json();
+}
+
+/// The characters that a value's copy would take.
+qsizetype TextSize(const Message& message, const Message::Value& value) {
+    return std::holds_alternative<Message::Id>(value) ? message.Follow(value, Record::String).text.size() : 0;
 }
 
 }  // namespace
@@ -131,12 +139,19 @@ std::optional<QStringList> Decode(QByteArrayView bytes) {
 
 template <>
 std::optional<ArchiveHeader> Decode(QByteArrayView bytes) {
-    return ReadMessage(bytes, [](const Message& message) {
+    return ReadMessage(bytes, [bytes](const Message& message) {
         const Message::Object& root = RootOfType(message, kHeaderType);
         const QStringList keys = Texts(message, root.Member("keys"));
         const auto& values = message.Follow(root.Member("values"), Record::ObjectArray).values;
-        // Each value may refer to the same long text, and is copied.
         if (keys.size() != values.size() || keys.size() > kMostParameters) {
+            throw Malformed();
+        }
+        // Counted before anything is copied.
+        qsizetype decoded = 0;
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            decoded += keys[i].size() + TextSize(message, values[i]);
+        }
+        if (decoded > kMostGrowth * bytes.size()) {
             throw Malformed();
         }
         ArchiveHeader header;

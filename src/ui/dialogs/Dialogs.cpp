@@ -40,6 +40,7 @@ QString WhyNotWritten(FileFault fault) {
         case FileFault::KeptUnread:
             return "Wcześniej nie udało się go w całości odczytać, więc zostaje bez zmian, żeby nic z niego nie przepadło."_pl;
         case FileFault::None:
+        case FileFault::TooLarge:
         case FileFault::Other:
             break;
     }

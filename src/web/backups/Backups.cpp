@@ -210,7 +210,7 @@ void Backups::Load(const QString& path, BoolMethod done) {
                     return;
                 }
                 StagingPlan complete = plan;
-                complete.header = header->parameters;
+                complete.header = Config_OVRA::HeaderPreferences(header->parameters);
                 // The access lock stays as it is on this device, with its password.
                 if (complete.header.is_object()) {
                     complete.header.erase("authorization");
@@ -229,7 +229,8 @@ void Backups::Load(const QString& path, BoolMethod done) {
         [account = AccountID(), anotherAccount](const Json& parameters) {
             anotherAccount->store(IsAnotherAccount(parameters, account));
             return anotherAccount->load();
-        });
+        },
+        {.keepFree = keepFree});
 }
 
 void Backups::Commit(const BoolMethod& done) {

@@ -25,6 +25,8 @@ class Backups : public QObject, public Published<Backups> {
 
 public:
     static constexpr auto kBackupsDirName = "OVRA_Backups";
+    /// What a restore leaves free on the disk, for the app and everything else on it.
+    static constexpr qint64 kKeptFree = qint64{64} * 1024 * 1024;
 
     Backups() = default;
 
@@ -69,6 +71,9 @@ public:
 
     /// While a backup is being made or restored, `CreateNew` and `Load` do nothing.
     [[nodiscard]] bool IsBusy() const { return busy_; }
+
+    /// A restore stops, with the data as it was, before it would leave less than this free on the disk.
+    qint64 keepFree = kKeptFree;
 
 private:
     /// A restore that did not replace the data. `fault` is the disk's, when a file could not be written; otherwise

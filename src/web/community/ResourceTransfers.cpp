@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Profile.h"
 #include "platform/nrbf/Nrbf.h"
+#include "settings/TextTranslationModule.h"
 #include "settings/UserConfig.h"
 #include "settings/language/Lang.h"
 #include "ui/dialogs/Information.h"
@@ -69,6 +70,13 @@ KindTexts TextsOf(CloudResourceType type) {
             return {"Pobrać piktogram z serwera?"_pl, "Nie udało się pobrać piktogramu."_pl};
     }
     return {};
+}
+
+constexpr qint64 kMegabyte = 1024 * 1024;
+
+/// Why a package that unpacks past the ceiling was not taken.
+QString TooLargeText() {
+    return "Po rozpakowaniu paczka zajęłaby ponad {0}, więcej, niż może mieć jakakolwiek tablica czy książka, więc niczego nie dodano."_pl;
 }
 
 QString FileUrl(const ResourceFile& file) {
@@ -200,20 +208,25 @@ void ResourceTransfers::ImportPackage(CloudResourceType type, const QByteArray& 
         return;
     }
     const auto progress = [busy](const QString& part) { busy->Log(part); };
-    const auto done = [busy, package, callback,
-                       failure = TextsOf(type).failure](const std::optional<ArchiveHeader>& header) {
+    const auto done = [busy, package, callback, failure = TextsOf(type).failure](
+                          const std::optional<ArchiveHeader>& header, FileFault fault) {
         busy->Stop();
         if (header) {
             QFile::remove(package);
+        } else if (fault == FileFault::TooLarge) {
+            const QString most = QString::number(Packages::kMostUnpacked / kMegabyte) + " MB";
+            Information::Create("Błąd"_pl, TextTranslationModule::GetWord(failure) + u'\n' +
+                                               Fill(TextTranslationModule::GetWord(TooLargeText()), {most}));
         } else {
             Information::Create("Błąd"_pl, failure);
         }
         Call(callback, header.has_value());
     };
+    // A package that could not be read is of no use, and one from outside is never kept.
     if (table) {
-        Packages::ImportCmdPackage(this, package, done, progress);
+        Packages::ImportCmdPackage(this, package, Packages::ImportMethod(done), progress, true);
     } else {
-        Packages::ImportDrtPackage(this, package, done, progress, true);
+        Packages::ImportDrtPackage(this, package, Packages::ImportMethod(done), progress, true);
     }
 }
 
