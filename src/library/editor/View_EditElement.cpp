@@ -176,7 +176,6 @@ void View_EditElement::NewSuggestionsCallback(const std::optional<QList<int>>& r
     SymbolMarks::SaveSuggestions();
     suggestionsChosen_ = true;
     emit countsChanged();
-    View::Enable();
 }
 
 void View_EditElement::ShowParents() {
