@@ -10,6 +10,11 @@ Translator {
         return translator.Translate(source, Qt.uiLanguage)
     }
 
+    // The words of a styled text, for a screen reader.
+    function plain(text: string): string {
+        return translator.Plain(text)
+    }
+
     // Fills "{0}", "{1}"... of a translated pattern from a list of values.
     function fill(pattern, values) {
         return pattern.replace(/\{(\d+)\}/g, (placeholder, index) => values[index])

@@ -13,6 +13,8 @@ class Translator : public QObject {
 public:
     /// `language` is only there to make the calling binding depend on it.
     Q_INVOKABLE QString Translate(const QString& source, const QString& language) const;
+    /// What a screen reader is given of a text that may be styled: its words without the markup.
+    Q_INVOKABLE static QString Plain(const QString& text);
 };
 
 }  // namespace ovra
