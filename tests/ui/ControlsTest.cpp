@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "support/framework/FrameworkBench.h"
 #include "support/ui/TestStage.h"
@@ -79,22 +80,27 @@ TEST_F(ControlsTest, TheSecondTapOfADoubleTapDoesNothingOnThePanelThatTheFirstOp
         QObject::connect(onPanel, &Selectable::activated, [&] { ++panelTaps; });
     });
     const QPointF at = screen.Find("Czytaj")->Rectangle().center();
+    // Taps as quick as a trembling hand, which the driver's own taps are not.
+    const auto quickTap = [&](QPointF where) {
+        QTest::mouseClick(&window, Qt::LeftButton, {}, where.toPoint());
+        screen.Settle();
+    };
     const auto reopen = [&] {
         panel.reset();
-        screen.TapAt(at);
+        quickTap(at);
         ASSERT_NE(panel, nullptr);
     };
 
     reopen();
-    screen.TapAt(at);
+    quickTap(at);
     EXPECT_EQ(panelTaps, 0);
     StepFor(TapGuard::kWindow);
-    screen.TapAt(at);
+    quickTap(at);
     EXPECT_EQ(panelTaps, 1);
 
     // Elsewhere on the panel, or by a switch, it counts at once.
     reopen();
-    screen.TapAt(at + QPointF(2 * TapGuard::kReach, 0));
+    quickTap(at + QPointF(2 * TapGuard::kReach, 0));
     EXPECT_EQ(panelTaps, 2);
     reopen();
     panel->findChild<Selectable*>()->Activate();
