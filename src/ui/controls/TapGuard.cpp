@@ -32,7 +32,7 @@ void TapGuard::Tapped(QPointF at, Seconds time) {
 }
 
 bool TapGuard::IsEcho(QPointF at, Seconds time, Seconds shownAt) const {
-    if (!last_ || shownAt < last_->time || time - shownAt >= kWindow) {
+    if (!last_ || shownAt < last_->time || shownAt - last_->time > kOpening || time - shownAt >= kWindow) {
         return false;
     }
     const QPointF apart = at - last_->at;

@@ -18,6 +18,8 @@ class TapGuard {
 public:
     /// How soon after a panel opened a tap may be the second of a double tap.
     static constexpr Seconds kWindow{0.3};
+    /// How soon after a tap a panel has to open to count as opened by it: in the tap's own frame or the next.
+    static constexpr Seconds kOpening{FrameLoop::kFrameTime * 1.5};
     /// How near, in the window, it has to land to where the first one did.
     static constexpr qreal kReach = 24;
 
