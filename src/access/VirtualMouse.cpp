@@ -12,11 +12,8 @@ namespace ovra {
 void VirtualMouse::OnAppStart() {
     RegisterAccessSettings();
 
-    const auto useKeyboard = [] {
-        AccessState::Instance()->SetAppKeyboard(Settings::CheckVariantYesNo("ovraKeyboard"));
-    };
-    useKeyboard();
-    Settings::AddChangedEventListener(this, useKeyboard, "ovraKeyboard");
+    Settings::AddChangedEventListener(
+        this, [] { UseAppKeyboard(); }, "ovraKeyboard");
 
     AccessState::Instance()->SetPointerSource(&VirtualMouse::Position);
     SetChanges();
@@ -63,8 +60,14 @@ void VirtualMouse::SetChanges() {
     if (IfEyes() != (gaze_ != nullptr)) {
         gaze_ = IfEyes() ? std::make_unique<Sefu_GazePlotter>(gazeSource_) : nullptr;
     }
+    UseAppKeyboard();
     AccessState::Instance()->SetPaginationOnly(IsPaginationOnly());
     AccessState::Instance()->SetOwnPointer(pointer_ != nullptr || gaze_ != nullptr);
+}
+
+void VirtualMouse::UseAppKeyboard() {
+    // A switch, the pointer or the eyes reach no other keyboard, whatever the setting says.
+    AccessState::Instance()->SetAppKeyboard(Settings::CheckVariantYesNo("ovraKeyboard") || !IfTouch());
 }
 
 void VirtualMouse::Retune() {

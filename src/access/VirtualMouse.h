@@ -39,6 +39,8 @@ private:
     [[nodiscard]] static bool Is(Method method);
 
     void SetChanges();
+    /// Whether text fields open the app's keyboard.
+    static void UseAppKeyboard();
     void Retune();
     void ChangeCtrl();
     void StartPointer();

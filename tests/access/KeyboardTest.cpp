@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "support/access/AccessBench.h"
+#include "ui/controls/AccessState.h"
 
 namespace ovra::test {
 namespace {
@@ -142,6 +143,21 @@ TEST_F(KeyboardTest, ATextDialogOpensTheAppKeyboardAtOnceWhateverTheAccessMethod
         screen.Tap("Gotowe");
         screen.Tap("OK");
         EXPECT_EQ(entered, "ala");
+    }
+}
+
+// Only touch can reach the device's own keyboard, so only touch follows the setting.
+TEST_F(KeyboardTest, TextFieldsOpenTheAppKeyboardUnderEveryMethodButTouchWhateverTheSetting) {
+    for (const auto& [method, setting, appKeyboard] : {std::tuple{"touch", "no", false},
+                                                       {"touch", "yes", true},
+                                                       {"pointerCtrl", "no", true},
+                                                       {"switchCtrl", "no", true},
+                                                       {"eyesCtrl", "no", true},
+                                                       {"switchCtrl", "yes", true}}) {
+        Choose("ovraKeyboard", setting);
+        Choose("virtualMouse", method);
+        StepFrames();
+        EXPECT_EQ(AccessState::Instance()->UsesAppKeyboard(), appKeyboard) << method << ' ' << setting;
     }
 }
 

@@ -1,9 +1,12 @@
+#include <QAccessible>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "support/framework/FrameworkBench.h"
 #include "support/ui/TestStage.h"
 #include "ui/controls/AccessState.h"
 #include "ui/controls/Stage.h"
+#include "ui/controls/TapGuard.h"
 
 namespace ovra::test {
 namespace {
@@ -63,6 +66,61 @@ TEST_F(ControlsTest, ASurfaceHidesTheControlsUnderIt) {
     EXPECT_TRUE(activated.isEmpty());
     EXPECT_EQ(screen.Find("Czytaj"), nullptr);
     EXPECT_EQ(TopmostSurface(window.contentItem()), &cover);
+}
+
+TEST_F(ControlsTest, TheSecondTapOfADoubleTapDoesNothingOnThePanelThatTheFirstOpened) {
+    const StageItem button = Button({});
+    std::unique_ptr<Surface> panel;
+    int panelTaps = 0;
+    QObject::connect(screen.Find("Czytaj"), &Selectable::activated, [&] {
+        panel = std::make_unique<Surface>(Stage::Instance()->LayerItem(Layer::Dialog));
+        panel->setSize(window.size());
+        auto* onPanel = new Selectable(panel.get());
+        onPanel->setSize(window.size());
+        QObject::connect(onPanel, &Selectable::activated, [&] { ++panelTaps; });
+    });
+    const QPointF at = screen.Find("Czytaj")->Rectangle().center();
+    // Taps as quick as a trembling hand, which the driver's own taps are not.
+    const auto quickTap = [&](QPointF where) {
+        QTest::mouseClick(&window, Qt::LeftButton, {}, where.toPoint());
+        screen.Settle();
+    };
+    const auto reopen = [&] {
+        panel.reset();
+        quickTap(at);
+        ASSERT_NE(panel, nullptr);
+    };
+
+    reopen();
+    quickTap(at);
+    EXPECT_EQ(panelTaps, 0);
+    StepFor(TapGuard::kWindow);
+    quickTap(at);
+    EXPECT_EQ(panelTaps, 1);
+
+    // Elsewhere on the panel, or by a switch, it counts at once.
+    reopen();
+    quickTap(at + QPointF(2 * TapGuard::kReach, 0));
+    EXPECT_EQ(panelTaps, 2);
+    reopen();
+    panel->findChild<Selectable*>()->Activate();
+    EXPECT_EQ(panelTaps, 3);
+}
+
+// What a screen reader hears of a control: its words without their markup, and whether it can be pressed.
+TEST_F(ControlsTest, AScreenReaderGetsPlainNamesAndHearsOfDisabledControls) {
+    for (const auto& [caption, spoken, enabled] :
+         {std::tuple{"Pomoc dla: <i>Ola &amp; Jaś</i>", "Pomoc dla: Ola & Jaś", true},
+          {"Ola <3", "Ola <3", true},
+          {"OK", "OK", false}}) {
+        StageItem button = Stage::Show(Layer::Screen, "Ovra/Ui/controls/ActionButton.qml",
+                                       {{"caption", caption}, {"icon", "check"}, {"enabled", enabled}});
+        screen.Settle();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(button.Item());
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->text(QAccessible::Name), spoken);
+        EXPECT_EQ(reader->state().disabled, !enabled) << caption;
+    }
 }
 
 TEST_F(ControlsTest, AFieldIsFilledByEitherKeyboard) {

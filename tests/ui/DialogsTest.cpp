@@ -2,6 +2,7 @@
 
 #include "settings/TextTranslationModule.h"
 #include "support/ui/ShellBench.h"
+#include "ui/controls/TapGuard.h"
 #include "ui/dialogs/FastInfo.h"
 #include "ui/dialogs/Information.h"
 #include "ui/dialogs/ListController.h"
@@ -126,7 +127,8 @@ TEST_F(DialogsTest, ABannerWithoutATimeWaitsForItsTap) {
 }
 
 TEST_F(DialogsTest, TheBusyBarStaysUntilItsLastOperationAndLiesUnderDialogs) {
-    Bar().SetReturnMethod(Note("back"));
+    const QObject holder;
+    Bar().SetReturnMethod(Note("back"), &holder);
     LoadBar::Run("Import");
     LoadBar::Run("Import");
     LoadBar::Run("Eksport");
@@ -205,6 +207,8 @@ TEST_F(DialogsTest, AFileFailureNamesTheFileAndTheReasonInTheInterfaceLanguage) 
         Notices::Instance()->ReportFileFailure(failure);
         EXPECT_TRUE(screen.Shows(message)) << screen.Texts().join(" | ").toStdString();
         screen.Screenshot("file-failure-" + language);
+        // Read before it is answered: a tap as soon as it came up, where the last one was, would not count.
+        StepFor(TapGuard::kWindow);
         screen.Tap(TextTranslationModule::GetWord("OK"));
     }
     EXPECT_FALSE(screen.Shows("data/"));
@@ -316,9 +320,10 @@ TEST_F(DialogsTest, TheTimePickerReportsValuesInRangeEvenWhileAFieldIsBeingTyped
     EXPECT_THAT(reported, ElementsAre(7, 45));
 }
 
-TEST_F(DialogsTest, TheBackKeyClosesTheTimePickerAndNotWhatOpenedIt) {
+TEST_F(DialogsTest, TheBackKeyClosesTheTimePickerAndNotWhatOpenedItAndThenReachesThat) {
     QList<int> reported;
-    Bar().SetReturnMethod(Note("editor closed"));
+    const QObject editor;
+    Bar().SetReturnMethod(Note("editor closed"), &editor);
     TimePicker::Create(
         {{7, 0, 23}}, [&](const QList<int>& values) { reported = values; }, "Godzina");
     screen.Press(Qt::Key_Escape);
@@ -326,6 +331,15 @@ TEST_F(DialogsTest, TheBackKeyClosesTheTimePickerAndNotWhatOpenedIt) {
     EXPECT_THAT(reported, ElementsAre(7));
     EXPECT_FALSE(screen.Shows("Godzina"));
     EXPECT_THAT(calls, IsEmpty());
+
+    // Closed by the back key or by its own button, a dialog or a list hands the slot back.
+    ListController::Create("Synonimy", {});
+    screen.Tap("Zamknij");
+    Information::Create("Uwaga", "", {});
+    screen.Press(Qt::Key_Escape);
+    EXPECT_THAT(calls, IsEmpty());
+    screen.Press(Qt::Key_Escape);
+    EXPECT_THAT(calls, ElementsAre("editor closed"));
 }
 
 }  // namespace

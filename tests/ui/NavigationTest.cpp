@@ -47,9 +47,10 @@ protected:
 TEST_F(NavigationTest, TheBackKeyRunsTheSlotOnceAndThenGoesHome) {
     const QSignalSpy wentHome(&Bar(), &View_LeftMenu::wentHome);
     int closed = 0;
+    const QObject holder;
     screen.Tap("Tablica próbna");
     EXPECT_FALSE(Home().IsActive());
-    Bar().SetReturnMethod([&] { ++closed; });
+    Bar().SetReturnMethod([&] { ++closed; }, &holder);
     sounds.silences = 0;
 
     screen.Press(Qt::Key_Escape);
@@ -61,6 +62,67 @@ TEST_F(NavigationTest, TheBackKeyRunsTheSlotOnceAndThenGoesHome) {
     EXPECT_EQ(Bar().GetCurrentView(), &Home());
     EXPECT_EQ(sounds.silences, 1);
     EXPECT_EQ(wentHome.size(), 1);
+}
+
+// Whatever lies on top holds the slot, and hands it back to what lies below when it closes, however it closes.
+TEST_F(NavigationTest, TheSlotReturnsToWhatLiesBelowWhenTheTopmostCloses) {
+    screen.Tap("Tablica próbna");
+    QStringList ran;
+    const QObject editor;
+    const QObject list;
+    auto picker = std::make_unique<QObject>();
+    const auto hold = [&](const QObject& holder, const QString& name) {
+        Bar().SetReturnMethod([&ran, name] { ran.append(name); }, &holder);
+    };
+    hold(editor, "editor");
+    hold(*picker, "picker");
+    hold(list, "list");
+
+    // Closed by its own button, deleted, or by the back key: each time the one below comes next.
+    Bar().ReleaseReturnMethod(&list);
+    screen.Press(Qt::Key_Escape);
+    hold(list, "list");
+    picker.reset();
+    screen.Press(Qt::Key_Escape);
+    screen.Press(Qt::Key_Escape);
+    EXPECT_EQ(ran, QStringList({"picker", "list", "editor"}));
+    EXPECT_TRUE(board->IsActive());
+
+    // Taking it again puts it on top, in place of where it was.
+    hold(editor, "editor");
+    hold(list, "list");
+    hold(editor, "editor");
+    screen.Press(Qt::Key_Escape);
+    EXPECT_EQ(ran.last(), "editor");
+
+    // A screen that is enabled starts with nothing over it.
+    board->Enable();
+    screen.Press(Qt::Key_Escape);
+    EXPECT_EQ(ran.size(), 4);
+    EXPECT_EQ(Bar().GetCurrentView(), &Home());
+}
+
+TEST_F(NavigationTest, BackLeavesEditModeOnTheScreenAndOnlyThenGoesHome) {
+    screen.Tap("Tablica próbna");
+    screen.Tap("Tryb edycji");
+    ASSERT_TRUE(board->InEditMode());
+    const QObject dialog;
+    int closed = 0;
+    Bar().SetReturnMethod([&] { ++closed; }, &dialog);
+
+    screen.Press(Qt::Key_Escape);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(board->InEditMode());
+    screen.Press(Qt::Key_Escape);
+    EXPECT_FALSE(board->InEditMode());
+    EXPECT_TRUE(board->IsActive());
+
+    // Left by its own button, it gives the slot up.
+    screen.Tap("Tryb edycji");
+    screen.Tap("Tryb edycji");
+    screen.Press(Qt::Key_Escape);
+    EXPECT_FALSE(board->InEditMode());
+    EXPECT_EQ(Bar().GetCurrentView(), &Home());
 }
 
 TEST_F(NavigationTest, OnlyTheHiddenScreensLetGoOfTheirQmlAndTheyAreMadeAnewWhenOpened) {

@@ -32,7 +32,8 @@ void MyKeyboard::Create(KeyboardOptions options) {
     self.currentKeyboard_ = keyboard;
     connect(keyboard, &KeyboardOvra::anyClicked, UiSounds::Click);
     connect(keyboard, &KeyboardOvra::readRequested, UiSounds::Read);
-    const auto takeOff = [&self] {
+    const auto takeOff = [&self, keyboard] {
+        View_LeftMenu::Instance()->ReleaseReturnMethod(keyboard);
         self.panel_.Reset();
         std::exchange(self.currentKeyboard_, nullptr)->deleteLater();
     };
@@ -41,10 +42,8 @@ void MyKeyboard::Create(KeyboardOptions options) {
                               {{"keyboard", QVariant::fromValue<KeyboardOvra*>(keyboard)},
                                {"suggestionCount", KeyboardOvra::kSuggestionCount}});
 
-    View_LeftMenu::Instance()->SetReturnMethod([&self] {
-        self.CancelCurrent();
-        View_LeftMenu::Instance()->GoHome();
-    });
+    // Back closes the keyboard only: the field it types into, and whatever holds it, stay as they were.
+    View_LeftMenu::Instance()->SetReturnMethod([&self] { self.CancelCurrent(); }, keyboard);
 }
 
 void MyKeyboard::CancelCurrent() {

@@ -174,7 +174,6 @@ void View_EditElement::NewSuggestionsCallback(const std::optional<QList<int>>& r
     symbol.Suggestions = std::move(suggestions);
     SymbolMarks::SaveSuggestions();
     emit countsChanged();
-    View::Enable();
 }
 
 void View_EditElement::ShowParents() {

@@ -20,7 +20,10 @@ void PickerView::OnAppStart() {
         if (IsActive()) {
             toolsBefore_ = bar.HasTools();
             bar.SetActiveMenu(nullptr);
-        } else if (toolsBefore_) {
+            return;
+        }
+        bar.ReleaseReturnMethod(this);
+        if (toolsBefore_) {
             bar.SetActiveMenu(bar.GetCurrentView());
         }
     });
@@ -42,6 +45,8 @@ void PickerView::Open(const QString& title, GridSetup setup, QStringList titleVa
     emit searchTextChanged();
     emit opened();
     Show();
+    // Back closes it without an answer, and then reaches what lies under it again.
+    View_LeftMenu::Instance()->SetReturnMethod([this] { Decline(); }, this);
     setup.gridName = "pickGrid";
     // The bar keeps its place while a search finds nothing, so the grid does not jump under the finger.
     setup.disableButtonsIfNotUsing = false;

@@ -5,7 +5,7 @@
 namespace ovra {
 
 /// What the two pickers share: they lie over the current screen without becoming it, have a title and a search text,
-/// and close without an answer when the user goes home.
+/// and close without an answer on the back key and when the user goes home.
 class PickerView : public ovra::ViewContainer {
     Q_OBJECT
     QML_ELEMENT

@@ -11,7 +11,7 @@ Surface {
 
     anchors.fill: parent
     Accessible.role: Accessible.Dialog
-    Accessible.name: heading.text
+    Accessible.name: Texts.plain(heading.text)
 
     Rectangle { anchors.fill: parent; color: Theme.scrim }
 

@@ -1,6 +1,12 @@
 #include "ui/controls/Selectable.h"
 
+#include <mutex>
+
+#include <QAccessible>
 #include <QQuickWindow>
+
+#include "ui/controls/SelectableAccessible.h"
+#include "ui/controls/TapGuard.h"
 
 namespace ovra {
 namespace {
@@ -10,8 +16,18 @@ constexpr Seconds kFlashTime{0.15};
 }  // namespace
 
 Selectable::Selectable(QQuickItem* parent) : QQuickItem(parent) {
+    static std::once_flag factory;
+    std::call_once(factory, [] { QAccessible::installFactory(&SelectableAccessible); });
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
+    connect(this, &QQuickItem::enabledChanged, this, [this] {
+        if (QAccessible::isActive()) {
+            QAccessible::State changed;
+            changed.disabled = true;
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+    });
 }
 
 void Selectable::Activate() {
@@ -77,7 +93,7 @@ void Selectable::mouseMoveEvent(QMouseEvent* event) {
 void Selectable::mouseReleaseEvent(QMouseEvent* event) {
     const bool tapped = pressed_ && contains(event->position());
     SetPressed(false);
-    if (tapped) {
+    if (tapped && TapGuard::Admit(*this, event->scenePosition())) {
         Fire();
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+#include "platform/FrameLoop.h"
+
 namespace ovra {
 
 /// A screen, panel or dialog: it takes all input within its rectangle, and while it is the topmost one, its controls
@@ -13,6 +15,9 @@ class Surface : public QQuickItem {
 public:
     explicit Surface(QQuickItem* parent = nullptr);
 
+    /// When it last came into sight, on the frame loop's real clock.
+    [[nodiscard]] Seconds ShownAt() const { return shownAt_; }
+
 signals:
     /// A tap that no control on it took. A pop-up closes on this.
     void backgroundTapped();
@@ -23,6 +28,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void hoverEnterEvent(QHoverEvent* event) override;
     void hoverMoveEvent(QHoverEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    Seconds shownAt_{};
 };
 
 }  // namespace ovra

@@ -15,6 +15,11 @@ Translator {
         return translator.TranslateCounted(source, values.map(String), Qt.uiLanguage)
     }
 
+    // The words of a styled text, for a screen reader.
+    function plain(text: string): string {
+        return translator.Plain(text)
+    }
+
     // Fills "{0}", "{1}"... of a translated pattern from a list of values.
     function fill(pattern, values) {
         return pattern.replace(/\{(\d+)\}/g, (placeholder, index) => values[index])

@@ -16,6 +16,8 @@ public:
     /// A pattern with counted nouns, filled.
     Q_INVOKABLE QString TranslateCounted(const QString& source, const QStringList& values,
                                          const QString& language) const;
+    /// What a screen reader is given of a text that may be styled: its words without the markup.
+    Q_INVOKABLE static QString Plain(const QString& text);
 };
 
 }  // namespace ovra

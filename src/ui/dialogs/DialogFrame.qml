@@ -19,7 +19,7 @@ Surface {
 
     anchors.fill: parent
     Accessible.role: Accessible.Dialog
-    Accessible.name: title
+    Accessible.name: Texts.plain(title)
 
     Rectangle { anchors.fill: parent; color: Theme.scrim }
 

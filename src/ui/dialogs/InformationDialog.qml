@@ -11,7 +11,7 @@ DialogFrame {
     tint: [Theme.accent, Theme.warning, Theme.danger][dialog.type]
     readable: true
     onReadRequested: dialog.ReadMessage()
-    Accessible.description: dialog.message
+    Accessible.description: Texts.plain(dialog.message)
 
     Label { width: parent.width; text: frame.dialog.message }
 

@@ -34,7 +34,7 @@ Surface {
 
     anchors.fill: parent
     Accessible.role: Accessible.Dialog
-    Accessible.name: dialog.title
+    Accessible.name: Texts.plain(dialog.title)
     onQueryChanged: list.contentY = 0
     Component.onCompleted: {
         layout.ensurePolished()

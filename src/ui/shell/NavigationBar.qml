@@ -35,7 +35,7 @@ Item {
         color: Theme.line
         Accessible.role: Accessible.ToolBar
         Accessible.ignored: !visible
-        Accessible.name: title.text
+        Accessible.name: Texts.plain(title.text)
 
         Rectangle {
             anchors.fill: parent

@@ -46,9 +46,24 @@ void View::ChangeView() {
 }
 
 void View::SetEditMode(bool inEditMode) {
-    if (std::exchange(inEditMode_, inEditMode) != inEditMode) {
-        emit editModeChanged();
+    if (std::exchange(inEditMode_, inEditMode) == inEditMode) {
+        return;
     }
+    // Back leaves edit mode on this screen, rather than leaving the screen.
+    if (View_LeftMenu* bar = View_LeftMenu::Instance()) {
+        if (inEditMode) {
+            bar->SetReturnMethod(
+                [this] {
+                    if (InEditMode()) {
+                        EditMode();
+                    }
+                },
+                this);
+        } else {
+            bar->ReleaseReturnMethod(this);
+        }
+    }
+    emit editModeChanged();
 }
 
 MenuAction& View::AddMenuAction(const QString& icon, const QString& caption, VoidMethod action) {

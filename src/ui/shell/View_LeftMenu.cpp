@@ -1,5 +1,7 @@
 #include "ui/shell/View_LeftMenu.h"
 
+#include <algorithm>
+
 #include "framework/scene/CommonManager.h"
 #include "platform/Shielded.h"
 #include "ui/controls/ControlTree.h"
@@ -18,7 +20,8 @@ void View_LeftMenu::Enable(View& view) {
         title_ = view.Info().title;
     }
     SetActiveMenu(&view);
-    SetReturnMethod({});
+    // A new screen starts with nothing over it.
+    wayBack_.clear();
 }
 
 void View_LeftMenu::SetActiveMenu(View* view) {
@@ -36,14 +39,19 @@ void View_LeftMenu::SetActiveMenu(View* view) {
 }
 
 void View_LeftMenu::SetReturnMethod(VoidMethod action, const QObject* holder) {
-    returnMethod_ = std::move(action);
-    returnHolder_ = holder;
+    ReleaseReturnMethod(holder);
+    if (action && holder) {
+        wayBack_.push_back({holder, std::move(action)});
+    }
 }
 
 void View_LeftMenu::ReleaseReturnMethod(const QObject* holder) {
-    if (returnHolder_ == holder) {
-        SetReturnMethod({});
-    }
+    std::erase_if(wayBack_, [holder](const WayBack& way) { return way.holder == holder; });
+    Prune();
+}
+
+void View_LeftMenu::Prune() {
+    std::erase_if(wayBack_, [](const WayBack& way) { return way.holder.isNull(); });
 }
 
 void View_LeftMenu::Back() {
@@ -53,11 +61,17 @@ void View_LeftMenu::Back() {
     // The menu lies over whatever held the slot when it opened, and under the password prompt of its own tools.
     if (wideMenu_ && TopmostSurface(Stage::Instance()->Root()) == wideMenu_.Item()) {
         DisableWideMenu();
-    } else if (const VoidMethod action = std::exchange(returnMethod_, {})) {
-        action();
-    } else {
-        GoHome();
+        return;
     }
+    Prune();
+    if (wayBack_.empty()) {
+        GoHome();
+        return;
+    }
+    // Taken off before it runs: an action that puts its holder back on keeps it.
+    const VoidMethod action = std::move(wayBack_.back().action);
+    wayBack_.pop_back();
+    action();
 }
 
 void View_LeftMenu::GoHome() {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/shell/View.h"
 
 namespace ovra {
 
-/// The navigation bar and the navigation state: the current screen, and the one action that the back key runs.
+/// The navigation bar and the navigation state: the current screen, and what the back key runs.
+///
+/// The back slot belongs to whatever lies on top. Each thing that opens over another puts its own way back on a
+/// stack, and takes it off when it closes, so that back then reaches what lies below it again.
 class View_LeftMenu : public QObject, public Published<View_LeftMenu> {
     Q_OBJECT
     QML_ELEMENT
@@ -34,9 +39,10 @@ public:
     /// Where indicators such as the battery's go.
     [[nodiscard]] QQuickItem* StatusArea() const { return bar_->property("statusArea").value<QQuickItem*>(); }
 
-    /// Replaces what the back slot holds; an empty action empties it.
-    void SetReturnMethod(VoidMethod action, const QObject* holder = nullptr);
-    /// Empties the slot unless something else has taken it from `holder` since.
+    /// Puts `holder`'s way back on top, in place of any it had below; an empty action takes it off. A holder that
+    /// is deleted takes its way back with it.
+    void SetReturnMethod(VoidMethod action, const QObject* holder);
+    /// Takes `holder`'s way back off, wherever it lies, and hands the slot to what lies below.
     void ReleaseReturnMethod(const QObject* holder);
 
     /// The back key and the back button. Does nothing under the busy bar.
@@ -87,8 +93,15 @@ private:
     QString icon_;
     QList<MenuAction*> menu_;
     bool newVersion_ = false;
-    VoidMethod returnMethod_;
-    QPointer<const QObject> returnHolder_;
+    struct WayBack {
+        QPointer<const QObject> holder;
+        VoidMethod action;
+    };
+    /// Drops the ways back of holders that are gone.
+    void Prune();
+
+    /// The topmost last.
+    std::vector<WayBack> wayBack_;
     StageItem bar_;
     StageItem wideMenu_;
 };

@@ -10,7 +10,7 @@ Surface {
 
     anchors.fill: parent
     Accessible.role: Accessible.PopupMenu
-    Accessible.name: heading.text
+    Accessible.name: Texts.plain(heading.text)
     onBackgroundTapped: bar.DisableWideMenu()
 
     Rectangle { anchors.fill: parent; color: Theme.scrim }

@@ -5,8 +5,28 @@
 #include <gtest/gtest.h>
 
 #include "support/platform/TestBasics.h"
+#include "ui/controls/ControlTree.h"
+#include "ui/controls/TapGuard.h"
 
 namespace ovra::test {
+namespace {
+
+/// A person cannot tap what a panel shows within the moment after it opened, in which the app takes a tap where the
+/// last one was for the echo of that one; so the driver lets the rest of that moment pass first.
+void PaceTaps(QQuickItem* root, QPointF point) {
+    const Surface* front = nullptr;
+    QQuickItem* target = ControlAt(root, point);
+    for (QQuickItem* item = target; item && !front; item = item->parentItem()) {
+        front = qobject_cast<const Surface*>(item);
+    }
+    const TapGuard* guard = target ? TapGuard::Of(*target) : nullptr;
+    const Seconds now = TapGuard::Now();
+    if (front && guard && guard->IsEcho(point, now, front->ShownAt())) {
+        StepFor(TapGuard::kWindow - (now - front->ShownAt()));
+    }
+}
+
+}  // namespace
 
 Selectable* ScreenDriver::Find(const QString& name) const {
     return FindReachable(window_.contentItem(), name);
@@ -57,6 +77,7 @@ void ScreenDriver::Tap(const QString& name) const {
 }
 
 void ScreenDriver::TapAt(QPointF point) const {
+    PaceTaps(window_.contentItem(), point);
     QTest::mouseClick(&window_, Qt::LeftButton, {}, point.toPoint());
     Settle();
 }
