@@ -1,6 +1,10 @@
+#include <QBuffer>
+#include <QTemporaryDir>
+
 #include "framework/net/DownloadQueue.h"
 #include "framework/net/ServerAnswer.h"
 #include "framework/net/ServerManager.h"
+#include "support/framework/Drawings.h"
 #include "support/framework/FrameworkBench.h"
 #include "support/framework/ScriptedServer.h"
 
@@ -157,6 +161,39 @@ TEST_F(WebClientTest, AReplyLargerThanTheAppCanUseFailsWhetherOrNotItSaysItsLeng
         EXPECT_EQ(size, whole ? largest.size() : 0);
         ServerManager::SendForm(&owner, {}, server.Url(target), Note());
         EXPECT_EQ(Answer(), whole);
+    }
+}
+
+TEST_F(WebClientTest, APictureFromTheServiceIsAPngOrAJpegAndNeverADrawingOfALocalFile) {
+    const QTemporaryDir folder;
+    const QString local = folder.filePath("local.png");
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(local));
+    const auto encoded = [&](const char* format) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, format);
+        return buffer.data();
+    };
+    server.replies = {{"/drawing.png", {.body = DrawingOf(local)}},
+                      {"/packed.png", {.body = CompressedDrawingOf(local)}},
+                      {"/bitmap.png", {.body = encoded("bmp")}},
+                      {"/photo.png", {.body = encoded("png")}},
+                      {"/photo.jpg", {.body = encoded("jpeg")}}};
+    for (const auto& [target, shown] : {std::pair{"/drawing.png", false},
+                                        {"/packed.png", false},
+                                        {"/bitmap.png", false},
+                                        {"/photo.png", true},
+                                        {"/photo.jpg", true}}) {
+        SCOPED_TRACE(target);
+        QImage got;
+        ServerManager::GetTextureFromServer(&owner, server.Url(target), [&](bool success, const QImage& image) {
+            answers.append(success);
+            got = image;
+        });
+        EXPECT_EQ(Answer(), shown);
+        EXPECT_EQ(got.isNull() ? QSize() : got.size(), shown ? red.size() : QSize());
     }
 }
 

@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -80,14 +82,23 @@ TEST(ServiceProgramTest, NeitherTricklingNorIdleConnectionsKeepOthersOut) {
     ServiceProgram service;
     const auto port = static_cast<quint16>(QUrl(service.Url()).port());
     HttpClient client;
+    // How long a request took to be answered whole; a refused or dropped one never is.
     const auto answered = [&](const QString& url) {
         QElapsedTimer clock;
         clock.start();
         const RequestHandle request = client.Get(url);
         std::ignore = QTest::qWaitFor([&] { return request->IsDone(); }, kPatienceMs / 10);
-        return clock.elapsed();
+        return request->IsDone() && request->Error().isEmpty() && request->Bytes().startsWith("\x89PNG")
+                   ? clock.elapsed()
+                   : std::numeric_limits<qint64>::max();
     };
-    answered(service.Url() + "/images/1/a.png");
+    // One of the pictures that it ships, so that only a whole answer counts.
+    const QStringList shipped =
+        QDir(QFileInfo(ProgramPath("ovra-service")).path() + "/../share/ovra/vocabulary/images/150")
+            .entryList({"*.png"}, QDir::Files);
+    ASSERT_FALSE(shipped.isEmpty());
+    const QString picture = service.Url() + "/images/150/" + shipped.first();
+    ASSERT_LT(answered(picture), 1000);
 
     const Attack trickling(port, 16, std::chrono::seconds(4));
     QTest::qWait(500);
@@ -95,7 +106,7 @@ TEST(ServiceProgramTest, NeitherTricklingNorIdleConnectionsKeepOthersOut) {
     constexpr int kRequests = 30;
     constexpr int kPauseMs = 200;
     for (int i = 0; i < kRequests; ++i) {
-        ASSERT_LT(answered(service.Url() + "/images/1/a.png"), 1000) << "request " << i;
+        ASSERT_LT(answered(picture), 1000) << "request " << i;
         QTest::qWait(kPauseMs);
     }
     // Both went on all the while.

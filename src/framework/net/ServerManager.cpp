@@ -1,5 +1,6 @@
 #include "framework/net/ServerManager.h"
 
+#include "framework/pictures/Raster.h"
 #include "framework/scene/CommonManager.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -125,7 +126,7 @@ RequestHandle ServerManager::GetTextureFromServer(const QObject* owner, const QS
                                                   BoolTexture2DMethod callback, GetOptions options) {
     options.disposedCallback = false;
     const auto decode = [callback = std::move(callback)](bool success, const QByteArray& bytes) {
-        const QImage image = success ? QImage::fromData(bytes).convertToFormat(QImage::Format_RGBA8888) : QImage();
+        const QImage image = success ? ReadPngOrJpeg(bytes).convertToFormat(QImage::Format_RGBA8888) : QImage();
         CallIfSet(callback, success && (bytes.isEmpty() || !image.isNull()), image);
     };
     return GetBytesFromServer(owner, source, decode, options);

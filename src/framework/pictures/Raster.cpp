@@ -25,4 +25,13 @@ QImage ReadRaster(const QByteArray& bytes) {
     return reader.read();
 }
 
+QImage ReadPngOrJpeg(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
+    // Otherwise a reader that fails would hand the bytes to whichever other one claims them.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 }  // namespace ovra

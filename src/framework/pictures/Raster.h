@@ -11,5 +11,7 @@ namespace ovra {
 /// The picture in the bytes, by their content whatever the file is called, turned upright as a camera noted. Null for
 /// a drawing, as for anything else that is no picture.
 [[nodiscard]] QImage ReadRaster(const QByteArray& bytes);
+/// A PNG, or else a JPEG, and nothing else whatever its content: the pictures that the web service hands out.
+[[nodiscard]] QImage ReadPngOrJpeg(const QByteArray& bytes);
 
 }  // namespace ovra
