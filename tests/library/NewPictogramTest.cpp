@@ -177,6 +177,26 @@ TEST_F(NewPictogramTest, ASymbolNamedForTheEditorStaysOnlyOnceItsPictureIsDone) 
     EXPECT_THAT(added, ElementsAre("kubek"));
 }
 
+TEST_F(NewPictogramTest, ASymbolNamedForTheEditorIsGoneAfterTheAppEndedInTheMiddleOfItsEditing) {
+    screen.Tap("Nowy symbol w edytorze");
+    Answer("kubek");
+    ASSERT_TRUE(screen.WaitFor("Anuluj"));
+    // What the editor saves meanwhile is written.
+    StepFor(Seconds{5});
+    Restart();
+    StepFrames(2);
+    EXPECT_THAT(OwnThings(), IsEmpty());
+    EXPECT_FALSE(
+        std::ranges::any_of(Data::Pictograms(), [](const auto& entry) { return entry.second->GetName() == "kubek"; }));
+
+    // One that was done stays through a start.
+    const int done = AddOwnSymbol("talerz", kThings);
+    GivePicture(done);
+    Restart();
+    StepFrames(2);
+    EXPECT_THAT(OwnThings(), ElementsAre(done));
+}
+
 TEST_F(NewPictogramTest, SeveralPicturesFromTheGalleryBecomeTheChildrenOfOneNewSymbol) {
     for (const QString name : {"jabłko", "banan"}) {
         QImage photo(300, 200, QImage::Format_RGB32);

@@ -248,7 +248,7 @@ void PuzzleGame::Tick() {
     }
     if (board_.GetState() == JigsawBoard::State::TimedOut) {
         Log::Info("TimeLess");
-        EndGame(std::nullopt);
+        Finish();
     }
 }
 
@@ -272,7 +272,10 @@ void PuzzleGame::Finish() {
             }
         });
     };
-    if (const PictogramPtr symbol = Data::GetPictogram(pictogramID_)) {
+    // Only a finished picture says its name; a game past its limit reports its seconds all the same.
+    const PictogramPtr symbol =
+        board_.GetState() == JigsawBoard::State::Completed ? Data::GetPictogram(pictogramID_) : nullptr;
+    if (symbol) {
         SpeakerController::Read(symbol->GetName(), true);
         CommonManager::Schedule(this, end, kNameWait);
     } else {
@@ -280,7 +283,7 @@ void PuzzleGame::Finish() {
     }
 }
 
-void PuzzleGame::EndGame(std::optional<int> seconds) {
+void PuzzleGame::EndGame(int seconds) {
     MyDelegate message = std::exchange(callback_, {});
     ParamsMethod result = std::exchange(endCallback_, {});
     ForceClearGame();
@@ -288,9 +291,7 @@ void PuzzleGame::EndGame(std::optional<int> seconds) {
         message(seconds);
     }
     if (result) {
-        // A picture that was not finished in time is no result.
-        result(seconds ? GameResult{.score = static_cast<double>(*seconds), .asc = false, .unit = "s"}
-                       : GameResult{.score = 0});
+        result({.score = static_cast<double>(seconds), .asc = false, .unit = "s"});
     }
 }
 

@@ -1,9 +1,12 @@
 #include "library/book/View_NewPictogramType.h"
 
 #include "data/Data.h"
+#include "framework/scene/CommonManager.h"
 #include "imaging/editor/ImageEditor.h"
 #include "library/book/DrawnSymbol.h"
 #include "library/editor/View_EditElement.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "ui/colours/ColorsController.h"
 #include "ui/dialogs/PopUpText.h"
 #include "ui/dialogs/PopUpYesNo.h"
@@ -11,8 +14,19 @@
 #include "ui/shell/View_LeftMenu.h"
 
 namespace ovra {
+namespace {
+
+// The symbol that the editor works on until its addition is done. Kept outside the symbols' own file, which is saved
+// meanwhile, so that after the app was ended in the middle, the next load can take the symbol away again.
+constexpr auto kUnfinishedKey = "newSymbolInEditor";
+
+}  // namespace
 
 View_NewPictogramType::View_NewPictogramType() : SubView("Ovra/Library/book/AddSymbolPanel.qml") {
+    connect(Data::Instance(), &Data::loaded, this, &View_NewPictogramType::DropLeftOver);
+    if (Data::IsLoaded()) {
+        CommonManager::Schedule(this, [this] { DropLeftOver(); });
+    }
     // Home leaves the library behind: the panel closes without bringing it back, and a pick that ends later does
     // not bring it back either.
     connect(View_LeftMenu::Instance(), &View_LeftMenu::wentHome, this, [this] {
@@ -102,6 +116,7 @@ void View_NewPictogramType::AddMyPictogram() {
             return;
         }
         unfinished_ = symbolID;
+        Preferences::SetInt(kUnfinishedKey, symbolID);
         Disable();
         const VoidMethod back = disableEvent_;
         View_EditElement::Instance()->EnableFromView(symbol,
@@ -124,6 +139,7 @@ bool View_NewPictogramType::FinishEditing(int symbolID) {
         return Data::GetPictogram(symbolID) != nullptr;
     }
     unfinished_ = kNoSymbol;
+    Preferences::DeleteKey(kUnfinishedKey);
     const PictogramPtr symbol = Data::GetPictogram(symbolID);
     if (symbol && !symbol->GetImage().isEmpty()) {
         return true;
@@ -132,6 +148,19 @@ bool View_NewPictogramType::FinishEditing(int symbolID) {
         Data::RemovePictogram(symbolID);
     }
     return false;
+}
+
+void View_NewPictogramType::DropLeftOver() {
+    if (unfinished_ != kNoSymbol || !Preferences::HasKey(kUnfinishedKey)) {
+        return;  // While the editor works on it in this run, a reload of the symbols leaves it to the editor.
+    }
+    const int symbolID = Preferences::GetInt(kUnfinishedKey, kNoSymbol);
+    Preferences::DeleteKey(kUnfinishedKey);
+    const PictogramPtr symbol = Data::GetPictogram(symbolID);
+    if (symbol && symbol->IsCustom() && symbol->GetImage().isEmpty()) {
+        Log::Info("A symbol whose addition was not done is removed: " + QString::number(symbolID));
+        Data::RemovePictogram(symbolID);
+    }
 }
 
 void View_NewPictogramType::AddDrawing() {

@@ -42,6 +42,8 @@ private:
     /// Ends the editing of the symbol made for the editor: it stays when it has its picture, and goes otherwise.
     /// Whether it stays.
     bool FinishEditing(int symbolID);
+    /// Removes the symbol that the editor was working on when the app last ended, if it got no picture.
+    void DropLeftOver();
     /// A symbol whose picture could not be set is removed again. `visit` is the opening of the panel that the pick
     /// began in; the panel of a later one is left alone.
     void AddPictogramCallback(bool success, int symbolID, int visit);

@@ -4,7 +4,6 @@
 #include "framework/net/ServerManager.h"
 #include "framework/text/TextFormat.h"
 #include "settings/UserConfig.h"
-#include "settings/language/Lang.h"
 
 namespace ovra {
 namespace {
@@ -22,7 +21,8 @@ void CallIfSet(const Method& method) {
 }  // namespace
 
 QString ShownSize(double bytes) {
-    return GetMemoryFormat(bytes, QLocale(Lang::Instance() ? Lang::GetFromOldDictionary("langCode") : QString()));
+    // As the cloud's status and the catalogue write their numbers: as the device does, whatever the interface language.
+    return GetMemoryFormat(bytes, QLocale::system());
 }
 
 void UniversalResource::Init(const QString& title, const QString& size, VoidMethod clickMethod,

@@ -32,10 +32,11 @@ protected:
     QObject tiles;
 };
 
-TEST_F(ResourceTilesTest, SizesAreShownInTheInterfaceLanguage) {
+TEST_F(ResourceTilesTest, SizesAreShownInTheDevicesNumberFormatWhateverTheInterfaceLanguage) {
+    // The tests' device writes numbers as C does: a point, where Polish would write a comma.
     const std::tuple<QString, double, QString> cases[] = {
         {"Polish", 0, "0B"},         {"Polish", 1023, "1023B"},
-        {"Polish", 2048, "2,00KB"},  {"Polish", 10485760, "10,00MB"},
+        {"Polish", 2048, "2.00KB"},  {"Polish", 10485760, "10.00MB"},
         {"English", 2048, "2.00KB"}, {"English", 1536 * 1024, "1.50MB"},
     };
     for (const auto& [language, bytes, shown] : cases) {
