@@ -155,7 +155,7 @@ TEST_F(TranslationsTest, EveryTextOfTheAppHasARow) {
     keys.remove("langCode");
     keys.remove("_DataLangID");
     QStringList texts =
-        LiteralsInSources("(?<!operator)", "_pl") + LiteralsInSources(R"(Texts\.tr\()", "") + keys.values();
+        LiteralsInSources("(?<!operator)", "_pl") + LiteralsInSources(R"(Texts\.(?:tr|counted)\()", "") + keys.values();
     ASSERT_GT(texts.size(), keys.size());
     texts.removeIf(TextTranslationModule::HasWord);
     EXPECT_THAT(texts, IsEmpty());
