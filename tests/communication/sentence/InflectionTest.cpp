@@ -216,7 +216,7 @@ TEST_F(ShippedInflectionTest, TypicalSentencesComeOutRightInEveryLanguage) {
           "мій великий м'яч"}},
         {{kShippedI, kShippedCan, kShippedGo},
          {"ja mogę iść", "I can go", "ich kann gehen", "je peux aller", "јас можам да одам", "já můžu jít",
-          "eu posso ir", "я можу іти"}},
+          "eu posso ir", "я можу йти"}},
         {{kShippedI, kShippedNotWant, kShippedSleep},
          {"ja nie chcę spać", "I don't want to sleep", "ich will nicht schlafen", "je ne veux pas dormir",
           "јас не сакам да спијам", "já nechci spát", "eu não quero dormir", "я не хочу спати"}},
