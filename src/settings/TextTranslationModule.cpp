@@ -83,9 +83,17 @@ QString TextTranslationModule::GetWordInLanguage(const QString& text, const QStr
 
 QString TextTranslationModule::GetCounted(const QString& text, const QStringList& values) {
     const TextTranslationModule* self = Instance();
-    // Until a language is chosen the texts stay Polish.
-    const qsizetype column = self && self->currentColumn_ ? *self->currentColumn_ : 0;
-    return FillCounted(GetWord(text), values, kLanguages[column]);
+    const auto row = self ? self->rows_.constFind(text.toLower()) : QHash<QString, Row>::const_iterator();
+    // Until a language is chosen, and for a text that the table lacks, the text stays as the code wrote it, in Polish.
+    if (!self || !self->currentColumn_ || row == self->rows_.cend()) {
+        return FillCounted(text, values, kLanguages.first());
+    }
+    const QString pattern = QString::fromUtf8(row->Column(*self->currentColumn_));
+    // A row that leaves out the last language shows the Polish text there, with its Polish forms.
+    const bool polish = pattern == u'_' + QString::fromUtf8(row->Column(0));
+    const QString& language = kLanguages[polish ? 0 : *self->currentColumn_];
+    // Upper case goes to the first letter shown, also when a counted noun comes first.
+    return Fill(FirstUpper(ChooseForms(pattern, values, language)), values);
 }
 
 bool TextTranslationModule::HasWord(const QString& text) {

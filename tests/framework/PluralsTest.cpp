@@ -63,6 +63,10 @@ TEST(PluralsTest, TheBlockFollowsItsOwnValueAndOddInputTakesTheLastForm) {
     EXPECT_EQ(PluralFormCount("Swedish"), 2);
     EXPECT_EQ(FillCounted("{0} {0:Sekunde}", {"5"}, "German"), "5 Sekunde");
     EXPECT_EQ(FillCounted("{0} {1}", {"a", "b"}, "German"), "a b");
+    EXPECT_EQ(FillCounted(pattern, {"1", "1001"}, "Polish"), "1/1001 plików");
+    EXPECT_EQ(FillCounted(pattern, {"1", "1022"}, "Polish"), "1/1022 pliki");
+    EXPECT_EQ(FillCounted(pattern, {"1", "-9223372036854775808"}, "Polish"), "1/-9223372036854775808 plików");
+    EXPECT_EQ(ChooseForms("{0} {0:Datei|Dateien}", {"2"}, "German"), "{0} Dateien");
 }
 
 }  // namespace

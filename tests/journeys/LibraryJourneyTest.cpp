@@ -43,7 +43,7 @@ protected:
 
     /// Taps a control whose caption is a translated pattern with a number in it.
     void TapCounted(const QString& polishPattern, int count) {
-        Screen().Tap(Fill(TextTranslationModule::GetWord(polishPattern), {QString::number(count)}));
+        Screen().Tap(TextTranslationModule::GetCounted(polishPattern, {QString::number(count)}));
     }
 
     void Answer(const QString& text) {
@@ -195,14 +195,14 @@ TEST_F(LibraryJourney, AnOwnSymbolFromAPhotoGoesFromTheLibraryToTheBoardAndAway)
         TapNamed({Fill(TextTranslationModule::GetWord("Zaznacz: {0}"), {cup})});
         Tap("Edytuj");
         LookInEveryShape("editor");
-        TapCounted("Synonimy ({0})", 0);
+        TapCounted("{0} {0:Synonim|Synonimy|Synonimów}", 0);
         Tap("Dodaj");
         Answer(QString(cup) + "2");
         Tap("Zamknij");
-        TapCounted("Sugestie ({0})", 0);
+        TapCounted("{0} {0:Sugestia|Sugestie|Sugestii}", 0);
         TapNamed({Data::GetPictogramName(Data::GetPictogram(0)->Children.first())});
         Tap("Gotowe");
-        TapCounted("Gramatyka (formy: {0})", 0);
+        TapCounted("Gramatyka ({0} {0:Odmiana|Odmiany|Odmian})", 0);
         Screen().Tap(Fill(TextTranslationModule::GetWord("Typ: {0}"), {TextTranslationModule::GetWord("Inny")}));
         Tap("Rzeczownik");
         Tap("On");
@@ -393,11 +393,11 @@ TEST_F(LibraryBySwitch, EveryButtonOfTheLibraryTheEditorTheComposerAndTheCropIsR
     // The editor with the composer beside it, and its grammar.
     Selects({"Edytuj"});
     ExpectEveryButtonScanned("editor");
-    Select(Fill(TextTranslationModule::GetWord("Synonimy ({0})"), {"0"}));
+    Select(TextTranslationModule::GetCounted("{0} {0:Synonim|Synonimy|Synonimów}", {"0"}));
     Selects({"Dodaj"});
     Spell("kubas");
     Selects({"Gotowe", "OK", "Zamknij"});
-    Select(Fill(TextTranslationModule::GetWord("Gramatyka (formy: {0})"), {"0"}));
+    Select(TextTranslationModule::GetCounted("Gramatyka ({0} {0:Odmiana|Odmiany|Odmian})", {"0"}));
     Select(Fill(TextTranslationModule::GetWord("Typ: {0}"), {TextTranslationModule::GetWord("Inny")}));
     Selects({"Rzeczownik"});
     ExpectEveryButtonScanned("grammar");

@@ -245,16 +245,16 @@ TEST_F(EditorTest, OpensFromTheLibraryAndComesBackInEditMode) {
     EditMode();
     Tap({"rzeczy", "jedzenie", "Zaznacz: kubek", "Edytuj"});
     EXPECT_TRUE(View_EditElement::Instance()->IsActive());
-    EXPECT_TRUE(screen.Shows("Synonimy (0)") && screen.Shows("Sugestie (2)"));
+    EXPECT_TRUE(screen.Find("0 Synonimów") && screen.Find("2 Sugestie") && screen.Find("Gramatyka (0 Odmian)"));
     screen.Screenshot("editor");
 
-    Tap({"Synonimy (0)", "Dodaj"});
+    Tap({"0 Synonimów", "Dodaj"});
     Answer("kubeczek");
     EXPECT_THAT(Data::GetPictogram(cup)->GetSynonyms(), ElementsAre("kubeczek"));
-    EXPECT_TRUE(screen.Shows("Synonimy (1)"));
+    EXPECT_TRUE(screen.Texts().contains("1 Synonim"));
     Tap({"Usuń: kubeczek", "Tak"});
     EXPECT_THAT(Data::GetPictogram(cup)->GetSynonyms(), testing::IsEmpty());
-    EXPECT_TRUE(screen.Shows("Synonimy (0)") && !screen.Find("Usuń: kubeczek"));
+    EXPECT_TRUE(screen.Texts().contains("0 Synonimów") && !screen.Find("Usuń: kubeczek"));
     screen.Tap("Zamknij");
 
     // A copy goes into the folder that the library had open.
@@ -276,14 +276,14 @@ TEST_F(EditorTest, ChosenSuggestionsKeepTheirCountsAndLeaveOutTheSymbolItself) {
     View_EditElement::Instance()->EnableFromView(symbol, {}, kFood);
 
     // A cancelled choice changes nothing.
-    Tap({"Sugestie (2)", "Anuluj"});
+    Tap({"2 Sugestie", "Anuluj"});
     EXPECT_THAT(symbol->Suggestions.Keys(), ElementsAre(kI, kNo));
 
-    Tap({"Sugestie (2)", "Usuń: nie", "ty", "ty", "rzeczy", "jedzenie", "kubek", "Gotowe"});
+    Tap({"2 Sugestie", "Usuń: nie", "ty", "ty", "rzeczy", "jedzenie", "kubek", "Gotowe"});
     EXPECT_THAT(symbol->Suggestions.Keys(), ElementsAre(kI, kYou));
     EXPECT_EQ(symbol->Suggestions.Value(kI, 0), 7);
     EXPECT_EQ(symbol->Suggestions.Value(kYou, 0), 1);
-    EXPECT_TRUE(View_EditElement::Instance()->IsActive() && screen.Shows("Sugestie (2)"));
+    EXPECT_TRUE(View_EditElement::Instance()->IsActive() && screen.Find("2 Sugestie"));
 }
 
 TEST_F(EditorTest, AFolderIsCopiedWithItsMembersOnlyWhenAskedToAndNeverIntoItself) {
@@ -311,7 +311,7 @@ TEST_F(EditorTest, TheGrammarPanelStoresTypeClassAndForms) {
     const int drink = Own(0, "łykać");
     const PictogramPtr symbol = Data::GetPictogram(drink);
     View_EditElement::Instance()->EnableFromView(symbol, {}, 0);
-    screen.Tap("Gramatyka (formy: 0)");
+    screen.Tap("Gramatyka (0 Odmian)");
     Tap({"Typ: Inny", "Czasownik"});
     EXPECT_EQ(symbol->type, Pictogram::VerbWord);
     screen.Screenshot("editor-verb");

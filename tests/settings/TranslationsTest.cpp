@@ -99,6 +99,32 @@ TEST(TranslationCells, FaultsOfCountsTagsAndLettersAreFound) {
     EXPECT_THAT(Faults("Сè", "French"), IsEmpty());
 }
 
+TEST(CountedTexts, TakeTheFormsOfTheLanguageThatTheTextIsShownIn) {
+    const QString files = "Usunięto {0} {0:plik|pliki|plików}";
+    const QString minutes = "{0:minęła|minęły|minęło} {0} {0:minuta|minuty|minut}";
+    TextTranslationModule module({
+        {files, "Deleted {0} {0:file|files}", "{0} {0:Datei|Dateien} gelöscht", "{0} {0:fichier|fichiers} supprimés",
+         "{0} {0:датотека|датотеки}", "{0} {0:soubor|soubory|souborů}", "{0} {0:ficheiro|ficheiros}"},
+        {minutes, "{0} {0:minute|minutes} {0:has|have} passed", "{0} {0:Minute|Minuten}", "{0} {0:minute|minutes}",
+         "{0} {0:минута|минути}", "{0:uplynula|uplynuly|uplynulo} {0} {0:minuta|minuty|minut}",
+         "{0} {0:minuto|minutos}", "{0:минула|минули|минуло} {0} {0:хвилина|хвилини|хвилин}"},
+    });
+    EXPECT_EQ(TextTranslationModule::GetCounted(files, {"5"}), "Usunięto 5 plików") << "before a language is chosen";
+
+    TextTranslationModule::ChangeLanguage("English");
+    EXPECT_EQ(TextTranslationModule::GetCounted(files.toUpper(), {"1"}), "Deleted 1 file");
+    EXPECT_EQ(TextTranslationModule::GetCounted("Dodano {0} {0:plik|pliki|plików}", {"5"}), "Dodano 5 plików")
+        << "a text that the table lacks keeps its Polish forms";
+
+    TextTranslationModule::ChangeLanguage("Ukrainian");
+    EXPECT_EQ(TextTranslationModule::GetCounted(minutes, {"21"}), "Минула 21 хвилина");
+    EXPECT_EQ(TextTranslationModule::GetCounted(files, {"21"}), "_Usunięto 21 plików")
+        << "the Polish text that stands in for a missing cell";
+
+    TextTranslationModule::ChangeLanguage("Czech");
+    EXPECT_EQ(TextTranslationModule::GetCounted(minutes, {"3"}), "Uplynuly 3 minuty");
+}
+
 TEST_F(TranslationsTest, EveryCellIsWellFormedInItsLanguage) {
     for (const QStringList& row : TextTranslationModule::ShippedRows()) {
         SCOPED_TRACE(row.first().toStdString());
@@ -129,7 +155,7 @@ TEST_F(TranslationsTest, EveryTextOfTheAppHasARow) {
     keys.remove("langCode");
     keys.remove("_DataLangID");
     QStringList texts =
-        LiteralsInSources("(?<!operator)", "_pl") + LiteralsInSources(R"(Texts\.tr\()", "") + keys.values();
+        LiteralsInSources("(?<!operator)", "_pl") + LiteralsInSources(R"(Texts\.(?:tr|counted)\()", "") + keys.values();
     ASSERT_GT(texts.size(), keys.size());
     texts.removeIf(TextTranslationModule::HasWord);
     EXPECT_THAT(texts, IsEmpty());

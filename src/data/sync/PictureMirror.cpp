@@ -5,7 +5,6 @@
 #include "framework/net/DownloadQueue.h"
 #include "framework/net/ServerManager.h"
 #include "framework/net/TransferStatus.h"
-#include "framework/text/TextFormat.h"
 #include "platform/Paths.h"
 #include "platform/SourceText.h"
 #include "settings/TextTranslationModule.h"
@@ -14,8 +13,9 @@ namespace ovra {
 namespace {
 
 void ShowProgress(float /*fraction*/, int done, int total) {
-    const QString pattern = TextTranslationModule::GetWord("Pobrane pliki: {0}/{1}."_pl);
-    SynchLoaderCtrl::Log(Fill(pattern, {QString::number(done), QString::number(total)}), done, total);
+    const QString text = TextTranslationModule::GetCounted("Pobrano {0}/{1} {1:plik|pliki|plików}."_pl,
+                                                           {QString::number(done), QString::number(total)});
+    SynchLoaderCtrl::Log(text, done, total);
 }
 
 }  // namespace

@@ -76,10 +76,13 @@ qsizetype PluralFormCount(const QString& language) {
 }
 
 qsizetype PluralForm(const QString& language, qint64 count) {
-    return RuleOf(language).choose(count < 0 ? -count : count);
+    // In unsigned arithmetic, so that the lowest number turns positive too; the rules look at no more than the last
+    // three digits, and whether there are more.
+    const quint64 size = count < 0 ? 0 - static_cast<quint64>(count) : static_cast<quint64>(count);
+    return RuleOf(language).choose(static_cast<qint64>(size < 1000 ? size : 1000 + size % 1000));
 }
 
-QString FillCounted(const QString& pattern, const QStringList& values, const QString& language) {
+QString ChooseForms(const QString& pattern, const QStringList& values, const QString& language) {
     static const QRegularExpression block(R"(\{(\d):([^{}]*)\})");
     QString text;
     qsizetype done = 0;
@@ -91,7 +94,11 @@ QString FillCounted(const QString& pattern, const QStringList& values, const QSt
         text += pattern.sliced(done, match.capturedStart() - done) + forms.value(form, forms.last());
         done = match.capturedEnd();
     }
-    return Fill(text + pattern.sliced(done), values);
+    return text + pattern.sliced(done);
+}
+
+QString FillCounted(const QString& pattern, const QStringList& values, const QString& language) {
+    return Fill(ChooseForms(pattern, values, language), values);
 }
 
 }  // namespace ovra

@@ -13,8 +13,10 @@ namespace ovra {
 [[nodiscard]] qsizetype PluralFormCount(const QString& language);
 /// Which of them goes with `count`, from 0.
 [[nodiscard]] qsizetype PluralForm(const QString& language, qint64 count);
-/// `Fill`, after each "{n:…|…}" has become the form that value n takes. A value that is not a whole number takes the
-/// last form, and a block with too few forms its last one.
+/// The pattern with each "{n:…|…}" turned into the form that value n takes; the placeholders stay. A value that is not
+/// a whole number takes the last form, and a block with too few forms its last one.
+[[nodiscard]] QString ChooseForms(const QString& pattern, const QStringList& values, const QString& language);
+/// `Fill`, after `ChooseForms`.
 [[nodiscard]] QString FillCounted(const QString& pattern, const QStringList& values, const QString& language);
 
 }  // namespace ovra

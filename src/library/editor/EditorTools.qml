@@ -39,12 +39,12 @@ ColumnLayout {
 
         Tool {
             icon: Icons.synonyms
-            caption: Texts.fill(Texts.tr("Synonimy ({0})"), [tools.view.synonymsCount])
+            caption: Texts.counted("{0} {0:Synonim|Synonimy|Synonimów}", [tools.view.synonymsCount])
             onActivated: tools.view.AddSynonym()
         }
         Tool {
             icon: Icons.suggestions
-            caption: Texts.fill(Texts.tr("Sugestie ({0})"), [tools.view.suggestionsCount])
+            caption: Texts.counted("{0} {0:Sugestia|Sugestie|Sugestii}", [tools.view.suggestionsCount])
             onActivated: tools.view.AddSugestions()
         }
         Tool { icon: Icons.folderUp; caption: Texts.tr("Rodzice"); onActivated: tools.view.ShowParents() }
@@ -52,7 +52,7 @@ ColumnLayout {
         Tool { icon: Icons.copy; caption: Texts.tr("Duplikuj"); onActivated: tools.view.EditDuplicate() }
         Tool {
             icon: Icons.grammar
-            caption: Texts.fill(Texts.tr("Gramatyka (formy: {0})"), [tools.view.conjugationsCount])
+            caption: Texts.counted("Gramatyka ({0} {0:Odmiana|Odmiany|Odmian})", [tools.view.conjugationsCount])
             onActivated: tools.view.EnableEditor()
         }
         // In place of the picture, where the composer's buttons lay a picture over it.
