@@ -248,7 +248,7 @@ void PuzzleGame::Tick() {
     }
     if (board_.GetState() == JigsawBoard::State::TimedOut) {
         Log::Info("TimeLess");
-        Finish();
+        EndGame(std::nullopt);
     }
 }
 
@@ -272,10 +272,7 @@ void PuzzleGame::Finish() {
             }
         });
     };
-    // Only a finished picture says its name; a game past its limit reports its seconds all the same.
-    const PictogramPtr symbol =
-        board_.GetState() == JigsawBoard::State::Completed ? Data::GetPictogram(pictogramID_) : nullptr;
-    if (symbol) {
+    if (const PictogramPtr symbol = Data::GetPictogram(pictogramID_)) {
         SpeakerController::Read(symbol->GetName(), true);
         CommonManager::Schedule(this, end, kNameWait);
     } else {
@@ -283,7 +280,7 @@ void PuzzleGame::Finish() {
     }
 }
 
-void PuzzleGame::EndGame(int seconds) {
+void PuzzleGame::EndGame(std::optional<int> seconds) {
     MyDelegate message = std::exchange(callback_, {});
     ParamsMethod result = std::exchange(endCallback_, {});
     ForceClearGame();
@@ -291,7 +288,9 @@ void PuzzleGame::EndGame(int seconds) {
         message(seconds);
     }
     if (result) {
-        result({.score = static_cast<double>(seconds), .asc = false, .unit = "s"});
+        // A picture that was not finished in time is no result.
+        result(seconds ? GameResult{.score = static_cast<double>(*seconds), .asc = false, .unit = "s"}
+                       : GameResult{.score = 0});
     }
 }
 

@@ -108,9 +108,8 @@ private:
     void EndWithoutResult();
     void Tick();
     void AfterInput();
-    /// A finished picture, or the limit reached: both report their whole seconds.
     void Finish();
-    void EndGame(int seconds);
+    void EndGame(std::optional<int> seconds);
     void ShowMessage(std::optional<int> seconds);
 
     JigsawBoard board_;

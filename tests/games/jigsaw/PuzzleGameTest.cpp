@@ -72,31 +72,18 @@ TEST_F(PuzzleGameTest, AFinishedPictureSaysItsNameAndReportsItsSecondsOnceAfterT
     EXPECT_EQ(results.size(), 1);
 }
 
-TEST_F(PuzzleGameTest, PastTheLimitTheGameEndsSilentlyAndReportsItsWholeSecondsAsAFinishedOneWould) {
-    Start(2, QList<int>{kWater});
-    const qsizetype said = Spoken().size();
-    StepFor(JigsawBoard::kMaxGameTime + Seconds{0.5});
-    screen.Settle();
-    ASSERT_EQ(results.size(), 1);
-    EXPECT_EQ(results[0].score, 360);
-    EXPECT_FALSE(results[0].asc);
-    EXPECT_EQ(results[0].unit, "s");
-    EXPECT_EQ(Spoken().size(), said) << "the name is said only for a finished picture";
-    EXPECT_TRUE(screen.Shows("Gra ukończona w 360 sekund."));
-    EXPECT_FALSE(Jigsaw().IsActive());
-    StepFor(Seconds{3});
-    EXPECT_EQ(results.size(), 1);
-}
-
-TEST_F(PuzzleGameTest, ACancelledPickAndAMissingPictureReportNoScore) {
+TEST_F(PuzzleGameTest, ACancelledPickAMissingPictureAndTheTimeLimitReportNoScore) {
     struct Case {
         std::optional<QList<int>> answer;
+        Seconds played;
         bool warned;
     };
-    for (const auto& [answer, warned] :
-         {Case{std::nullopt, false}, Case{QList<int>{}, false}, Case{QList<int>{kThings + 10000}, true}}) {
+    for (const auto& [answer, played, warned] :
+         {Case{std::nullopt, {}, false}, Case{QList<int>{}, {}, false}, Case{QList<int>{kThings + 10000}, {}, true},
+          Case{QList<int>{kWater}, Seconds{361}, false}}) {
         results.clear();
         Start(2, answer);
+        StepFor(played);
         screen.Settle();
         ASSERT_EQ(results.size(), 1);
         EXPECT_EQ(results[0].score, 0);
