@@ -20,6 +20,9 @@ constexpr QDir::Filters kEverything = QDir::AllEntries | QDir::NoDotAndDotDot | 
 const QStringList kHeaderKeys{"Lang", "SettingsVersion", "LangVersion", "CurrentView",
                               "hash", "USER_FK",         "USER_ID",     "authorization"};
 
+// In bytes, for the texts that a backup's header may carry into the preferences.
+constexpr std::size_t kLongestValue = 1024;
+
 bool IsNumberKey(const QString& key) {
     return key == "SettingsVersion" || key == "LangVersion";
 }
@@ -110,7 +113,9 @@ void Config_OVRA::ReadHeader(const Json& header) {
 Json Config_OVRA::HeaderPreferences(const Json& header) {
     Json known = Json::object();
     for (const QString& key : kHeaderKeys) {
-        if (const Json& value = Member(header, key.toStdString()); !value.is_null()) {
+        // Each is a name, an id or a hash: a longer value is no such thing, and the device keeps its own.
+        const Json& value = Member(header, key.toStdString());
+        if (!value.is_null() && !(value.is_string() && value.get_ref<const std::string&>().size() > kLongestValue)) {
             known[key.toStdString()] = value;
         }
     }

@@ -313,7 +313,7 @@ TEST_F(PackagesTest, APackageThatUnpacksPastTheCeilingOrNamesOneTextOverAndOverC
         {ZeroArchive(header, {{"Audios/a.wav", 600'000}, {"Audios/b.wav", 600'000}, {"Audios/c.wav", 64 << 20}}),
          FileFault::TooLarge},
         {ZeroArchive(header, {{"Audios/a.wav", 64 << 20}}), FileFault::TooLarge},
-        {ZeroArchive(SharedTextHeader(250, QString(4'000, u'x')), {{"Audios/a.wav", 10}}), FileFault::None},
+        {ZeroArchive(SharedTextHeader(256, QString(4'000, u'x')), {{"Audios/a.wav", 10}}), FileFault::None},
     };
     const auto before = Files();
     for (const auto& [bytes, fault] : cases) {

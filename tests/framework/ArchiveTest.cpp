@@ -103,13 +103,17 @@ TEST_F(ArchiveTest, ARejectedOrDamagedArchiveAnswersNoneAndLeavesNoPartOfAFile) 
 
 TEST_F(ArchiveTest, AHeaderThatNamesOneTextOverAndOverIsADamagedOne) {
     const QString text(4'000, u'x');
-    const QByteArray hostile = SharedTextHeader(250, text);
+    const QByteArray hostile = SharedTextHeader(256, text);
     ASSERT_LT(hostile.size(), 8'000);
     EXPECT_FALSE(nrbf::Decode<ArchiveHeader>(hostile));
-    // A real header may share a value or two.
+    // A real header may share a value or two, and has up to as many keys as a reader takes.
     const auto few = nrbf::Decode<ArchiveHeader>(SharedTextHeader(3, text));
     ASSERT_TRUE(few);
     EXPECT_EQ(few->parameters.value("k2", ""), text.toStdString());
+    const auto most = nrbf::Decode<ArchiveHeader>(SharedTextHeader(256, "ab"));
+    ASSERT_TRUE(most);
+    EXPECT_EQ(most->parameters.size(), 256);
+    EXPECT_EQ(most->parameters.value("k255", ""), "ab");
 
     WriteFile(archive, ZeroArchive(hostile, {{"file", 10}}));
     EXPECT_FALSE(Unpack());

@@ -1,3 +1,5 @@
+#include <QtEndian>
+
 #include <gmock/gmock.h>
 
 #include "platform/AudioClip.h"
@@ -24,6 +26,36 @@ TEST(NrbfTest, ReadsAListWithSpareCapacityAndSharedTexts) {
     EXPECT_FALSE(withItems("11 03000000 ffffff7f 0e ffffff7f 0b"));
     EXPECT_FALSE(withItems("11 03000000 02000000 09 03000000 09 03000000 0b"));
     EXPECT_FALSE(withItems("11 03000000 01000000 0a 0b"));
+}
+
+// A run of nulls takes a few bytes and stands for as many values in memory: a message may hold a list's spare
+// capacity, not runs that padding makes room for.
+TEST(NrbfTest, RunsOfNullsAreBoundedByAShareOfTheBytes) {
+    const QByteArray list = nrbf::Encode(QStringList{"a", "b"});
+    const QByteArray head = list.first(list.lastIndexOf('\x11'));
+    const auto le = [](qint32 value) {
+        QByteArray bytes(4, 0);
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    const auto withItems = [&](int words, qint32 nulls, int padding) {
+        QByteArray bytes = head + "\x11" + le(3) + le(words + nulls);
+        for (int word = 0; word < words; ++word) {
+            bytes += "\x06" + le(10 + word) + QByteArray::fromHex("01 78");
+        }
+        bytes += "\x0e" + le(nulls);
+        // A text that nothing names, only there to make room.
+        bytes += "\x06" + le(5);
+        qint32 length = padding;
+        for (; length >= 0x80; length >>= 7) {
+            bytes += static_cast<char>(length | 0x80);
+        }
+        bytes += static_cast<char>(length) + QByteArray(padding, 'x');
+        return nrbf::Decode<QStringList>(bytes + "\x0b");
+    };
+    EXPECT_TRUE(withItems(1'000, 1'048, 0));
+    EXPECT_TRUE(withItems(2, 254, 0));
+    EXPECT_FALSE(withItems(2, 32 * 1024, 64 * 1024));
 }
 
 TEST(NrbfTest, RefusesAnotherShapeAndEveryTruncation) {

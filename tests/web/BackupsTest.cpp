@@ -418,8 +418,12 @@ namespace {
 QByteArray staged;
 
 TEST_F(BackupsTest, ARestoreStagesOnlyThePreferencesThatAHeaderMayCarry) {
-    const QString backup =
-        PackWithHeader({{"USER_ID", "7"}, {"Lang", "English"}, {"preferences", QString(10'000, u'x')}, {"SK", "0101"}});
+    const QString backup = PackWithHeader({{"USER_ID", "7"},
+                                           {"Lang", "English"},
+                                           {"preferences", QString(10'000, u'x')},
+                                           {"SK", "0101"},
+                                           {"CurrentView", QString(10'000, u'x')}});
+    Preferences::SetString("CurrentView", "3");
     ObserveCommits([](const QString& path, QByteArrayView content) {
         if (path.endsWith("restoredPreferences.json")) {
             staged = content.toByteArray();
@@ -430,6 +434,7 @@ TEST_F(BackupsTest, ARestoreStagesOnlyThePreferencesThatAHeaderMayCarry) {
     EXPECT_EQ(ParseJson(staged), (Json{{"Lang", "English"}, {"USER_ID", "7"}}));
     EXPECT_EQ(Preferences::GetString("Lang"), "English");
     EXPECT_FALSE(Preferences::HasKey("preferences"));
+    EXPECT_EQ(Preferences::GetString("CurrentView"), "3");
 }
 
 TEST_F(BackupsTest, ABackupThatNamesOneTextOverAndOverOrWouldFillTheDiskChangesNothing) {
@@ -437,7 +442,7 @@ TEST_F(BackupsTest, ABackupThatNamesOneTextOverAndOverOrWouldFillTheDiskChangesN
     Write("Views/1", "changed");
     const auto before = Contents(Profile::Paths().data);
 
-    WriteFile(backup, ZeroArchive(SharedTextHeader(250, QString(4'000, u'x')), {{"Views/1", 10}}));
+    WriteFile(backup, ZeroArchive(SharedTextHeader(256, QString(4'000, u'x')), {{"Views/1", 10}}));
     ASSERT_LT(QFileInfo(backup).size(), 10'000);
     EXPECT_EQ(Restore(backup), false);
     EXPECT_THAT(told.toStdString(), testing::HasSubstr("uszkodzony albo niepełny"));

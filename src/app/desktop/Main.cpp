@@ -4,12 +4,12 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QLockFile>
 
 #include "app/Application.h"
 #include "app/desktop/DesktopDevices.h"
 #include "app/desktop/TerminationSignals.h"
 #include "platform/Allocator.h"
+#include "platform/Profile.h"
 
 namespace ovra {
 namespace {
@@ -73,12 +73,9 @@ int main(int argc, char** argv) {
     }
 
     // Two processes on one profile would overwrite each other's boards.
-    const QString data = parsed.options->profile.data;
-    QDir().mkpath(data);
-    QLockFile lock(data + ".lock");
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock() && lock.error() == QLockFile::LockFailedError) {
-        std::fprintf(stderr, "Ovra is already running on %s.\n", qUtf8Printable(data));
+    const std::unique_ptr<QLockFile> lock = ovra::Profile::Claim(parsed.options->profile);
+    if (!lock) {
+        std::fprintf(stderr, "Ovra is already running on %s.\n", qUtf8Printable(parsed.options->profile.data));
         return 1;
     }
     return ovra::Run(argc, argv, *parsed.options);

@@ -57,6 +57,19 @@ void Cache::Set(const QByteArray& bytes, const QString& address) {
     save_.Request();
 }
 
+void Cache::Remove(const QString& address) {
+    const auto path = JoinInside(storagePath_, CutHTTP(address));
+    if (!path) {
+        return;
+    }
+    const QString file = QDir::cleanPath(*path);
+    if (index_.files.removeOne(file)) {
+        index_.currentSize -= sizes_.take(file);
+    }
+    IO::RemoveFileWithEmptyDirectories(file);
+    save_.Request();
+}
+
 QString Cache::CutHTTP(const QString& address) {
     constexpr qsizetype kShortestAddress = 9;
     const bool hasScheme = address.startsWith("http://") || address.startsWith("https://");

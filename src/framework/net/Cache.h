@@ -17,6 +17,8 @@ public:
 
     [[nodiscard]] std::optional<QByteArray> Get(const QString& address);
     void Set(const QByteArray& bytes, const QString& address);
+    /// Drops the address's file, for bytes that turned out to be of no use.
+    void Remove(const QString& address);
 
     [[nodiscard]] qint64 CurrentSize() const { return index_.currentSize; }
     /// The address without its scheme.

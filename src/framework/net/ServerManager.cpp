@@ -132,6 +132,10 @@ RequestHandle ServerManager::GetTextureFromServer(const QObject* owner, const QS
     return GetBytesFromServer(owner, source, decode, options);
 }
 
+void ServerManager::Forget(const QString& source) {
+    Instance()->cache_.Remove(source);
+}
+
 void ServerManager::DisposeCollection(const QString& collectionName) {
     for (const auto& member : Instance()->collections_.take(collectionName)) {
         if (const RequestHandle request = member.lock()) {

@@ -71,6 +71,8 @@ public:
     static RequestHandle GetTextureFromServer(const QObject* owner, const QString& source, BoolTexture2DMethod callback,
                                               GetOptions options = {});
     static void DisposeCollection(const QString& collectionName);
+    /// Drops what the cache keeps of `source`, so that bytes which were refused do not stay on the disk.
+    static void Forget(const QString& source);
 
     /// The stream is deleted when it has ended.
     static SMStream* CreateNetworkStream(const QString& host, const QString& uri, const QString& savePath,

@@ -57,7 +57,14 @@ WriteResult StoreInAlbum(const QImage& image, const QString& album, const QStrin
     const QString extension = QFileInfo(filename).suffix().toLower();
     const QByteArray bytes = extension == "jpg" || extension == "jpeg" ? EncodeJpeg(image) : Encode(image, "PNG");
     const QString target = FreeName(*path);
-    return bytes.isEmpty() ? WriteFailure(target, "the picture cannot be encoded") : WriteAtomically(target, bytes);
+    if (bytes.isEmpty()) {
+        return WriteFailure(target, "the picture cannot be encoded");
+    }
+    WriteResult written = WriteAtomically(target, bytes);
+    if (written) {
+        Profile::MakeShareable(target, Profile::Paths().gallery);
+    }
+    return written;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/scene/Async.h"
 #include "framework/system/AndroidJavaUti.h"
 #include "platform/Log.h"
+#include "platform/Profile.h"
 #include "ui/grid/CellLook.h"
 #include "ui/offscreen/RenderCanvas.h"
 
@@ -61,6 +62,9 @@ void PdfExport::CreatePDF() {
     const auto write = [path, title, pages = pages_] { return std::optional(WritePdf(path, title, pages)); };
     Async::OperationToDo(this, write, [this, path](const std::optional<WriteResult>& result) {
         const bool written = result && *result;
+        if (written) {
+            Profile::MakeShareable(path, AndroidJavaUti::Storage());
+        }
         if (result && !written) {
             IO::Report(*result);
         }

@@ -6,6 +6,9 @@ namespace ovra::nrbf {
 namespace {
 
 constexpr qsizetype kSpareNulls = 256;
+// Each null is a value in memory, many times the bytes that a run of them takes. A list's spare capacity is at most as
+// long as its items, and each item takes five bytes or more, so a real message never comes near this share.
+constexpr qsizetype kBytesPerNull = 4;
 
 void Require(bool condition) {
     if (!condition) {
@@ -31,7 +34,7 @@ const Message::Value& Message::Object::Member(const QString& name) const {
     return values[index];
 }
 
-Message::Message(QByteArrayView bytes) : rest_(bytes), nullsLeft_(bytes.size() + kSpareNulls) {
+Message::Message(QByteArrayView bytes) : rest_(bytes), nullsLeft_(bytes.size() / kBytesPerNull + kSpareNulls) {
     Require(Read<Record>() == Record::StreamHeader);
     root_ = Read<qint32>();
     Read<qint32>();  // The headers of a remote call.

@@ -50,7 +50,7 @@ private:
     void ReadArray(Record kind);
 
     QByteArrayView rest_;
-    /// A run of nulls takes five bytes whatever its length, so all runs together are bounded.
+    /// A run of nulls takes five bytes whatever its length, so all runs together are bounded by the message's bytes.
     qsizetype nullsLeft_;
     qint32 root_ = 0;
     QHash<qint32, Object> objects_;

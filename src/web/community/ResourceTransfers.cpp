@@ -179,7 +179,14 @@ void ResourceTransfers::DownloadPackage(const ServerResource& resource, CloudRes
     auto busy = std::make_shared<BusyMessages>();
     busy->Run(FirstUpper(Lang::Get("importing")));
     const ResourceFile first = resource.files.constFirst();
-    const auto arrived = [this, busy, resource, type, first, callback](bool success, const QByteArray& bytes) {
+    // What could not be taken is of no use later, and a friend's file is not kept on the disk.
+    const BoolMethod taken = [callback, url = FileUrl(first)](bool added) {
+        if (!added) {
+            ServerManager::Forget(url);
+        }
+        Call(callback, added);
+    };
+    const auto arrived = [this, busy, resource, type, first, callback = taken](bool success, const QByteArray& bytes) {
         if (!success) {
             busy->Stop();
             // Without a word the user could not tell a lost connection from a tap that did nothing.

@@ -25,13 +25,16 @@ QByteArray SharedTextHeader(int count, const QString& text) {
     for (int i = 0; i < count; ++i) {
         parameters["k" + std::to_string(i)] = i == 0 ? text.toStdString() : std::string();
     }
-    QByteArray bytes = nrbf::Encode(ArchiveHeader{parameters}).value();
-    // Each empty value becomes a reference to the first one.
+    const QByteArray bytes = nrbf::Encode(ArchiveHeader{parameters}).value();
+    // Each empty value becomes a reference to the first one. Only the values are searched: the class's member types
+    // and library id read as the record of an empty text too, that of id 517.
     const qint32 shared = kFirstText + count;
+    const qsizetype values = bytes.indexOf(QByteArray("\x06") + Le(shared));
+    QByteArray tail = bytes.mid(values);
     for (int i = 1; i < count; ++i) {
-        bytes.replace(QByteArray("\x06") + Le(shared + i) + QByteArray(1, '\0'), QByteArray("\x09") + Le(shared));
+        tail.replace(QByteArray("\x06") + Le(shared + i) + QByteArray(1, '\0'), QByteArray("\x09") + Le(shared));
     }
-    return bytes;
+    return bytes.first(values) + tail;
 }
 
 QByteArray ZeroArchive(const QByteArray& header, const QList<std::pair<QString, qint64>>& records, bool gzip) {

@@ -145,6 +145,10 @@ TEST_F(ResourceTransfersTest, APackageThatCannotBeImportedSaysSoAndClearsTheBusy
     EXPECT_TRUE(screen.Shows("Nie udało się pobrać tablicy."));
     EXPECT_TRUE(UserConfig::GetCommunicationTables().isEmpty());
     EXPECT_FALSE(LoadBar::IsActive());
+    // Neither the download cache nor the data folder keeps the refused bytes.
+    IO::ForeachFile(Profile::Paths().data, [](const QFileInfo& file) {
+        EXPECT_NE(ReadFile(file.filePath()), "not a package") << file.filePath().toStdString();
+    });
 }
 
 TEST_F(ResourceTransfersTest, ATaskTemplateIsFetchedButNotAdded) {
