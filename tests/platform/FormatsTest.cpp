@@ -58,6 +58,28 @@ TEST(NrbfTest, RunsOfNullsAreBoundedByAShareOfTheBytes) {
     EXPECT_FALSE(withItems(2, 32 * 1024, 64 * 1024));
 }
 
+// Each record takes many times its few bytes in memory, so a header, which has few, may not hold many more.
+TEST(NrbfTest, AHeaderHoldsNoMoreRecordsThanItsKeysAndValuesNeed) {
+    ArchiveHeader full;
+    for (int key = 0; key < 256; ++key) {
+        full.parameters["key" + std::to_string(key)] = "value " + std::to_string(key);
+    }
+    const QByteArray bytes = nrbf::Encode(full).value();
+    ASSERT_EQ(nrbf::Decode<ArchiveHeader>(bytes).value().parameters, full.parameters);
+
+    const auto withUnnamedTexts = [&](int count) {
+        QByteArray padded = bytes.chopped(1);
+        for (qint32 id = 0; id < count; ++id) {
+            QByteArray record = QByteArray::fromHex("06 00000000 00");
+            qToLittleEndian(1'000'000 + id, record.data() + 1);
+            padded += record;
+        }
+        return nrbf::Decode<ArchiveHeader>(padded + "\x0b");
+    };
+    EXPECT_TRUE(withUnnamedTexts(100));
+    EXPECT_FALSE(withUnnamedTexts(5'000));
+}
+
 TEST(NrbfTest, RefusesAnotherShapeAndEveryTruncation) {
     const QByteArray bytes = nrbf::Encode(CacheIndex{1LL << 40, {"a", "b"}});
     EXPECT_EQ(nrbf::Decode<CacheIndex>(bytes).value().currentSize, 1LL << 40);

@@ -34,7 +34,8 @@ const Message::Value& Message::Object::Member(const QString& name) const {
     return values[index];
 }
 
-Message::Message(QByteArrayView bytes) : rest_(bytes), nullsLeft_(bytes.size() / kBytesPerNull + kSpareNulls) {
+Message::Message(QByteArrayView bytes, qsizetype mostItems)
+    : rest_(bytes), nullsLeft_(bytes.size() / kBytesPerNull + kSpareNulls), itemsLeft_(mostItems) {
     Require(Read<Record>() == Record::StreamHeader);
     root_ = Read<qint32>();
     Read<qint32>();  // The headers of a remote call.
@@ -91,13 +92,20 @@ Message::Value Message::ReadPrimitive(Primitive type) {
     return type == Primitive::Int32 ? qint64{Read<qint32>()} : Read<qint64>();
 }
 
+void Message::Take(qsizetype items) {
+    Require(items <= itemsLeft_);
+    itemsLeft_ -= items;
+}
+
 Message::Id Message::ReadString() {
+    Take(1);
     const auto id = Read<qint32>();
     objects_.insert(id, {.kind = Record::String, .text = ReadText()});
     return {id};
 }
 
 void Message::ReadValues(QList<Value>& values, qsizetype room) {
+    Take(1);
     const auto kind = Read<Record>();
     if (kind == Record::String) {
         values.append(ReadString());
@@ -112,14 +120,17 @@ void Message::ReadValues(QList<Value>& values, qsizetype room) {
         const qsizetype count = kind == Record::FewNulls ? Read<quint8>() : Read<qint32>();
         Require(count > 0 && count <= room && count <= nullsLeft_);
         nullsLeft_ -= count;
+        Take(count - 1);
         values.resize(values.size() + count);
     }
 }
 
 void Message::ReadClass(Record kind) {
+    Take(1);
     const auto id = Read<qint32>();
     Object object{.kind = kind, .text = ReadText()};
     for (auto left = Read<qint32>(); left > 0; --left) {
+        Take(1);
         object.memberNames.append(ReadText());
     }
     QList<MemberType> types;
@@ -152,6 +163,7 @@ void Message::ReadClass(Record kind) {
 }
 
 void Message::ReadArray(Record kind) {
+    Take(1);
     const auto id = Read<qint32>();
     const auto length = Read<qint32>();
     Require(length >= 0);

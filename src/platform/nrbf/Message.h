@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <stdexcept>
 #include <variant>
 
@@ -17,6 +18,8 @@ struct Malformed : std::runtime_error {
 /// A message read into a flat table of objects. References are followed one at a time by whoever knows the shape, so
 /// nothing recurses, and nothing is allocated for a length that the bytes only claim. Throws `Malformed`.
 class Message {
+    static constexpr qsizetype kAnyNumber = std::numeric_limits<qsizetype>::max();
+
 public:
     struct Id {
         qint32 value;
@@ -33,7 +36,9 @@ public:
         [[nodiscard]] const Value& Member(const QString& name) const;
     };
 
-    explicit Message(QByteArrayView bytes);
+    /// `mostItems` bounds the objects, member names and values together, for a shape that is known to hold few: each
+    /// takes many times in memory the few bytes that it can take in the message.
+    explicit Message(QByteArrayView bytes, qsizetype mostItems = kAnyNumber);
 
     [[nodiscard]] const Object& Root() const { return Follow(Id{root_}); }
     [[nodiscard]] const Object& Follow(const Value& reference) const;
@@ -44,6 +49,7 @@ private:
     T Read();
     QString ReadText();
     Value ReadPrimitive(Primitive type);
+    void Take(qsizetype items);
     Id ReadString();
     void ReadValues(QList<Value>& values, qsizetype room);
     void ReadClass(Record kind);
@@ -52,6 +58,7 @@ private:
     QByteArrayView rest_;
     /// A run of nulls takes five bytes whatever its length, so all runs together are bounded by the message's bytes.
     qsizetype nullsLeft_;
+    qsizetype itemsLeft_;
     qint32 root_ = 0;
     QHash<qint32, Object> objects_;
 };

@@ -11,17 +11,22 @@ const QString kListTypeStart = "System.Collections.Generic.List`1[[System.String
 const QString kHeaderType = "ArchiveHeader";
 const QString kCacheIndexType = "Sefu.Cache+FileAccessList";
 
+constexpr qsizetype kAnyItems = std::numeric_limits<qsizetype>::max();
 constexpr qint32 kFirstArray = 3;
 constexpr qint32 kSecondArray = 4;
 constexpr qsizetype kMostParameters = 256;
 // A text that the bytes hold once may be named by every key and value, and each of them is a copy. A real header
 // repeats little of itself, so a header that would grow by more than this is taken for a hostile one.
 constexpr qsizetype kMostGrowth = 4;
+// A header's records are its keys and values, each with a few objects around it. Records that nothing names would
+// take many times their bytes in memory, so a header may hold no more of them than this.
+constexpr qsizetype kMostHeaderItems = 16 * kMostParameters + 256;
 
 template <typename Reader>
-std::optional<std::invoke_result_t<Reader, const Message&>> ReadMessage(QByteArrayView bytes, Reader reader) {
+std::optional<std::invoke_result_t<Reader, const Message&>> ReadMessage(QByteArrayView bytes, Reader reader,
+                                                                        qsizetype mostItems = kAnyItems) {
     try {
-        return reader(Message(bytes));
+        return reader(Message(bytes, mostItems));
     } catch (const Malformed&) {
         return std::nullopt;
     }
@@ -139,27 +144,30 @@ std::optional<QStringList> Decode(QByteArrayView bytes) {
 
 template <>
 std::optional<ArchiveHeader> Decode(QByteArrayView bytes) {
-    return ReadMessage(bytes, [bytes](const Message& message) {
-        const Message::Object& root = RootOfType(message, kHeaderType);
-        const QStringList keys = Texts(message, root.Member("keys"));
-        const auto& values = message.Follow(root.Member("values"), Record::ObjectArray).values;
-        if (keys.size() != values.size() || keys.size() > kMostParameters) {
-            throw Malformed();
-        }
-        // Counted before anything is copied.
-        qsizetype decoded = 0;
-        for (qsizetype i = 0; i < keys.size(); ++i) {
-            decoded += keys[i].size() + TextSize(message, values[i]);
-        }
-        if (decoded > kMostGrowth * bytes.size()) {
-            throw Malformed();
-        }
-        ArchiveHeader header;
-        for (qsizetype i = 0; i < keys.size(); ++i) {
-            header.parameters[keys[i].toStdString()] = Parameter(message, values[i]);
-        }
-        return header;
-    });
+    return ReadMessage(
+        bytes,
+        [bytes](const Message& message) {
+            const Message::Object& root = RootOfType(message, kHeaderType);
+            const QStringList keys = Texts(message, root.Member("keys"));
+            const auto& values = message.Follow(root.Member("values"), Record::ObjectArray).values;
+            if (keys.size() != values.size() || keys.size() > kMostParameters) {
+                throw Malformed();
+            }
+            // Counted before anything is copied.
+            qsizetype decoded = 0;
+            for (qsizetype i = 0; i < keys.size(); ++i) {
+                decoded += keys[i].size() + TextSize(message, values[i]);
+            }
+            if (decoded > kMostGrowth * bytes.size()) {
+                throw Malformed();
+            }
+            ArchiveHeader header;
+            for (qsizetype i = 0; i < keys.size(); ++i) {
+                header.parameters[keys[i].toStdString()] = Parameter(message, values[i]);
+            }
+            return header;
+        },
+        kMostHeaderItems);
 }
 
 template <>
