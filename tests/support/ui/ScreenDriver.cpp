@@ -20,9 +20,16 @@ void PaceTaps(QQuickItem* root, QPointF point) {
         front = qobject_cast<const Surface*>(item);
     }
     const TapGuard* guard = target ? TapGuard::Of(*target) : nullptr;
+    if (!front || !guard) {
+        return;
+    }
     const Seconds now = TapGuard::Now();
-    if (front && guard && guard->IsEcho(point, now, front->ShownAt())) {
+    if (guard->IsEcho(point, now, front->ShownAt())) {
         StepFor(TapGuard::kWindow - (now - front->ShownAt()));
+    }
+    // The frames may add up to a hair less than the moment.
+    while (guard->IsEcho(point, TapGuard::Now(), front->ShownAt())) {
+        StepFrames(1);
     }
 }
 
