@@ -89,8 +89,8 @@ protected:
 
         // A list lies over the bar, whose buttons only a switch reaches there.
         const QList<std::pair<QStringList, bool>> openers{
-            {{"0 Sugestii"}, true}, {{"0 Synonimów"}, false}, {{"Rodzice"}, false},
-            {{"Dzieci"}, false},    {{"Piktogram"}, true},    {{"Gramatyka (0 Odmian)", "Typ: Inny"}, false}};
+            {{"Sugestie (0)"}, true}, {{"Synonimy (0)"}, false}, {{"Rodzice"}, false},
+            {{"Dzieci"}, false},      {{"Piktogram"}, true},     {{"Gramatyka (formy: 0)", "Typ: Inny"}, false}};
         for (const bool key : {true, false}) {
             for (const auto& [opener, picker] : openers) {
                 if (key == bySwitch || (!key && !picker && !bySwitch)) {
@@ -107,7 +107,7 @@ protected:
         }
 
         // Done in the picker hands the suggestions over, and the editor keeps its way back.
-        Use("0 Sugestii");
+        Use("Sugestie (0)");
         UseNamed(Data::GetPictogramName(Data::GetPictogram(0)->Children.first()));
         Use("Gotowe");
         ExpectEditorAlone("Gotowe");
@@ -116,11 +116,25 @@ protected:
         Use("Nie");
         ExpectEditorAlone("Nie");
 
-        // The home button closes the picker and the editor with it, and leaves the home menu alone.
+        // The home button asks about the work first, as back does; "Nie" leaves everything where it was.
         Use("Piktogram");
         ASSERT_TRUE(PickerOpen());
         Use("Menu główne");
+        EXPECT_TRUE(Screen().Shows(TextTranslationModule::GetWord("Odrzucić zmiany?")));
+        EXPECT_TRUE(View_EditElement::Instance()->IsActive());
+        Use("Nie");
+        EXPECT_TRUE(PickerOpen());
+        Back(!bySwitch);
+        ExpectEditorAlone("Menu główne, Nie");
+
+        // "Tak" closes the picker and the editor with it, and leaves the home menu alone.
+        Use("Piktogram");
+        ASSERT_TRUE(PickerOpen());
+        Use("Menu główne");
+        Use("Tak");
+        EXPECT_FALSE(Screen().Shows(TextTranslationModule::GetWord("Odrzucić zmiany?")));
         EXPECT_FALSE(PickerOpen());
+        EXPECT_FALSE(PictogramComposer::Instance()->IsOpen());
         EXPECT_TRUE(View_Menu::Instance()->IsActive());
         EXPECT_EQ(OnShow(), QStringList({"HomeScreen"}));
         EXPECT_EQ(OnShow(Layer::Panel), QStringList());

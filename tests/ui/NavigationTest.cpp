@@ -208,6 +208,40 @@ TEST_F(NavigationTest, TheHomeButtonDoesNothingUnderTheBusyBar) {
     EXPECT_FALSE(board->IsActive());
 }
 
+// Unsaved work holds the home button back to ask; the back key's own way home is not the button's.
+TEST_F(NavigationTest, TheHomeButtonWaitsForTheWorkThatHoldsItAndGoesWhenThatAgrees) {
+    screen.Tap("Tablica próbna");
+    Selectable* home = screen.Find("Menu główne");
+    ASSERT_TRUE(home);
+    bool unsaved = true;
+    VoidMethod agree;
+    auto holder = std::make_unique<QObject>();
+    Bar().SetHomeGuard(
+        [&](const VoidMethod& goHome) {
+            agree = goHome;
+            return unsaved;
+        },
+        holder.get());
+
+    home->Activate();
+    EXPECT_TRUE(board->IsActive());
+    ASSERT_TRUE(agree);
+    agree();
+    EXPECT_TRUE(Home().IsActive());
+
+    screen.Tap("Tablica próbna");
+    unsaved = false;
+    home->Activate();
+    EXPECT_TRUE(Home().IsActive());
+
+    // Its holder gone, nothing holds it back.
+    screen.Tap("Tablica próbna");
+    unsaved = true;
+    holder.reset();
+    home->Activate();
+    EXPECT_TRUE(Home().IsActive());
+}
+
 TEST_F(NavigationTest, TheLockGuardsEnteringEditModeButNotLeavingIt) {
     Lock("hasło");
     screen.Tap("Tablica próbna");

@@ -21,6 +21,7 @@ namespace ovra {
 
 PictogramComposer::PictogramComposer() {
     connect(View_LeftMenu::Instance(), &View_LeftMenu::wentHome, this, [] { CloseComposerOnly(); });
+    AskBeforeGoingHome([this] { return used_; });
     // A copy of a standard symbol made while it is open takes the picture as it is being composed.
     connect(this, &Sheet::textureChanged, this, [this] { Data::Composer().tex = Texture(); });
 }

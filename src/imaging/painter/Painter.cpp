@@ -48,6 +48,7 @@ Painter::Painter() : item_(this, Layer::Panel, "Ovra/Imaging/painter/PainterScre
     if (View_LeftMenu* bar = View_LeftMenu::Instance()) {
         connect(bar, &View_LeftMenu::wentHome, this, [] { Close(); });
     }
+    AskBeforeGoingHome([this] { return HasChanges(); });
 }
 
 void Painter::Open(const QImage& texture, Texture2DMethod callback) {

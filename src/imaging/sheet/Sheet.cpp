@@ -1,6 +1,9 @@
 #include "imaging/sheet/Sheet.h"
 
 #include "framework/pictures/Blending.h"
+#include "settings/language/Lang.h"
+#include "ui/dialogs/PopUpYesNo.h"
+#include "ui/shell/View_LeftMenu.h"
 
 namespace ovra {
 namespace {
@@ -58,6 +61,25 @@ void Sheet::SetTexture(QImage texture) {
 
 void Sheet::Hide() {
     SetShown(false);
+}
+
+void Sheet::AskBeforeGoingHome(std::function<bool()> unsaved) {
+    View_LeftMenu* bar = View_LeftMenu::Instance();
+    if (!bar) {
+        return;
+    }
+    bar->SetHomeGuard(
+        [this, unsaved = std::move(unsaved)](const VoidMethod& goHome) {
+            if (!IsShown() || !unsaved()) {
+                return false;
+            }
+            // A second press while it asks leaves the question where it is.
+            if (!homeQuestion_) {
+                homeQuestion_ = PopUpYesNo::Create(Lang::Get("dismiss"), {}, goHome);
+            }
+            return true;
+        },
+        this);
 }
 
 void Sheet::ClearTexture() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QImage>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QSizeF>
 
@@ -62,6 +65,8 @@ protected:
     void ShowEdited() { emit textureChanged(); }
     /// Hides the tool; its picture stays until `ClearTexture`.
     void Hide();
+    /// The home button asks the same as cancelling does while the tool is shown and `unsaved` answers true.
+    void AskBeforeGoingHome(std::function<bool()> unsaved);
     void ClearTexture();
 
 private:
@@ -72,6 +77,7 @@ private:
     QSizeF fittedSize_;
     QSizeF areaSize_;
     bool shown_ = false;
+    QPointer<QObject> homeQuestion_;
 };
 
 }  // namespace ovra

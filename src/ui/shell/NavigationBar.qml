@@ -51,7 +51,7 @@ Item {
             rowSpacing: Theme.barPadding
             columnSpacing: Theme.barPadding
 
-            BarButton { kind: ActionButton.Primary; global: true; icon: Icons.home; name: Texts.tr("Menu główne"); onActivated: root.bar.GoHome() }
+            BarButton { kind: ActionButton.Primary; global: true; icon: Icons.home; name: Texts.tr("Menu główne"); onActivated: root.bar.HomeButton() }
             BarButton { kind: ActionButton.Normal; global: true; icon: Icons.back; name: Texts.tr("Wstecz"); onActivated: root.bar.Back() }
 
             Item {

@@ -74,6 +74,32 @@ void View_LeftMenu::Back() {
     action();
 }
 
+void View_LeftMenu::SetHomeGuard(HomeGuard guard, const QObject* holder) {
+    std::erase_if(homeGuards_, [holder](const Guard& each) { return each.holder.isNull() || each.holder == holder; });
+    if (guard && holder) {
+        homeGuards_.push_back({holder, std::move(guard)});
+    }
+}
+
+void View_LeftMenu::HomeButton() {
+    if (LoadBar::IsActive()) {
+        return;
+    }
+    const VoidMethod goHome = [bar = QPointer<View_LeftMenu>(this)] {
+        if (bar) {
+            bar->GoHome();
+        }
+    };
+    // A guard may add or drop guards while it asks.
+    const std::vector<Guard> guards = homeGuards_;
+    for (auto each = guards.rbegin(); each != guards.rend(); ++each) {
+        if (each->holder && each->guard(goHome)) {
+            return;
+        }
+    }
+    GoHome();
+}
+
 void View_LeftMenu::GoHome() {
     // A screen reader can press the home button through whatever covers it.
     if (LoadBar::IsActive()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "ui/shell/View.h"
@@ -45,8 +46,15 @@ public:
     /// Takes `holder`'s way back off, wherever it lies, and hands the slot to what lies below.
     void ReleaseReturnMethod(const QObject* holder);
 
+    /// Asked before the home button leaves, the one set last first. A guard that answers true has stopped it, to
+    /// ask the user, and calls `goHome` if the user still wants to go. A holder that is deleted takes it with it.
+    using HomeGuard = std::function<bool(const VoidMethod& goHome)>;
+    void SetHomeGuard(HomeGuard guard, const QObject* holder);
+
     /// The back key and the back button. Does nothing under the busy bar.
     Q_INVOKABLE void Back();
+    /// The home button: goes home unless unsaved work asks first.
+    Q_INVOKABLE void HomeButton();
     Q_INVOKABLE void GoHome();
     Q_INVOKABLE void EditButton();
     Q_INVOKABLE void FullscreenButton();
@@ -102,6 +110,11 @@ private:
 
     /// The topmost last.
     std::vector<WayBack> wayBack_;
+    struct Guard {
+        QPointer<const QObject> holder;
+        HomeGuard guard;
+    };
+    std::vector<Guard> homeGuards_;
     StageItem bar_;
     StageItem wideMenu_;
 };
