@@ -89,8 +89,8 @@ protected:
 
         // A list lies over the bar, whose buttons only a switch reaches there.
         const QList<std::pair<QStringList, bool>> openers{
-            {{"Sugestie (0)"}, true}, {{"Synonimy (0)"}, false}, {{"Rodzice"}, false},
-            {{"Dzieci"}, false},      {{"Piktogram"}, true},     {{"Gramatyka (formy: 0)", "Typ: Inny"}, false}};
+            {{"0 Sugestii"}, true}, {{"0 Synonimów"}, false}, {{"Rodzice"}, false},
+            {{"Dzieci"}, false},    {{"Piktogram"}, true},    {{"Gramatyka (0 Odmian)", "Typ: Inny"}, false}};
         for (const bool key : {true, false}) {
             for (const auto& [opener, picker] : openers) {
                 if (key == bySwitch || (!key && !picker && !bySwitch)) {
@@ -107,7 +107,7 @@ protected:
         }
 
         // Done in the picker hands the suggestions over, and the editor keeps its way back.
-        Use("Sugestie (0)");
+        Use("0 Sugestii");
         UseNamed(Data::GetPictogramName(Data::GetPictogram(0)->Children.first()));
         Use("Gotowe");
         ExpectEditorAlone("Gotowe");
