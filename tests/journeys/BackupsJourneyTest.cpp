@@ -153,8 +153,9 @@ TEST_F(BackupsJourney, InEnglishASwitchMakesAndDeletesABackupAndOpensTheUsageScr
     select({"Więcej", "O aplikacji"});
     EXPECT_FALSE(Screen().Shows(TextTranslationModule::GetWord("Fundator aplikacji: ")));
     select({"Ustaw fundatora"});
-    Screen().Type("Fundacja");
-    Screen().Press(Qt::Key_Return);
+    // Under a switch the field comes with the app's keyboard, and the prompt waits for its OK.
+    Enter("Fundacja");
+    select({"OK"});
     EXPECT_TRUE(Screen().WaitFor(TextTranslationModule::GetWord("Usuń fundatora")));
     EXPECT_TRUE(Screen().Shows(TextTranslationModule::GetWord("Fundator aplikacji: ") + "Fundacja"));
     Screen().Screenshot("sponsor-en");

@@ -32,7 +32,7 @@ protected:
         select(Tr("Graj"));
         const QString apple = Data::GetPictogramName(kApple);
         Tap("Szukaj");
-        Screen().Type(apple);
+        Enter(apple, false);
         select(apple);
         select(Tr("Gotowe"));
         ASSERT_TRUE(StepUntil([] { return Jigsaw().IsActive() && Jigsaw().Board().Pieces().size() == 9; }));

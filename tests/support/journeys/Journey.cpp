@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "access/keyboard/KeyboardOvra.h"
+#include "access/keyboard/MyKeyboard.h"
 #include "settings/TextTranslationModule.h"
 #include "support/ui/TestStage.h"
 #include "ui/dialogs/Information.h"
@@ -112,6 +114,24 @@ void Journey::LaunchAtHome(const QString& login) {
 
 void Journey::Tap(const QString& polishName) {
     Screen().Tap(TextTranslationModule::GetWord(polishName));
+}
+
+void Journey::Enter(const QString& text, bool confirm) {
+    Screen().Settle();
+    KeyboardOvra* keyboard = MyKeyboard::Instance() ? MyKeyboard::CurrentKeyboard() : nullptr;
+    if (!keyboard) {
+        Screen().Type(text);
+        if (confirm) {
+            Screen().Press(Qt::Key_Return);
+        }
+        Screen().Settle();
+        return;
+    }
+    for (const QChar letter : text) {
+        keyboard->Incoming(QString(letter));
+    }
+    keyboard->Apply();
+    Screen().Settle();
 }
 
 void Journey::SignIn(const QString& name) {

@@ -37,6 +37,10 @@ protected:
     [[nodiscard]] QStringList Warnings() { return Messages(InfoType::Warning); }
     /// Taps the control with that Polish name, whatever the interface language.
     void Tap(const QString& polishName);
+    /// Types into the field that has just been opened and confirms it: through the app's keyboard where it came up
+    /// for the field, as it does under a switch, the pointer or the eyes, or else with the keys and, if `confirm`,
+    /// the Enter key.
+    void Enter(const QString& text, bool confirm = true);
     void SignIn(const QString& name);
     /// Also for after a restart from within the app.
     [[nodiscard]] static bool WaitForHome();
