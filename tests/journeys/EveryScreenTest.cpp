@@ -106,6 +106,10 @@ protected:
             if (Top() == "SlicingScreen") {
                 exits = {"Zakończ"};
             }
+            // Going home from unsaved work asks first, and the way out is to let the work go.
+            if (scanned.contains("Tak") && Screen().Shows("Odrzucić zmiany?")) {
+                exits = {"Tak"};
+            }
             const QString before = Top();
             SelectBySwitch(Screen(), exits.value(0, "Menu główne"));
             // Some ways out finish work in the background first, as a cancelled export does with the pictures it is
