@@ -122,11 +122,13 @@ private:
         const Token* before = i > 0 ? &tokens_[i - 1] : nullptr;
         const Token* after = i + 1 < tokens_.size() ? &tokens_[i + 1] : nullptr;
         // The class of the noun that the next words name: "mama", "moja mama", "mała gorąca herbata".
-        const std::optional<int> nextNoun = after ? phraseClasses_[i + 1] : std::nullopt;
+        // Classes run from 1, so 0 says that no noun follows (an int, since an optional here confuses the
+        // optimiser's warnings).
+        const int nextNoun = after ? phraseClasses_[i + 1].value_or(0) : 0;
 
         // An adjective agrees with the noun that it stands before.
-        if (token.IsAdjective() && nextNoun) {
-            return AdjectiveForm(word, *nextNoun, rules_);
+        if (token.IsAdjective() && nextNoun > 0) {
+            return AdjectiveForm(word, nextNoun, rules_);
         }
         if (token.IsNoun() && after && after->IsVerb()) {
             return word.GetName();
@@ -139,8 +141,8 @@ private:
                 return rules_.VerbAfterVerb(before->Grammar(), word, classes_[i]);
             }
             // With no subject before it, a verb is said of the noun right after it: "gdzie jest (moja) mama".
-            if ((firstSubject_ < 0 || firstSubject_ > i) && nextNoun) {
-                return word.GetConjugation(*nextNoun);
+            if ((firstSubject_ < 0 || firstSubject_ > i) && nextNoun > 0) {
+                return word.GetConjugation(nextNoun);
             }
         }
         if (token.IsAdjective() && !rules_.inflectsAfterItsNoun) {
