@@ -122,12 +122,12 @@ private:
         const Token* before = i > 0 ? &tokens_[i - 1] : nullptr;
         const Token* after = i + 1 < tokens_.size() ? &tokens_[i + 1] : nullptr;
         // The class of the noun that the next words name: "mama", "moja mama", "mała gorąca herbata".
-        // Classes run from 1, so 0 says that no noun follows (an int, since an optional here confuses the
-        // optimiser's warnings).
-        const int nextNoun = after ? phraseClasses_[i + 1].value_or(0) : 0;
+        // A flag and an int, since an optional here confuses the optimiser's warnings.
+        const bool nounFollows = after && phraseClasses_[i + 1].has_value();
+        const int nextNoun = nounFollows ? *phraseClasses_[i + 1] : 0;
 
         // An adjective agrees with the noun that it stands before.
-        if (token.IsAdjective() && nextNoun > 0) {
+        if (token.IsAdjective() && nounFollows) {
             return AdjectiveForm(word, nextNoun, rules_);
         }
         if (token.IsNoun() && after && after->IsVerb()) {
@@ -141,7 +141,7 @@ private:
                 return rules_.VerbAfterVerb(before->Grammar(), word, classes_[i]);
             }
             // With no subject before it, a verb is said of the noun right after it: "gdzie jest (moja) mama".
-            if ((firstSubject_ < 0 || firstSubject_ > i) && nextNoun > 0) {
+            if ((firstSubject_ < 0 || firstSubject_ > i) && nounFollows) {
                 return word.GetConjugation(nextNoun);
             }
         }
