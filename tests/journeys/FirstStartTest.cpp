@@ -40,7 +40,7 @@ bool SymbolsShown(ViewContainer& view) {
                                [](const SymbolImage* picture) { return !picture->isVisible() || picture->IsReady(); });
 }
 
-TEST_F(FirstStartJourney, AModuleTappedInTheHomeMenusFirstFrameOpensWithWhatItShows) {
+TEST_F(FirstStartJourney, AModuleTappedWhileTheStartLoadsOpensWithWhatItShows) {
     struct Case {
         const char* tile;
         std::function<bool()> shown;
@@ -55,12 +55,17 @@ TEST_F(FirstStartJourney, AModuleTappedInTheHomeMenusFirstFrameOpensWithWhatItSh
          }},
     };
     LaunchAtHome();
+    // A user who knows where the module is taps there as soon as the window shows, before the home menu is drawn.
+    QMap<QString, QPointF> places;
+    for (const Case& tap : cases) {
+        const Selectable* tile = Screen().Find(TextTranslationModule::GetWord(tap.tile));
+        ASSERT_TRUE(tile) << tap.tile;
+        places[tap.tile] = tile->Rectangle().center();
+    }
     for (const Case& tap : cases) {
         Launch();
-        // The first frame in which the home menu is on show and nothing covers it.
-        ASSERT_TRUE(StepUntil(
-            [] { return View_Menu::Instance() && View_Menu::Instance()->IsActive() && !LoadBar::IsActive(); }));
-        Tap(tap.tile);
+        ASSERT_TRUE(LoadBar::IsActive() && !View_Menu::Instance()->IsActive()) << "The data was loaded before the tap";
+        Screen().TapAt(places[tap.tile]);
         EXPECT_TRUE(StepUntil(tap.shown)) << tap.tile;
         EXPECT_THAT(Messages(InfoType::Error), testing::IsEmpty()) << tap.tile;
         EXPECT_THAT(Warnings(), testing::IsEmpty()) << tap.tile;

@@ -16,7 +16,7 @@ void Surface::mousePressEvent(QMouseEvent* event) {
 void Surface::mouseReleaseEvent(QMouseEvent* event) {
     // The second tap of the one that opened it would close a pop-up at once.
     if (TapGuard::Admit(*this, event->scenePosition())) {
-        emit backgroundTapped();
+        emit backgroundTapped(event->scenePosition());
     }
 }
 

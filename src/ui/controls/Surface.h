@@ -19,8 +19,8 @@ public:
     [[nodiscard]] Seconds ShownAt() const { return shownAt_; }
 
 signals:
-    /// A tap that no control on it took. A pop-up closes on this.
-    void backgroundTapped();
+    /// A tap that no control on it took, at that point of the scene. A pop-up closes on this.
+    void backgroundTapped(QPointF point);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -5,6 +5,7 @@ namespace ovra {
 void LoadBar::Run(const QString& message) {
     LogOperation(message);
     if (LoadBar* bar = Instance(); !bar->overlay_) {
+        bar->tap_.reset();
         bar->overlay_ =
             Stage::Show(Layer::Busy, "Ovra/Ui/dialogs/BusyOverlay.qml", {{"bar", QVariant::fromValue(bar)}});
     }
@@ -28,6 +29,10 @@ void LoadBar::Stop(const std::optional<QString>& message) {
     } else {
         SetCurrentOperation(list.last());
     }
+}
+
+std::optional<QPointF> LoadBar::TakeTap() {
+    return Instance() ? std::exchange(Instance()->tap_, std::nullopt) : std::nullopt;
 }
 
 bool LoadBar::IsActive() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QPointF>
 #include <QStringList>
 
 #include "ui/controls/Stage.h"
@@ -25,6 +26,12 @@ public:
     /// Takes every copy of `message` off the stack; none empties it.
     static void Stop(const std::optional<QString>& message = std::nullopt);
     [[nodiscard]] static bool IsActive();
+    /// Where the bar was last tapped since it last showed, and forgets it. The start hands such a tap on to the home
+    /// menu, so that a user who taps a module's place while the data loads gets that module.
+    [[nodiscard]] static std::optional<QPointF> TakeTap();
+
+    /// From the overlay, at a point of the scene.
+    Q_INVOKABLE void KeepTap(QPointF point) { tap_ = point; }
 
 signals:
     void currentOperationChanged();
@@ -32,6 +39,7 @@ signals:
 private:
     QStringList list_;
     QString currentOperation_;
+    std::optional<QPointF> tap_;
     StageItem overlay_;
 };
 

@@ -55,6 +55,7 @@ void View_Login::Enable() {
     // A user who has signed in before is not shown the screen: the start goes on under the busy bar.
     if (const auto identity = Identity::Stored(); identity && Identity::HasStoredName()) {
         identity->Use();
+        returning_ = true;
         AppSync();
         return;
     }
@@ -120,6 +121,8 @@ void View_Login::AppSync() {
 }
 
 void View_Login::AppSyncResult(bool result) {
+    // A returning user's tap on the busy bar is where they know a module's tile to be.
+    const std::optional<QPointF> tap = LoadBar::TakeTap();
     LoadBar::Stop(StartingMessage());
     if (!result) {
         Information::Create("Błąd"_pl, "Błąd ładowania aplikacji. Aplikacja uruchomi się ponownie."_pl,
@@ -128,6 +131,9 @@ void View_Login::AppSyncResult(bool result) {
     }
     Disable();
     View_Menu::Instance()->Enable();
+    if (tap && returning_) {
+        View_Menu::Instance()->TapWhenShown(*tap);
+    }
     emit started();
     ConnectTransferIndicator();
 }

@@ -43,6 +43,8 @@ private:
     DataLoader loadData_;
     bool asking_ = false;
     bool waiting_ = false;
+    /// Whether the user has been here before, and so may know where a module's tile is.
+    bool returning_ = false;
 };
 
 }  // namespace ovra

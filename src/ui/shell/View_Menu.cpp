@@ -1,6 +1,7 @@
 #include "ui/shell/View_Menu.h"
 
 #include <QFile>
+#include <QQuickWindow>
 #include <QVector2D>
 
 #include "framework/files/IO.h"
@@ -8,6 +9,7 @@
 #include "platform/Profile.h"
 #include "settings/Settings.h"
 #include "settings/UserConfig.h"
+#include "ui/controls/ControlTree.h"
 #include "ui/dialogs/PopUpYesNo.h"
 
 namespace ovra {
@@ -71,6 +73,30 @@ void View_Menu::Disable() {
 void View_Menu::Open(int module) {
     Disable();
     modules_.at(module).open();
+}
+
+void View_Menu::TapWhenShown(QPointF point) {
+    // The tiles are made once their room is known, so the menu is laid out once a frame of it has been drawn. A frame
+    // drawn on its own thread may have been taken over before the menu opened, hence the second.
+    TapWhenShown(point, 2);
+}
+
+void View_Menu::TapWhenShown(QPointF point, int frames) {
+    QQuickItem* screen = Item();
+    if (!IsActive() || !screen || !screen->window()) {
+        return;
+    }
+    if (frames > 0) {
+        connect(
+            screen->window(), &QQuickWindow::frameSwapped, this,
+            [this, point, frames] { TapWhenShown(point, frames - 1); }, Qt::SingleShotConnection);
+        screen->window()->update();
+        return;
+    }
+    Selectable* control = ControlAt(screen->window()->contentItem(), point);
+    if (control && screen->isAncestorOf(control)) {
+        control->Activate();
+    }
 }
 
 void View_Menu::Help() {

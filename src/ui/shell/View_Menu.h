@@ -56,6 +56,9 @@ public:
     void Disable() override;
 
     Q_INVOKABLE void Open(int module);
+    /// Activates the home menu's control at that point of the scene once the menu is laid out, as a tap there would.
+    /// For a tap that came while the menu was not yet on show.
+    void TapWhenShown(QPointF point);
     Q_INVOKABLE void ShowPage(bool second);
     /// A finished drag, as its end minus its start.
     Q_INVOKABLE void Swipe(QPointF distance);
@@ -68,6 +71,8 @@ signals:
     void avatarChanged();
 
 private:
+    void TapWhenShown(QPointF point, int frames);
+
     [[nodiscard]] QList<int> OfferedOn(HomeModule::Page page) const;
     [[nodiscard]] QVariantList Tiles() const;
     [[nodiscard]] bool HasSecondPage() const { return !OfferedOn(HomeModule::Page::Second).isEmpty(); }
