@@ -12,7 +12,9 @@
 
 #include "bench/Bench.h"
 #include "platform/Allocator.h"
+#include "platform/Fonts.h"
 #include "platform/Log.h"
+#include "platform/desktop/system/DesktopFonts.h"
 
 namespace ovra::bench {
 
@@ -23,6 +25,7 @@ namespace {
 int RunAppProbe(int argc, char** argv) {
     // As the app's own main() does, before any thread starts.
     ShareOneAllocatorArena();
+    fonts::ReadInBackground(ReadDesktopFonts);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
     Log::CaptureQtMessages();

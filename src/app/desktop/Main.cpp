@@ -9,7 +9,9 @@
 #include "app/desktop/DesktopDevices.h"
 #include "app/desktop/TerminationSignals.h"
 #include "platform/Allocator.h"
+#include "platform/Fonts.h"
 #include "platform/Profile.h"
+#include "platform/desktop/system/DesktopFonts.h"
 
 namespace ovra {
 namespace {
@@ -47,6 +49,7 @@ void ChooseRenderer() {
 int Run(int argc, char** argv, const Options& options) {
     // Before any thread starts: a thread that has made an arena of its own keeps it.
     ShareOneAllocatorArena();
+    fonts::ReadInBackground(ReadDesktopFonts);
     // A full disk quota or a closed socket must fail one write, not end the process.
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);

@@ -1,4 +1,5 @@
 #include "app/scene/SceneBuilders.h"
+#include "platform/Fonts.h"
 
 namespace ovra {
 
@@ -9,6 +10,8 @@ void BuildMainScene(const SceneContext& context) {
     AddFramework(context);
     AddSettings(context);
     AddData(context);
+    // The first text is the shell's, and the fonts have been read meanwhile.
+    fonts::WaitUntilRead();
     AddShell(context);
     AddSpeech(context);
     AddSystem(context);

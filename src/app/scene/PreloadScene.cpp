@@ -1,10 +1,12 @@
 #include "app/scene/SceneBuilders.h"
 #include "framework/system/Native.h"
+#include "platform/Fonts.h"
 #include "ui/system/PermissionsAN.h"
 
 namespace ovra {
 
 void BuildPreloadScene(const SceneContext& context, VoidMethod goToMain) {
+    fonts::WaitUntilRead();
     context.scene.Add<Stage>(context.window);
     context.scene.Add<Native>(context.devices.system);
     auto& gate = context.scene.Add<PermissionsAN>();

@@ -1,5 +1,6 @@
 #include "ui/controls/Stage.h"
 
+#include <QGuiApplication>
 #include <QQmlListReference>
 
 #include "platform/Log.h"
@@ -30,6 +31,8 @@ void StageItem::Raise() const {
 }
 
 Stage::Stage(QQuickWindow& window) : window_(window) {
+    // A text that names no type is in the app's too, rather than in the system's, which would be read in for it.
+    QGuiApplication::setFont(QFont(kTypeFamily));
     engine_.addImportPath("qrc:/");
     root_.reset(Instantiate(window.contentItem(), "Ovra/Ui/controls/StageLayers.qml", {}, engine_.rootContext()));
 }

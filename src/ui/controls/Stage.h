@@ -13,6 +13,9 @@
 
 namespace ovra {
 
+/// The app's type, as the theme names it.
+inline constexpr QLatin1StringView kTypeFamily("Andika");
+
 /// From the back to the front. `Screen` and `Panel` fill the room that the navigation bar leaves, the rest the window.
 enum class Layer { Screen, Panel, Navigation, Popup, Busy, Dialog, Keyboard, Notice, Pointer };
 
