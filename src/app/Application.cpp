@@ -6,6 +6,7 @@
 
 #include "app/scene/SceneBuilders.h"
 #include "platform/Allocator.h"
+#include "settings/TextTranslationModule.h"
 #include "ui/system/PermissionsAN.h"
 #include "web/backups/Backups.h"
 
@@ -23,6 +24,8 @@ Application::Application(const Options& options, Devices devices)
       preferences_(options.profile.preferences),
       devices_(std::move(devices)),
       service_(options) {
+    // The scene's first components need the interface's texts: they are read meanwhile.
+    TextTranslationModule::ReadShippedInBackground();
     // A restore that a kill cut short after its swap has its preferences still to apply, before anything reads them.
     Backups::ApplyRestoredHeader();
     QCoreApplication::setApplicationName("Ovra");

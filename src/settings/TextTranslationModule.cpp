@@ -1,6 +1,8 @@
 #include "settings/TextTranslationModule.h"
 
 #include <functional>
+#include <future>
+#include <mutex>
 
 #include "framework/files/IO.h"
 #include "framework/text/Plurals.h"
@@ -17,14 +19,41 @@ qsizetype ColumnOf(const QString& language) {
     return column < 0 ? kEnglish : column;
 }
 
-/// Each row of the shipped tables, its line breaks written out, line by line, so that no copy of a whole table is made
-/// on the way.
-void ForeachShippedRow(const std::function<void(const QString&)>& take) {
+/// The pieces of `text` between the separators, empty ones left out if `skipEmpty`.
+QList<QByteArrayView> Split(QByteArrayView text, char separator, bool skipEmpty) {
+    QList<QByteArrayView> pieces;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(separator, start);
+        if (end < 0) {
+            end = text.size();
+        }
+        if (!skipEmpty || end > start) {
+            pieces.append(text.sliced(start, end - start));
+        }
+        start = end + 1;
+    }
+    return pieces;
+}
+
+/// Each row of the shipped tables in UTF-8, as written, its line breaks written out. The table is read as bytes, since
+/// it is kept in UTF-8 too: a round through UTF-16 and back was more than a third of its reading, at every start.
+void ForeachShippedRow(const std::function<void(QByteArrayView)>& take) {
     IO::ForeachFile(":/content/translations", [&](const QFileInfo& file) {
-        const QString content = IO::ReadFromFile(file.filePath()).value_or(QString());
-        for (const QStringView line : QStringView(content).split(u'\n', Qt::SkipEmptyParts)) {
-            if (!line.startsWith(u'#')) {
-                take(line.toString().replace("\\n", "\n"));
+        QByteArray content = IO::BytesFromFile(file.filePath()).value_or(QByteArray());
+        if (content.startsWith("\xEF\xBB\xBF")) {
+            content.remove(0, 3);
+        }
+        QByteArray written;
+        for (const QByteArrayView line : Split(content, '\n', true)) {
+            if (line.startsWith('#')) {
+                continue;
+            }
+            if (line.contains("\\n")) {
+                written = line.toByteArray().replace("\\n", "\n");
+                take(written);
+            } else {
+                take(line);
             }
         }
     });
@@ -32,39 +61,62 @@ void ForeachShippedRow(const std::function<void(const QString&)>& take) {
 
 }  // namespace
 
+std::shared_future<TextTranslationModule::Rows>& TextTranslationModule::Shipped() {
+    // The shipped rows never change while the app runs, so each scene takes the same table.
+    static std::shared_future<Rows> rows;
+    return rows;
+}
+
+void TextTranslationModule::ReadShippedInBackground() {
+    static std::once_flag started;
+    std::call_once(started,
+                   [] { Shipped() = std::async(std::launch::async, &TextTranslationModule::ReadShipped).share(); });
+}
+
+TextTranslationModule::Rows TextTranslationModule::ReadShipped() {
+    Rows rows;
+    ForeachShippedRow([&rows](QByteArrayView row) { Add(rows, Split(row, '\t', false)); });
+    return rows;
+}
+
 TextTranslationModule::TextTranslationModule() {
-    ForeachShippedRow([this](const QString& row) { Add(QStringView(row).split(u'\t')); });
+    ReadShippedInBackground();
+    rows_ = Shipped().get();
 }
 
 TextTranslationModule::TextTranslationModule(const QList<QStringList>& rows) {
     for (const QStringList& row : rows) {
-        QList<QStringView> columns;
-        columns.reserve(row.size());
+        QList<QByteArray> texts;
+        texts.reserve(row.size());
         for (const QString& column : row) {
-            columns.append(column);
+            texts.append(column.toUtf8());
         }
-        Add(columns);
+        Add(rows_, QList<QByteArrayView>(texts.cbegin(), texts.cend()));
     }
 }
 
-void TextTranslationModule::Add(const QList<QStringView>& columns) {
+void TextTranslationModule::Add(Rows& rows, const QList<QByteArrayView>& columns) {
     const qsizetype languages = std::ssize(Row().ends);
-    const QString missing = columns.size() == languages - 1 ? u'_' + columns.first().toString() : QString();
+    const QByteArray missing = columns.size() == languages - 1 ? '_' + columns.first().toByteArray() : QByteArray();
     if (columns.size() < languages && missing.isEmpty()) {
-        Log::Info("ERR: " + columns.value(0).toString());
+        Log::Info("ERR: " + QString::fromUtf8(columns.value(0)));
         return;
     }
-    const QString word = columns.first().toString().toLower();
-    if (rows_.contains(word)) {
+    const QString word = QString::fromUtf8(columns.first()).toLower();
+    if (rows.contains(word)) {
         return;
     }
     Row row;
+    qsizetype size = 0;
     for (qsizetype column = 0; column < languages; ++column) {
-        row.texts += (column < columns.size() ? columns[column] : QStringView(missing)).toUtf8();
+        size += column < columns.size() ? columns[column].size() : missing.size();
+    }
+    row.texts.reserve(size);
+    for (qsizetype column = 0; column < languages; ++column) {
+        row.texts += column < columns.size() ? columns[column] : QByteArrayView(missing);
         row.ends[column] = static_cast<quint32>(row.texts.size());
     }
-    row.texts.squeeze();
-    rows_.insert(word, row);
+    rows.insert(word, row);
 }
 
 QByteArrayView TextTranslationModule::Row::Column(qsizetype column) const {
@@ -111,7 +163,7 @@ void TextTranslationModule::ChangeLanguage(const QString& language) {
 
 QList<QStringList> TextTranslationModule::ShippedRows() {
     QList<QStringList> rows;
-    ForeachShippedRow([&rows](const QString& row) { rows.append(row.split(u'\t')); });
+    ForeachShippedRow([&rows](QByteArrayView row) { rows.append(QString::fromUtf8(row).split(u'\t')); });
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 
 #include <QByteArray>
 #include <QHash>
@@ -18,7 +19,7 @@ public:
     static inline const QStringList kLanguages{"Polish",     "English", "German",     "French",
                                                "Macedonian", "Czech",   "Portuguese", "Ukrainian"};
 
-    /// The shipped rows, read straight from content/translations.
+    /// The shipped rows, read straight from content/translations, once a process.
     TextTranslationModule();
     explicit TextTranslationModule(const QList<QStringList>& rows);
 
@@ -34,6 +35,8 @@ public:
 
     /// The rows of content/translations.
     [[nodiscard]] static QList<QStringList> ShippedRows();
+    /// Starts reading the shipped rows on a thread of their own, if that has not begun, for the first table to take.
+    static void ReadShippedInBackground();
 
 private:
     /// A row's texts in all languages, in UTF-8 one after the other: the table stays on the board for as long as the
@@ -46,11 +49,16 @@ private:
         [[nodiscard]] QByteArrayView Column(qsizetype column) const;
     };
 
-    void Add(const QList<QStringView>& columns);
+    /// One row's columns in UTF-8, Polish first.
+    /// By the Polish text in lower case.
+    using Rows = QHash<QString, Row>;
+
+    static void Add(Rows& rows, const QList<QByteArrayView>& columns);
+    [[nodiscard]] static Rows ReadShipped();
+    [[nodiscard]] static std::shared_future<Rows>& Shipped();
     [[nodiscard]] QString Translate(const QString& text, qsizetype column) const;
 
-    /// By the Polish text in lower case.
-    QHash<QString, Row> rows_;
+    Rows rows_;
     std::optional<qsizetype> currentColumn_;
 };
 
