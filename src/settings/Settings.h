@@ -113,8 +113,13 @@ private:
     void TakeFromResources();
     void ActualizeFromResources();
     void AddSettings(const Placement& placement, const SettingObj& setting);
+    /// Writes the file, unless it holds these bytes already.
+    bool Write(const QByteArray& bytes);
 
     int version_;
+    /// What the file was last read or written with. The start puts some settings again as they were, and the file need
+    /// not be written again for it.
+    QByteArray onDisk_;
     SettingsDocument document_;
     Listeners afterChangeEvents_;
     Listeners acceptationEvents_;

@@ -47,16 +47,31 @@ QString Settings::SettingsPath() {
 }
 
 void Settings::SaveSelf() {
-    IO::SaveJson(SettingsPath(), GetJson());
+    Write(WriteJson(GetJson()));
+}
+
+bool Settings::Write(const QByteArray& bytes) {
+    // A file that something else removed or changed meanwhile is written again.
+    if (bytes == onDisk_ && QFileInfo(SettingsPath()).size() == onDisk_.size()) {
+        return true;
+    }
+    if (!IO::SaveToFile(SettingsPath(), bytes)) {
+        return false;
+    }
+    onDisk_ = bytes;
+    return true;
 }
 
 void Settings::LoadFromLocal() {
     const auto text = IO::ReadFromFile(SettingsPath());
     bool passedOver = false;
-    if (auto stored = ReadDocument(text.value_or(QString()).toUtf8(), &passedOver)) {
+    const QByteArray bytes = text.value_or(QString()).toUtf8();
+    if (auto stored = ReadDocument(bytes, &passedOver)) {
         document_ = *std::move(stored);
         if (passedOver) {
             IO::KeepBeforeWriting(SettingsPath());
+        } else {
+            onDisk_ = bytes;
         }
         return;
     }
@@ -69,7 +84,7 @@ void Settings::LoadFromLocal() {
 
 void Settings::TakeFromResources() {
     Preferences::SetInt(kVersionKey, version_);
-    IO::SaveToFile(SettingsPath(), DefaultSettings());
+    Write(DefaultSettings());
     document_ = ReadDocument(DefaultSettings()).value();
 }
 
@@ -89,7 +104,7 @@ void Settings::ActualizeFromResources() {
         document_.Put(setting);
     }
     // In this order, so that a merge that was not written is made again.
-    if (IO::SaveJson(SettingsPath(), GetJson())) {
+    if (Write(WriteJson(GetJson()))) {
         Preferences::SetInt(kVersionKey, version_);
     }
 }

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "framework/encryption/Cryptography.h"
 #include "framework/files/IO.h"
 #include "framework/net/TransferStatus.h"
@@ -74,6 +77,32 @@ TEST_F(SettingsTest, EveryChoiceSurvivesRestartsAndAnUpgrade) {
             EXPECT_TRUE(Settings::FindInCategories(name));
         }
     }
+}
+
+// The start puts some settings again as they were: the file is not written again for that, and a change still is.
+TEST_F(SettingsTest, AStartThatChangesNothingLeavesTheFileAsItIsAndAChangeIsWritten) {
+    // A file written anew replaces the old one whole, which a second name for the old one then keeps alone.
+    const QString kept = Settings::SettingsPath() + ".kept";
+    const auto unwritten = [&] {
+        struct stat status {};
+        return ::stat(QFile::encodeName(kept).constData(), &status) == 0 && status.st_nlink == 2;
+    };
+    Choose("width", "broad");
+    // The first start after the first puts the password's row back in its place.
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        StepFrames();
+    }
+    ASSERT_EQ(::link(QFile::encodeName(Settings::SettingsPath()).constData(), QFile::encodeName(kept).constData()), 0);
+    Restart();
+    StepFrames();
+    EXPECT_TRUE(unwritten());
+
+    Choose("width", "narrow");
+    StepFrames();
+    EXPECT_FALSE(unwritten());
+    Restart();
+    EXPECT_EQ(Settings::CheckVariant("width"), "narrow");
 }
 
 TEST_F(SettingsTest, AStoredChoicePastItsVariantsIsKeptAndANegativeOneIsTheFirst) {
