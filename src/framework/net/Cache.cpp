@@ -1,6 +1,7 @@
 #include "framework/net/Cache.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 #include "framework/files/IO.h"
 #include "platform/Log.h"
@@ -14,7 +15,11 @@ Cache::Cache(const QString& catalog, qint64 maxSize)
       dataPath_(Profile::DataPath(catalog + "/data")),
       maxSize_(maxSize),
       save_([this] { IO::SaveObject(dataPath_, index_); }) {
-    IO::Remove({Profile::DataPath(kDefaultCatalog)});
+    // Emptied at every start; one that holds no file is left as it is, since its folders would only be made again.
+    if (const QString defaults = Profile::DataPath(kDefaultCatalog);
+        QDirIterator(defaults, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories).hasNext()) {
+        IO::Remove({defaults});
+    }
     QDir().mkpath(storagePath_);
 
     // The stored index gives the order; the sizes are those of the files that are really there.
