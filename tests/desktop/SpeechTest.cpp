@@ -31,6 +31,21 @@ TEST(SpeechdTest, OffersTheVoicesWithoutTheirTimbres) {
     EXPECT_EQ(speechd::Offered("Polish+Alicia", "pl", "Alicia"), std::nullopt);
 }
 
+TEST(SpeechdTest, ReadsTheVoicesOfTheServicesListAndPassesOverWhatIsNoVoice) {
+    const QByteArray reply =
+        "249-Polish\tpl\tnone\r\n"
+        "249-Polish+Alicia\tpl\tAlicia\r\n"
+        "249-a line without its fields\r\n"
+        "249-English (America)\ten-us\tnone\n"
+        "249 OK VOICE LIST SENT\r\n";
+    EXPECT_THAT(
+        speechd::ReadVoiceList(reply),
+        testing::ElementsAre(speechd::Listed{"Polish", "pl", "none"}, speechd::Listed{"Polish+Alicia", "pl", "Alicia"},
+                             speechd::Listed{"English (America)", "en-us", "none"}));
+    EXPECT_THAT(speechd::ReadVoiceList("249 OK VOICE LIST SENT\r\n"), testing::IsEmpty());
+    EXPECT_THAT(speechd::ReadVoiceList(""), testing::IsEmpty());
+}
+
 TEST(SpeechdTest, TellsOnlyOfTheUtteranceInHand) {
     speechd::Utterance utterance;
     EXPECT_EQ(utterance.Follow(3, Event::Began), std::nullopt);

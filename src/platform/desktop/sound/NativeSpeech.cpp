@@ -74,12 +74,18 @@ QList<Voice> NativeSpeech::ListVoices() {
         if (spd_set_output_module(connection, *module) != 0) {
             continue;
         }
-        const Owned<SPDVoice*, free_spd_voices> listed(spd_list_synthesis_voices(connection));
-        for (SPDVoice** voice = listed.get(); voice != nullptr && *voice != nullptr; ++voice) {
-            const auto entry = speechd::Offered((*voice)->name, (*voice)->language, (*voice)->variant);
+        char* text = nullptr;
+        const bool answered = spd_execute_command_with_reply(connection, "LIST SYNTHESIS_VOICES", &text) == 0;
+        const Owned<char, std::free> reply(text);
+        if (!answered || !reply) {
+            continue;
+        }
+        for (const speechd::Listed& voice : speechd::ReadVoiceList(reply.get())) {
+            const auto entry =
+                speechd::Offered(voice.name.constData(), voice.language.constData(), voice.variant.constData());
             if (entry && !offered.contains(*entry)) {
                 offered.append(*entry);
-                voices_.append({*entry, *module, (*voice)->name, (*voice)->language});
+                voices_.append({*entry, *module, voice.name, voice.language});
             }
         }
     }

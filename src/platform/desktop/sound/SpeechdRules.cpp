@@ -25,6 +25,37 @@ std::optional<Voice> Offered(const char* name, const char* language, const char*
     return Voice{std::move(voice), QLocale(tag).name().replace(u'_', u'-')};
 }
 
+QList<Listed> ReadVoiceList(QByteArrayView reply) {
+    // Each voice is a line "249-name<tab>language<tab>variant"; the last, "249 OK ...", has a space after its code.
+    constexpr qsizetype kCode = 4;
+    QList<Listed> voices;
+    qsizetype start = 0;
+    while (start < reply.size()) {
+        qsizetype end = reply.indexOf('\n', start);
+        if (end < 0) {
+            end = reply.size();
+        }
+        QByteArrayView line = reply.sliced(start, end - start);
+        start = end + 1;
+        if (line.endsWith('\r')) {
+            line.chop(1);
+        }
+        if (line.size() <= kCode || line[3] != '-') {
+            continue;
+        }
+        line = line.sliced(kCode);
+        const qsizetype first = line.indexOf('\t');
+        const qsizetype second = first < 0 ? -1 : line.indexOf('\t', first + 1);
+        if (second < 0) {
+            continue;
+        }
+        voices.append({.name = line.first(first).toByteArray(),
+                       .language = line.sliced(first + 1, second - first - 1).toByteArray(),
+                       .variant = line.sliced(second + 1).toByteArray()});
+    }
+    return voices;
+}
+
 int Rate(float speed) {
     const double octaves = std::clamp(std::log2(speed), -1.0F, 1.0F);
     return static_cast<int>(octaves * kFullScale);

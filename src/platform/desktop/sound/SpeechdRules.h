@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include <QByteArray>
+#include <QList>
+
 #include "platform/SpeechEngine.h"
 
 // How a request is put to speech-dispatcher and what its answers mean, apart from the connection, so that they can be
@@ -11,6 +14,20 @@ namespace ovra::speechd {
 
 /// The voice that the service lists under `name`, or none for one of the hundred timbres of each voice.
 [[nodiscard]] std::optional<Voice> Offered(const char* name, const char* language, const char* variant);
+
+/// A voice as the service lists it.
+struct Listed {
+    QByteArray name;
+    QByteArray language;
+    QByteArray variant;
+
+    bool operator==(const Listed&) const = default;
+};
+
+/// The voices of the service's reply to "LIST SYNTHESIS_VOICES", read once from start to end: its own client library
+/// looks for each line from the start of the reply again, which took seconds of two cores for the 13,000 timbres that
+/// a usual install lists. A line that is not a voice is passed over.
+[[nodiscard]] QList<Listed> ReadVoiceList(QByteArrayView reply);
 
 /// The service's rate, from -100 for about half the usual speed to 100 for about twice. 1 is the voice's usual speed.
 [[nodiscard]] int Rate(float speed);
