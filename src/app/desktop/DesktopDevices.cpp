@@ -1,7 +1,7 @@
 #include "app/desktop/DesktopDevices.h"
 
 #include "platform/desktop/DesktopDeviceInfo.h"
-#include "platform/desktop/input/QtBleCentral.h"
+#include "platform/desktop/input/LoadedBleCentral.h"
 #include "platform/desktop/input/SdlJoystickButtons.h"
 #include "platform/desktop/input/SystemPointerGaze.h"
 #include "platform/desktop/sound/DesktopAudio.h"
@@ -20,7 +20,7 @@ Devices MakeDesktopDevices() {
     devices.microphone = std::make_unique<DesktopMicrophone>();
     devices.joystick = std::make_unique<SdlJoystickButtons>();
     devices.gaze = std::make_unique<SystemPointerGaze>();
-    devices.bluetooth = std::make_unique<QtBleCentral>();
+    devices.bluetooth = std::make_unique<LoadedBleCentral>();
     return devices;
 }
 

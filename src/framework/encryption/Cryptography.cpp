@@ -2,10 +2,8 @@
 
 #include <QStringDecoder>
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
 #include "platform/Preferences.h"
+#include "platform/libraries/CryptoLibrary.h"
 
 namespace ovra {
 namespace {
@@ -31,7 +29,7 @@ const unsigned char* Bytes(const QByteArray& array) {
 QByteArray Secret(const QString& preference, int size) {
     if (!Preferences::HasKey(preference)) {
         QByteArray fresh(size, Qt::Uninitialized);
-        Require(RAND_bytes(reinterpret_cast<unsigned char*>(fresh.data()), size) == 1,
+        Require(RequireCryptoLibrary().RandomBytes(reinterpret_cast<unsigned char*>(fresh.data()), size) == 1,
                 "savedKey and savedIV must be non-null.");
         Preferences::SetString(preference, Cryptography::GetString(fresh));
     }
@@ -40,32 +38,34 @@ QByteArray Secret(const QString& preference, int size) {
     return secret;
 }
 
-QByteArray Transform(const QByteArray& input, Direction direction, const EVP_CIPHER* method, const QByteArray& key,
+QByteArray Transform(const QByteArray& input, Direction direction, const CryptoCipher* method, const QByteArray& key,
                      const QByteArray& iv) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
-                                                                                 EVP_CIPHER_CTX_free);
+    const CryptoFunctions& crypto = RequireCryptoLibrary();
+    const std::unique_ptr<CryptoCipherContext, decltype(crypto.CipherContextFree)> cipher(crypto.CipherContextNew(),
+                                                                                          crypto.CipherContextFree);
 
     QByteArray output(input.size() + kBlockSize, Qt::Uninitialized);
     auto* out = reinterpret_cast<unsigned char*>(output.data());
     int written = 0;
     int tail = 0;
-    Require(
-        cipher &&
-            EVP_CipherInit_ex(cipher.get(), method, nullptr, Bytes(key), Bytes(iv), direction == Direction::Encrypt) &&
-            EVP_CipherUpdate(cipher.get(), out, &written, Bytes(input), static_cast<int>(input.size())) &&
-            EVP_CipherFinal_ex(cipher.get(), out + written, &tail),
-        "The text does not fit the key");
+    Require(cipher &&
+                crypto.CipherInit(cipher.get(), method, nullptr, Bytes(key), Bytes(iv),
+                                  direction == Direction::Encrypt ? 1 : 0) &&
+                crypto.CipherUpdate(cipher.get(), out, &written, Bytes(input), static_cast<int>(input.size())) &&
+                crypto.CipherFinal(cipher.get(), out + written, &tail),
+            "The text does not fit the key");
     return output.first(written + tail);
 }
 
 QByteArray Aes(const QByteArray& input, Direction direction) {
-    return Transform(input, direction, EVP_aes_256_cbc(), Secret("SK", kKeySize), Secret("S4", kBlockSize));
+    return Transform(input, direction, RequireCryptoLibrary().Aes256Cbc(), Secret("SK", kKeySize),
+                     Secret("S4", kBlockSize));
 }
 
 /// Triple DES with three equal keys is DES, which OpenSSL itself no longer offers by default.
 QByteArray Des(const QByteArray& input, Direction direction, const QByteArray& key) {
     Require(key.size() == kDesKeySize, "A DES key has eight bytes");
-    return Transform(input, direction, EVP_des_ede3_cbc(), key.repeated(3), key);
+    return Transform(input, direction, RequireCryptoLibrary().DesEde3Cbc(), key.repeated(3), key);
 }
 
 QByteArray FromBase64(const QString& text) {

@@ -4,9 +4,7 @@
 
 #include <QStringList>
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include "platform/libraries/CryptoLibrary.h"
 
 namespace ovra {
 namespace {
@@ -47,9 +45,10 @@ std::optional<Parts> Read(const QString& stored) {
 QByteArray Derive(const QString& password, const QByteArray& salt, int rounds) {
     const QByteArray secret = password.toUtf8();
     QByteArray hash(kHashSize, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(secret.constData(), static_cast<int>(secret.size()),
+    const CryptoFunctions& crypto = RequireCryptoLibrary();
+    if (crypto.Pbkdf2Hmac(secret.constData(), static_cast<int>(secret.size()),
                           reinterpret_cast<const unsigned char*>(salt.constData()), static_cast<int>(salt.size()),
-                          rounds, EVP_sha256(), kHashSize, reinterpret_cast<unsigned char*>(hash.data())) != 1) {
+                          rounds, crypto.Sha256(), kHashSize, reinterpret_cast<unsigned char*>(hash.data())) != 1) {
         throw std::runtime_error("The password cannot be hashed");
     }
     return hash;
@@ -59,7 +58,7 @@ QByteArray Derive(const QString& password, const QByteArray& salt, int rounds) {
 
 QString PasswordHash::Make(const QString& password) {
     QByteArray salt(kSaltSize, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltSize) != 1) {
+    if (RequireCryptoLibrary().RandomBytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltSize) != 1) {
         throw std::runtime_error("There is no random salt");
     }
     return QStringList{kMethod, QString::number(kRounds), QString::fromLatin1(salt.toBase64()),
@@ -73,7 +72,7 @@ bool PasswordHash::Matches(const QString& password, const QString& stored) {
         return false;
     }
     const QByteArray hash = Derive(password, parts->salt, parts->rounds);
-    return CRYPTO_memcmp(hash.constData(), parts->hash.constData(), kHashSize) == 0;
+    return RequireCryptoLibrary().MemoryCompare(hash.constData(), parts->hash.constData(), kHashSize) == 0;
 }
 
 bool PasswordHash::IsHash(const QString& stored) {

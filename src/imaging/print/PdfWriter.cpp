@@ -4,40 +4,44 @@
 
 #include <QBuffer>
 
-#include <hpdf.h>
+#include "platform/libraries/PdfLibrary.h"
 
 namespace ovra {
 namespace {
 
 constexpr int kJpegQuality = 100;
 
-bool AddPage(HPDF_Doc document, const PdfPage& content) {
-    HPDF_Page page = HPDF_AddPage(document);
-    HPDF_Image picture = HPDF_LoadJpegImageFromMem(document, reinterpret_cast<const HPDF_BYTE*>(content.jpeg.data()),
-                                                   static_cast<HPDF_UINT>(content.jpeg.size()));
-    const auto width = static_cast<HPDF_REAL>(content.size.width());
-    const auto height = static_cast<HPDF_REAL>(content.size.height());
-    return page && picture && HPDF_Page_SetWidth(page, width) == HPDF_OK &&
-           HPDF_Page_SetHeight(page, height) == HPDF_OK &&
-           HPDF_Page_DrawImage(page, picture, 0, 0, width, height) == HPDF_OK;
+using Document = PdfFunctions::Document;
+
+bool AddPage(const PdfFunctions& pdf, Document document, const PdfPage& content) {
+    PdfFunctions::Object page = pdf.AddPage(document);
+    PdfFunctions::Object picture =
+        pdf.LoadJpegImageFromMem(document, reinterpret_cast<const unsigned char*>(content.jpeg.data()),
+                                 static_cast<unsigned int>(content.jpeg.size()));
+    const auto width = static_cast<float>(content.size.width());
+    const auto height = static_cast<float>(content.size.height());
+    return page && picture && pdf.PageSetWidth(page, width) == PdfFunctions::kOk &&
+           pdf.PageSetHeight(page, height) == PdfFunctions::kOk &&
+           pdf.PageDrawImage(page, picture, 0, 0, width, height) == PdfFunctions::kOk;
 }
 
-bool Describe(HPDF_Doc document, const QString& title) {
+bool Describe(const PdfFunctions& pdf, Document document, const QString& title) {
     // A local date may be written in any script.
-    return HPDF_UseUTFEncodings(document) == HPDF_OK && HPDF_SetCurrentEncoder(document, "UTF-8") == HPDF_OK &&
-           HPDF_SetInfoAttr(document, HPDF_INFO_TITLE, title.toUtf8().constData()) == HPDF_OK &&
-           HPDF_SetInfoAttr(document, HPDF_INFO_AUTHOR, "Me") == HPDF_OK;
+    return pdf.UseUTFEncodings(document) == PdfFunctions::kOk &&
+           pdf.SetCurrentEncoder(document, "UTF-8") == PdfFunctions::kOk &&
+           pdf.SetInfoAttr(document, PdfFunctions::kInfoTitle, title.toUtf8().constData()) == PdfFunctions::kOk &&
+           pdf.SetInfoAttr(document, PdfFunctions::kInfoAuthor, "Me") == PdfFunctions::kOk;
 }
 
 /// Empty on failure.
-QByteArray BytesOf(HPDF_Doc document) {
-    if (HPDF_SaveToStream(document) != HPDF_OK) {
+QByteArray BytesOf(const PdfFunctions& pdf, Document document) {
+    if (pdf.SaveToStream(document) != PdfFunctions::kOk) {
         return {};
     }
-    HPDF_UINT32 size = HPDF_GetStreamSize(document);
+    std::uint32_t size = pdf.GetStreamSize(document);
     QByteArray bytes(size, '\0');
     // Its status is "end of stream" after a whole read too, so the count tells.
-    HPDF_ReadFromStream(document, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
+    pdf.ReadFromStream(document, reinterpret_cast<unsigned char*>(bytes.data()), &size);
     return size == bytes.size() ? bytes : QByteArray();
 }
 
@@ -50,14 +54,18 @@ PdfPage PdfPage::From(const QImage& picture) {
 }
 
 WriteResult WritePdf(const QString& path, const QString& title, const QList<PdfPage>& pages) {
-    const std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(&HPDF_Free)> owned(HPDF_New(nullptr, nullptr),
-                                                                                       &HPDF_Free);
-    HPDF_Doc document = owned.get();
-    const auto add = [document](const PdfPage& page) { return !page.jpeg.isEmpty() && AddPage(document, page); };
-    const bool composed = document && Describe(document, title) && std::ranges::all_of(pages, add);
-    const QByteArray bytes = composed ? BytesOf(document) : QByteArray();
+    const PdfFunctions* pdf = PdfLibrary();
+    if (pdf == nullptr) {
+        return {"Cannot compose the PDF document: the PDF library is missing"};
+    }
+    const std::unique_ptr<std::remove_pointer_t<Document>, decltype(pdf->Free)> owned(pdf->New(nullptr, nullptr),
+                                                                                      pdf->Free);
+    Document document = owned.get();
+    const auto add = [&](const PdfPage& page) { return !page.jpeg.isEmpty() && AddPage(*pdf, document, page); };
+    const bool composed = document && Describe(*pdf, document, title) && std::ranges::all_of(pages, add);
+    const QByteArray bytes = composed ? BytesOf(*pdf, document) : QByteArray();
     if (bytes.isEmpty()) {
-        return {QString("Cannot compose the PDF document (0x%1)").arg(HPDF_GetError(document), 0, 16)};
+        return {QString("Cannot compose the PDF document (0x%1)").arg(pdf->GetError(document), 0, 16)};
     }
     return WriteAtomically(path, bytes);
 }

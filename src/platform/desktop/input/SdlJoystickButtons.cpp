@@ -1,58 +1,74 @@
 #include "platform/desktop/input/SdlJoystickButtons.h"
 
-#include <SDL2/SDL.h>
+#include "platform/Log.h"
 
 namespace ovra {
 namespace {
 
-bool HasButtonHeld(SDL_Joystick* joystick) {
-    for (int button = 0; button < SDL_JoystickNumButtons(joystick); ++button) {
-        if (SDL_JoystickGetButton(joystick, button) != 0) {
+bool HasButtonHeld(const SdlFunctions& sdl, SdlJoystick* joystick) {
+    for (int button = 0; button < sdl.JoystickNumButtons(joystick); ++button) {
+        if (sdl.JoystickGetButton(joystick, button) != 0) {
             return true;
         }
     }
     return false;
 }
 
+/// SDL loaded and started, or null.
+const SdlFunctions* Start() {
+    const SdlFunctions* sdl = SdlLibrary();
+    if (sdl == nullptr) {
+        return nullptr;
+    }
+    // SDL owns neither the window nor the process's signals.
+    sdl->SetHint(SdlFunctions::kHintBackgroundEvents, "1");
+    sdl->SetHint(SdlFunctions::kHintNoSignalHandlers, "1");
+    if (sdl->Init(SdlFunctions::kInitJoystick) != 0) {
+        Log::Warning("The joysticks cannot be read: SDL did not start");
+        return nullptr;
+    }
+    sdl->JoystickEventState(SdlFunctions::kIgnore);
+    return sdl;
+}
+
 }  // namespace
 
 SdlJoystickButtons::~SdlJoystickButtons() {
-    if (started_.value_or(false)) {
+    if (sdl_ != nullptr) {
         CloseAll();
-        SDL_Quit();
+        sdl_->Quit();
     }
 }
 
 bool SdlJoystickButtons::IsAnyHeld() {
-    if (!started_) {
-        // SDL owns neither the window nor the process's signals.
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        started_ = SDL_Init(SDL_INIT_JOYSTICK) == 0;
-        SDL_JoystickEventState(SDL_IGNORE);
+    if (!std::exchange(asked_, true)) {
+        sdl_ = Start();
     }
-    if (!*started_) {
+    if (sdl_ == nullptr) {
         return false;
     }
-    SDL_JoystickUpdate();
-    if (SDL_NumJoysticks() != known_ || !std::ranges::all_of(joysticks_, SDL_JoystickGetAttached)) {
+    sdl_->JoystickUpdate();
+    const auto attached = [this](SdlJoystick* joystick) { return sdl_->JoystickGetAttached(joystick) != 0; };
+    if (sdl_->NumJoysticks() != known_ || !std::ranges::all_of(joysticks_, attached)) {
         OpenAll();
     }
-    return std::ranges::any_of(joysticks_, HasButtonHeld);
+    return std::ranges::any_of(joysticks_, [this](SdlJoystick* joystick) { return HasButtonHeld(*sdl_, joystick); });
 }
 
 void SdlJoystickButtons::OpenAll() {
     CloseAll();
-    known_ = SDL_NumJoysticks();
+    known_ = sdl_->NumJoysticks();
     for (int index = 0; index < known_; ++index) {
-        if (SDL_Joystick* joystick = SDL_JoystickOpen(index)) {
+        if (SdlJoystick* joystick = sdl_->JoystickOpen(index)) {
             joysticks_.push_back(joystick);
         }
     }
 }
 
 void SdlJoystickButtons::CloseAll() {
-    std::ranges::for_each(std::exchange(joysticks_, {}), SDL_JoystickClose);
+    for (SdlJoystick* joystick : std::exchange(joysticks_, {})) {
+        sdl_->JoystickClose(joystick);
+    }
 }
 
 }  // namespace ovra

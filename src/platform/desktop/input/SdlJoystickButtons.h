@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "platform/InputDevices.h"
-
-struct _SDL_Joystick;
+#include "platform/libraries/SdlLibrary.h"
 
 namespace ovra {
 
-/// Joystick buttons through SDL, which is started at the first question. Devices may come and go.
+/// Joystick buttons through SDL, which is loaded and started at the first question. Devices may come and go. Without
+/// SDL no button is ever held.
 class SdlJoystickButtons : public JoystickButtons {
 public:
     ~SdlJoystickButtons() override;
@@ -19,9 +19,11 @@ private:
     void OpenAll();
     void CloseAll();
 
-    std::optional<bool> started_;
+    /// Set once SDL has been loaded and started.
+    const SdlFunctions* sdl_ = nullptr;
+    bool asked_ = false;
     int known_ = 0;
-    std::vector<_SDL_Joystick*> joysticks_;
+    std::vector<SdlJoystick*> joysticks_;
 };
 
 }  // namespace ovra

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QBluetoothDeviceInfo>
-#include <QObject>
-#include <QPointer>
+#include <memory>
 
 #include "platform/InputDevices.h"
 
-class QBluetoothDeviceDiscoveryAgent;
-class QLowEnergyController;
-
 namespace ovra {
 
-/// Bluetooth LE through Qt Bluetooth.
-class QtBleCentral : public QObject, public BleCentral {
+/// Bluetooth LE through the app's Bluetooth module, which is loaded at the first call that needs the adapter: only a
+/// Bluetooth joystick uses it, and the board has no use for Qt Bluetooth's pages. Without the module there is no
+/// Bluetooth LE, which `Initialize` says as it does for a device without an adapter.
+class LoadedBleCentral : public BleCentral {
 public:
+    LoadedBleCentral();
+    ~LoadedBleCentral() override;
+
     void Initialize(Done done, std::function<void(const QString&)> failed) override;
     void EnableBluetooth() override;
     void Scan(Found found) override;
@@ -24,12 +24,10 @@ public:
     void Deinitialize(Done done) override;
 
 private:
-    void Explore(const QBluetoothUuid& service, const CharacteristicFound& found);
+    /// Throws when the module or its entry is missing.
+    BleCentral& Central();
 
-    QPointer<QBluetoothDeviceDiscoveryAgent> agent_;
-    /// The services of the peripheral are its children.
-    QPointer<QLowEnergyController> controller_;
-    QHash<QString, QBluetoothDeviceInfo> seen_;
+    std::unique_ptr<BleCentral> central_;
 };
 
 }  // namespace ovra

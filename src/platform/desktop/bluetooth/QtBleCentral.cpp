@@ -1,4 +1,4 @@
-#include "platform/desktop/input/QtBleCentral.h"
+#include "platform/desktop/bluetooth/QtBleCentral.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothLocalDevice>
