@@ -121,6 +121,36 @@ TEST_F(StartUpTest, ALoginThatGetsNoAnswerStartsWithTheAccountStoredBefore) {
     EXPECT_EQ(user.USER_NAME, "NAME");
 }
 
+// A returning user who taps where a module's tile is while the data loads gets that module once the menu is drawn.
+TEST_F(StartUpTest, ATapOnTheBusyBarOpensTheTileThatComesUnderIt) {
+    int opened = 0;
+    const auto registerTile = [&] {
+        Home().Register({.icon = "speak", .caption = "Tablice komunikacyjne", .open = [&] { ++opened; }});
+    };
+    registerTile();
+    SignIn({.body = kAccount});
+    ASSERT_TRUE(WaitForLoading());
+    std::exchange(loaded, {})(true);
+    ASSERT_TRUE(StepUntil([] { return Home().IsActive(); }));
+    // Where the tile is once the menu has been laid out, as the user saw it.
+    StepFrames(5);
+    const Selectable* tile = screen.Find("Tablice komunikacyjne");
+    ASSERT_TRUE(tile);
+    const QPointF place = tile->Rectangle().center();
+
+    Restart();
+    registerTile();
+    ASSERT_TRUE(WaitForLoading());
+    ASSERT_TRUE(LoadBar::IsActive());
+    // Later than a second tap of the one before would come.
+    StepFrames(12);
+    screen.TapAt(place);
+    StepFrames();
+    EXPECT_EQ(opened, 0);
+    std::exchange(loaded, {})(true);
+    EXPECT_TRUE(StepUntil([&] { return opened == 1; }));
+}
+
 TEST_F(StartUpTest, WithoutSymbolsTheAppRestarts) {
     SignIn({.body = kAccount});
     ASSERT_TRUE(WaitForLoading());

@@ -76,26 +76,32 @@ void View_Menu::Open(int module) {
 }
 
 void View_Menu::TapWhenShown(QPointF point) {
-    // The tiles are made once their room is known, so the menu is laid out once a frame of it has been drawn. A frame
-    // drawn on its own thread may have been taken over before the menu opened, hence the second.
-    TapWhenShown(point, 2);
+    // The tiles are made once their room is known, so the menu is laid out once a frame of it has been drawn; a frame
+    // drawn on its own thread may have been taken over before the menu opened, hence the second. A slow device may
+    // take a few more before its tiles are there.
+    constexpr int kFramesToLayOut = 2;
+    constexpr int kFramesToWait = 30;
+    TapWhenShown(point, kFramesToLayOut, kFramesToWait);
 }
 
-void View_Menu::TapWhenShown(QPointF point, int frames) {
+void View_Menu::TapWhenShown(QPointF point, int framesToLayOut, int framesToWait) {
     QQuickItem* screen = Item();
     if (!IsActive() || !screen || !screen->window()) {
         return;
     }
-    if (frames > 0) {
+    if (framesToLayOut <= 0) {
+        if (Selectable* control = ControlAt(screen->window()->contentItem(), point);
+            control && screen->isAncestorOf(control)) {
+            control->Activate();
+            return;
+        }
+    }
+    if (framesToWait > 0) {
         connect(
             screen->window(), &QQuickWindow::frameSwapped, this,
-            [this, point, frames] { TapWhenShown(point, frames - 1); }, Qt::SingleShotConnection);
+            [this, point, framesToLayOut, framesToWait] { TapWhenShown(point, framesToLayOut - 1, framesToWait - 1); },
+            Qt::SingleShotConnection);
         screen->window()->update();
-        return;
-    }
-    Selectable* control = ControlAt(screen->window()->contentItem(), point);
-    if (control && screen->isAncestorOf(control)) {
-        control->Activate();
     }
 }
 

@@ -71,7 +71,7 @@ signals:
     void avatarChanged();
 
 private:
-    void TapWhenShown(QPointF point, int frames);
+    void TapWhenShown(QPointF point, int framesToLayOut, int framesToWait);
 
     [[nodiscard]] QList<int> OfferedOn(HomeModule::Page page) const;
     [[nodiscard]] QVariantList Tiles() const;
