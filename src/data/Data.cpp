@@ -173,6 +173,18 @@ void Data::LangChange() {
     }
 }
 
+void Data::KeepEveryLanguage() {
+    if (unreadLanguages_.isEmpty()) {
+        return;
+    }
+    const auto every = DatabaseStore::ReadEveryLanguage();
+    for (const int id : std::exchange(unreadLanguages_, {})) {
+        if (PicLanguage* table = languages_.Find(id); table && every) {
+            *table = every->Value(id);
+        }
+    }
+}
+
 void Data::KeepOnlyCurrentWords() {
     // A database that came from the web service keeps every language: its file may not have been written.
     if (unreadLanguages_.isEmpty()) {

@@ -52,6 +52,8 @@ public:
     [[nodiscard]] static int CurrentLang();
     /// Read from the database's file when the load left it there.
     [[nodiscard]] static const PicLanguage& CurrentLanguage();
+    /// Reads the words that were left in the database's file, before a newer database replaces it.
+    void KeepEveryLanguage();
     /// The database language that the interface language names, if any, whether or not the database has it.
     [[nodiscard]] static std::optional<int> ChosenLanguage() { return Instance()->language_; }
 

@@ -136,6 +136,26 @@ TEST_F(Sync, TheWordsOfALanguageNotInUseAreReadFromTheFileWhenItComesIntoUse) {
     EXPECT_EQ(Data::GetPictogramName(kWater), Symbol(kWater).name.value_or("unnamed"));
 }
 
+TEST_F(Sync, AnUpdateThatWaitsForTheRestartLeavesTheWordsOfTheDatabaseInUse) {
+    ASSERT_TRUE(Start());
+    Offer(kCurrent);
+    ASSERT_TRUE(Start());
+    Json changed = ChangedDatabase();
+    for (Json& row : changed["Data"]["Data"]["Names"]) {
+        if (row["pictogramID"] == std::to_string(kWater) && row["languageID"] == std::to_string(kEnglish)) {
+            row["name"] = "water of the update";
+        }
+    }
+    Offer(WriteJson(changed));
+    sync->RunSynchActions();
+    Settle();
+    ASSERT_EQ(notices.banners.size(), 1);
+
+    Lang::SetLanguage("English");
+    EXPECT_EQ(Data::GetPictogramName(kWater), "water");
+    EXPECT_EQ(Symbol(kWant).GetConjugation(3), "wants");
+}
+
 TEST_F(Sync, ADamagedFileIsFetchedAnew) {
     ASSERT_TRUE(Start());
     WriteFile(file, ReadFile(file).chopped(9));

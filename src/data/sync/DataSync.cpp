@@ -140,6 +140,10 @@ void DataSync::TakeReply(UpdateReply reply) {
 }
 
 void DataSync::TakeNewDatabase(UpdateReply reply) {
+    // The words still in the file belong to the database in use until the restart.
+    if (Data::IsLoaded()) {
+        Data::Instance()->KeepEveryLanguage();
+    }
     const bool written = DatabaseStore::Write(reply);
     if (!Data::IsLoaded()) {
         // Even when it could not be kept, the database lets the user speak until the next start.

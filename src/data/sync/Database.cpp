@@ -373,6 +373,17 @@ std::optional<PicLanguage> ParseDatabaseWords(QByteArrayView document, int langu
     return words.languages.Value(language);
 }
 
+std::optional<OrderedMap<int, PicLanguage>> ParseEveryLanguage(QByteArrayView document) {
+    simdjson::dom::parser parser;
+    const auto tables = WordTables(Parse(parser, document));
+    if (!tables) {
+        return std::nullopt;
+    }
+    Database words;
+    ReadWords(*tables, words, WordsWanted::Every());
+    return std::move(words.languages);
+}
+
 DatabaseReply ParseDatabaseReply(QByteArrayView reply) {
     simdjson::dom::parser parser;
     const auto document = Parse(parser, reply);

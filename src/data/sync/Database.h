@@ -36,6 +36,8 @@ struct DatabaseReply {
 /// The words of one language of a database document; none when the document cannot be read as one. A language that
 /// the document lacks has an empty table.
 [[nodiscard]] std::optional<PicLanguage> ParseDatabaseWords(QByteArrayView document, int language);
+/// The words of every language, by language id.
+[[nodiscard]] std::optional<OrderedMap<int, PicLanguage>> ParseEveryLanguage(QByteArrayView document);
 [[nodiscard]] DatabaseReply ParseDatabaseReply(QByteArrayView reply);
 
 /// The same value as `ParseJson` makes of the same bytes, in about a third of its time: for the larger documents that

@@ -53,6 +53,14 @@ std::optional<PicLanguage> ReadWords(int language) {
     return words;
 }
 
+std::optional<OrderedMap<int, PicLanguage>> ReadEveryLanguage() {
+    auto words = ParseEveryLanguage(IO::BytesFromFile(FilePath()).value_or(QByteArray()));
+    if (!words) {
+        Log::Warning("The words of the database could not be read");
+    }
+    return words;
+}
+
 bool HasFile() {
     return QFileInfo(FilePath()).size() > 0;
 }

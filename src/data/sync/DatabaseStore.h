@@ -25,6 +25,7 @@ namespace DatabaseStore {
 void Read(const QObject* owner, std::optional<int> language, std::function<void(std::optional<Database>)> callback);
 /// The words of one language, read from the file at once; none when it cannot be read.
 [[nodiscard]] std::optional<PicLanguage> ReadWords(int language);
+[[nodiscard]] std::optional<OrderedMap<int, PicLanguage>> ReadEveryLanguage();
 [[nodiscard]] bool HasFile();
 /// Makes the next request fetch the whole database.
 void ForgetHash();
