@@ -1,6 +1,7 @@
 #include "data/Data.h"
 
 #include "data/images/ImageUtility.h"
+#include "data/sync/DatabaseStore.h"
 #include "data/user/SymbolMarks.h"
 #include "framework/collections/ListOrder.h"
 #include "settings/language/Lang.h"
@@ -33,6 +34,7 @@ void Data::Load(Database database) {
     loaded_ = false;
     pictograms_ = std::move(database.pictograms);
     languages_ = std::move(database.languages);
+    unreadLanguages_ = std::move(database.unreadLanguages);
     ImageUtility::ForgetKnownPictures();
     BorrowPictures();
 
@@ -150,14 +152,50 @@ int Data::CurrentLang() {
 
 const PicLanguage& Data::CurrentLanguage() {
     static const PicLanguage empty;
-    const PicLanguage* language = Instance()->languages_.Find(CurrentLang());
-    return language ? *language : empty;
+    Data& self = *Instance();
+    const int id = CurrentLang();
+    PicLanguage* language = self.languages_.Find(id);
+    if (!language) {
+        return empty;
+    }
+    if (!self.unreadLanguages_.isEmpty() && self.unreadLanguages_.remove(id)) {
+        // A file that cannot be read leaves the names of the records, as a language without a table would.
+        *language = DatabaseStore::ReadWords(id).value_or(PicLanguage());
+    }
+    return *language;
 }
 
 void Data::LangChange() {
     const std::optional<int> language = AsInt(Lang::GetFromOldDictionary("_DataLangID"));
     if (std::exchange(language_, language) != language) {
+        KeepOnlyCurrentWords();
         emit languageChanged();
+    }
+}
+
+void Data::KeepEveryLanguage() {
+    if (unreadLanguages_.isEmpty()) {
+        return;
+    }
+    const auto every = DatabaseStore::ReadEveryLanguage();
+    for (const int id : std::exchange(unreadLanguages_, {})) {
+        if (PicLanguage* table = languages_.Find(id); table && every) {
+            *table = every->Value(id);
+        }
+    }
+}
+
+void Data::KeepOnlyCurrentWords() {
+    // A database that came from the web service keeps every language: its file may not have been written.
+    if (unreadLanguages_.isEmpty()) {
+        return;
+    }
+    const int current = CurrentLang();
+    for (const int id : languages_.Keys()) {
+        if (id != current && !unreadLanguages_.contains(id)) {
+            *languages_.Find(id) = PicLanguage();
+            unreadLanguages_.insert(id);
+        }
     }
 }
 

@@ -50,7 +50,12 @@ public:
 
     /// The database language that goes with the interface language; 1 when the database lacks it.
     [[nodiscard]] static int CurrentLang();
+    /// Read from the database's file when the load left it there.
     [[nodiscard]] static const PicLanguage& CurrentLanguage();
+    /// Reads the words that were left in the database's file, before a newer database replaces it.
+    void KeepEveryLanguage();
+    /// The database language that the interface language names, if any, whether or not the database has it.
+    [[nodiscard]] static std::optional<int> ChosenLanguage() { return Instance()->language_; }
 
     [[nodiscard]] static CustomData& GetCustomData() { return Instance()->customData_; }
     [[nodiscard]] static ComposerState& Composer() { return Instance()->composer_; }
@@ -84,10 +89,14 @@ signals:
 
 private:
     void LangChange();
+    /// Leaves the words of every language but the current one to the file, when they came from there.
+    void KeepOnlyCurrentWords();
     void BorrowPictures();
 
     PictogramTable pictograms_;
     OrderedMap<int, PicLanguage> languages_;
+    /// Those whose words are in the database's file only. Only the current language's words are kept in memory.
+    QSet<int> unreadLanguages_;
     /// None when the interface language names none; the database's first is used then.
     std::optional<int> language_;
     bool loaded_ = false;

@@ -3,6 +3,7 @@
 #include "data/images/ImageUtility.h"
 #include "data/sync/DataSync.h"
 #include "data/sync/InstallerWIN.h"
+#include "settings/language/Lang.h"
 #include "support/data/SyncBench.h"
 #include "support/framework/ScriptedServer.h"
 
@@ -96,6 +97,63 @@ TEST_F(Sync, ARestartBeforeTheFetchedDatabaseIsInUseFindsItKept) {
     EXPECT_EQ(Preferences::GetString("hash"), "first");
     EXPECT_TRUE(HasPictureFile(kApple));
     EXPECT_EQ(Data::GetPictogramName(kWater), "woda");
+}
+
+TEST_F(Sync, TheWordsOfALanguageNotInUseAreReadFromTheFileWhenItComesIntoUse) {
+    ASSERT_TRUE(Start());
+    Offer(kCurrent);
+    ASSERT_TRUE(Start());
+    // The file is changed under the running app, so that the names show where they were read from.
+    const auto nameInFile = [&](int language, const QString& name) {
+        Json document = ParseJson(ReadFile(file)).value();
+        for (Json& row : document["Data"]["Data"]["Names"]) {
+            if (row["pictogramID"] == std::to_string(kWater) && row["languageID"] == std::to_string(language)) {
+                row["name"] = name.toStdString();
+            }
+        }
+        WriteFile(file, WriteJson(document));
+    };
+    nameInFile(kEnglish, "water from the file");
+    nameInFile(kPolish, "woda z pliku");
+    EXPECT_EQ(Data::GetPictogramName(kWater), "woda");
+
+    Lang::SetLanguage("English");
+    EXPECT_EQ(Data::GetPictogramName(kWater), "water from the file");
+    EXPECT_EQ(Symbol(kWant).GetConjugation(3), "wants");
+    EXPECT_THAT(Symbol(kMum).GetSynonyms(), ElementsAre("mother"));
+    EXPECT_EQ(Symbol(kMum).GetNounIndex(), 4);
+
+    // The language left is read again when it comes back.
+    Lang::SetLanguage("Polish");
+    EXPECT_EQ(Data::GetPictogramName(kWater), "woda z pliku");
+    nameInFile(kEnglish, "water, later");
+    Lang::SetLanguage("English");
+    EXPECT_EQ(Data::GetPictogramName(kWater), "water, later");
+
+    // A file that is gone leaves the names of the records, and nothing fails.
+    ASSERT_TRUE(QFile::remove(file));
+    Lang::SetLanguage("Polish");
+    EXPECT_EQ(Data::GetPictogramName(kWater), Symbol(kWater).name.value_or("unnamed"));
+}
+
+TEST_F(Sync, AnUpdateThatWaitsForTheRestartLeavesTheWordsOfTheDatabaseInUse) {
+    ASSERT_TRUE(Start());
+    Offer(kCurrent);
+    ASSERT_TRUE(Start());
+    Json changed = ChangedDatabase();
+    for (Json& row : changed["Data"]["Data"]["Names"]) {
+        if (row["pictogramID"] == std::to_string(kWater) && row["languageID"] == std::to_string(kEnglish)) {
+            row["name"] = "water of the update";
+        }
+    }
+    Offer(WriteJson(changed));
+    sync->RunSynchActions();
+    Settle();
+    ASSERT_EQ(notices.banners.size(), 1);
+
+    Lang::SetLanguage("English");
+    EXPECT_EQ(Data::GetPictogramName(kWater), "water");
+    EXPECT_EQ(Symbol(kWant).GetConjugation(3), "wants");
 }
 
 TEST_F(Sync, ADamagedFileIsFetchedAnew) {

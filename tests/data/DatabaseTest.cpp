@@ -47,6 +47,41 @@ TEST(DatabaseDocument, BadRowsAreSkippedAndRepeatedOnesFollowTheirTablesRule) {
     EXPECT_EQ(database.pictures.first(), PictureName(kYes));
 }
 
+TEST(DatabaseDocument, ReadInOneLanguageKeepsThatLanguagesWordsAndListsTheOthers) {
+    Json document = Document();
+    document["Data"]["Data"]["Names"].push_back(Row(kWater, 5, "вода"));
+    const QByteArray text = WriteJson(document);
+    const Database every = ParseDatabase(text).value();
+    // The interface's language, the first listed when it names none, and one that the database lacks.
+    const std::pair<std::optional<int>, std::optional<int>> cases[] = {
+        {kEnglish, kEnglish}, {std::nullopt, kPolish}, {9, std::nullopt}};
+    for (const auto& [asked, kept] : cases) {
+        const Database one = ParseDatabaseIn(text, asked).value();
+        EXPECT_EQ(one.languages.Keys(), (QList<int>{kPolish, kEnglish, 5})) << asked.value_or(0);
+        for (const int language : one.languages.Keys()) {
+            const PicLanguage words = one.languages.Value(language);
+            const PicLanguage all = every.languages.Value(language);
+            if (language == kept) {
+                EXPECT_EQ(words.Names, all.Names);
+                EXPECT_EQ(words.Synonyms, all.Synonyms);
+                EXPECT_EQ(words.Verbs.Size(), all.Verbs.Size());
+                EXPECT_EQ(words.Nouns.Size(), all.Nouns.Size());
+                EXPECT_FALSE(one.unreadLanguages.contains(language));
+            } else {
+                EXPECT_TRUE(words.Names.isEmpty() && words.Verbs.IsEmpty() && words.Nouns.IsEmpty());
+                EXPECT_TRUE(one.unreadLanguages.contains(language)) << language;
+            }
+        }
+        EXPECT_EQ(one.pictograms.Size(), every.pictograms.Size());
+    }
+    const PicLanguage english = ParseDatabaseWords(text, kEnglish).value();
+    EXPECT_EQ(english.Names, every.languages.Value(kEnglish).Names);
+    EXPECT_EQ(english.Verbs.Value(kWant).forms, every.languages.Value(kEnglish).Verbs.Value(kWant).forms);
+    EXPECT_EQ(english.Synonyms.value(kMum), QStringList{"mother"});
+    EXPECT_TRUE(ParseDatabaseWords(text, 9).value().Names.isEmpty());
+    EXPECT_FALSE(ParseDatabaseWords("{", kEnglish));
+}
+
 /// The sample as the text that the file holds, with each pair of `edits` replaced once.
 QByteArray SampleText(std::initializer_list<std::pair<QByteArrayView, QByteArrayView>> edits = {}) {
     QByteArray text = WriteJson(Document());

@@ -42,7 +42,7 @@ ScreenPage {
 
             x: page.margin / 2
             y: (sentence.wanted ? sentence.y + sentence.height : 0) + page.margin / 2
-            width: content.width - 2 * x - (sideBook.visible ? sideBook.width + x : 0)
+            width: content.width - 2 * x - (sideBook.active ? sideBook.width + x : 0)
             height: content.height - y - page.margin / 2
 
             SymbolGrid {
@@ -62,13 +62,16 @@ ScreenPage {
             }
         }
 
-        SideBook {
+        // Made while it is shown, as most boards never show it.
+        Loader {
             id: sideBook
 
             x: content.width - width - page.margin
             y: symbols.y + page.margin / 2
             width: Math.max(Theme.px(150), Math.round(content.width * 0.15))
             height: symbols.height - page.margin
+            active: AdditionalContMW.shown
+            sourceComponent: SideBook {}
         }
     }
 
@@ -80,9 +83,17 @@ ScreenPage {
         x: page.margin
         y: page.height - height - page.margin
         width: page.width - 2 * page.margin
-        height: page.view.inEditMode ? editBar.implicitHeight : Theme.target
+        height: editBar.active ? editBar.implicitHeight : Theme.target
 
         BoardFoot { anchors.fill: parent; visible: !page.view.inEditMode; view: page.view }
-        EditBar { id: editBar; anchors.fill: parent; visible: page.view.inEditMode; view: page.view }
+        // Made for the edit mode only, which the board spends most of its days without.
+        Loader {
+            id: editBar
+
+            anchors.fill: parent
+            active: page.view.inEditMode
+            // Qt 6.4's linter does not see this file's ids inside a component.
+            sourceComponent: EditBar { view: page.view } // qmllint disable unqualified
+        }
     }
 }

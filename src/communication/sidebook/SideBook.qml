@@ -2,9 +2,8 @@ import QtQuick
 import Ovra.Ui
 import Ovra.Communication
 
-// The column with the side book. It shows itself; the board gives it its room.
+// The column with the side book. The board makes it while it is shown, and gives it its room.
 Rectangle {
-    visible: AdditionalContMW.shown
     radius: Theme.radius
     color: Theme.sunken
 

@@ -24,7 +24,7 @@ DataSync::DataSync(ClientInfo client) : client_(std::move(client)) {
     connect(&versionCheck_, &VersionCheck::newVersionKnown, this, &DataSync::newVersionKnown);
     if (DatabaseStore::HasFile()) {
         earlyRead_ = std::make_shared<EarlyRead>();
-        DatabaseStore::Read(this, [early = earlyRead_](std::optional<Database> database) {
+        DatabaseStore::Read(this, Data::ChosenLanguage(), [early = earlyRead_](std::optional<Database> database) {
             early->done = true;
             if (const auto waiting = std::exchange(early->waiting, {})) {
                 waiting(std::move(database));
@@ -105,7 +105,7 @@ void DataSync::LoadLocal() {
         RunSynchActions();
     };
     if (!early) {
-        DatabaseStore::Read(this, use);
+        DatabaseStore::Read(this, Data::ChosenLanguage(), use);
     } else if (early->done) {
         use(std::move(early->database));
     } else {
@@ -140,6 +140,10 @@ void DataSync::TakeReply(UpdateReply reply) {
 }
 
 void DataSync::TakeNewDatabase(UpdateReply reply) {
+    // The words still in the file belong to the database in use until the restart.
+    if (Data::IsLoaded()) {
+        Data::Instance()->KeepEveryLanguage();
+    }
     const bool written = DatabaseStore::Write(reply);
     if (!Data::IsLoaded()) {
         // Even when it could not be kept, the database lets the user speak until the next start.

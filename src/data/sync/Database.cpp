@@ -232,31 +232,80 @@ bool ReadSymbols(simdjson::dom::array records, Database& database) {
     return database.pictograms.Contains(kRootSymbol);
 }
 
+/// Whose words a read keeps: every language's, or those of one. A language is known all the same.
+class WordsWanted {
+public:
+    static WordsWanted Every() { return WordsWanted(true, std::nullopt); }
+    /// None takes the first language met.
+    static WordsWanted Of(std::optional<int> language) { return WordsWanted(false, language); }
+
+    /// The table that the words of `language` go into; null for words that are left out.
+    PicLanguage* TableOf(int language, Database& database) {
+        PicLanguage& table = database.languages[language];
+        if (!language_) {
+            language_ = language;
+        }
+        if (every_ || language == *language_) {
+            return &table;
+        }
+        database.unreadLanguages.insert(language);
+        return nullptr;
+    }
+
+private:
+    WordsWanted(bool every, std::optional<int> language) : every_(every), language_(language) {}
+
+    bool every_;
+    std::optional<int> language_;
+};
+
 template <typename Word>
-void ReadForms(Element tables, const char* table, OrderedMap<int, Word> GrammarTables::*words, Database& database) {
+void ReadForms(Element tables, const char* table, OrderedMap<int, Word> GrammarTables::*words, Database& database,
+               WordsWanted& wanted) {
     ForEachRow(tables, table, [&](const Row& row) {
         const int index = row.Int(Word::kIndexKey);
         QString form = row.Name();
-        (database.languages[row.Language()].*words)[row.Symbol()].forms[index] = std::move(form);
+        PicLanguage* language = wanted.TableOf(row.Language(), database);
+        const int symbol = row.Symbol();
+        if (language) {
+            ((*language).*words)[symbol].forms[index] = std::move(form);
+        }
     });
 }
 
-void ReadWords(Element tables, Database& database) {
+void ReadWords(Element tables, Database& database, WordsWanted wanted) {
     auto& languages = database.languages;
     ForEachRow(tables, "Languages", [&](const Row& row) { languages.Add(row.Int("id"), {}); });
+    if (!languages.IsEmpty()) {
+        // The first listed is the one that stands in for a language that the interface does not name.
+        wanted.TableOf(languages.begin()->first, database);
+    }
     ForEachRow(tables, "Names", [&](const Row& row) {
         const QString name = row.Name();
-        languages[row.Language()].Names.insert(row.Symbol(), name);
+        PicLanguage* language = wanted.TableOf(row.Language(), database);
+        const int symbol = row.Symbol();
+        if (language) {
+            language->Names.insert(symbol, name);
+        }
     });
     ForEachRow(tables, "Synonyms", [&](const Row& row) {
         const QString synonym = row.Name();
-        languages[row.Language()].Synonyms[row.Symbol()].append(synonym);
+        PicLanguage* language = wanted.TableOf(row.Language(), database);
+        const int symbol = row.Symbol();
+        if (language) {
+            language->Synonyms[symbol].append(synonym);
+        }
     });
-    ReadForms(tables, "Conjugations", &GrammarTables::Verbs, database);
-    ReadForms(tables, "Adjectives", &GrammarTables::Adjectives, database);
+    ReadForms(tables, "Conjugations", &GrammarTables::Verbs, database, wanted);
+    ReadForms(tables, "Adjectives", &GrammarTables::Adjectives, database, wanted);
     ForEachRow(tables, "Nouns", [&](const Row& row) {
-        const int language = IsNull(MemberOf(row.element, "languageID")) ? kLanguageOfBareNouns : row.Language();
-        languages[language].Nouns.Add(row.Symbol(), {row.Int("pictogramIndex")});
+        const int id = IsNull(MemberOf(row.element, "languageID")) ? kLanguageOfBareNouns : row.Language();
+        PicLanguage* language = wanted.TableOf(id, database);
+        const int symbol = row.Symbol();
+        const int nounClass = row.Int("pictogramIndex");
+        if (language) {
+            language->Nouns.Add(symbol, {nounClass});
+        }
     });
     ForEachRow(tables, "Suggestions", [&](const Row& row) {
         if (const PictogramPtr symbol = database.pictograms.Value(row.Symbol())) {
@@ -265,14 +314,20 @@ void ReadWords(Element tables, Database& database) {
     });
 }
 
-std::optional<Database> ReadTables(std::optional<Element> document) {
-    const auto content = MemberOf(document, "Data");
-    const auto tables = MemberOf(content, "Data");
+/// The tables of words, when the document has them all.
+std::optional<Element> WordTables(std::optional<Element> document) {
+    const auto tables = MemberOf(MemberOf(document, "Data"), "Data");
     const auto isTable = [&](const char* table) {
         const auto rows = MemberOf(tables, table);
         return rows && rows->is_array();
     };
-    if (!std::ranges::all_of(kRequiredTables, isTable)) {
+    return std::ranges::all_of(kRequiredTables, isTable) ? tables : std::nullopt;
+}
+
+std::optional<Database> ReadTables(std::optional<Element> document, WordsWanted wanted) {
+    const auto content = MemberOf(document, "Data");
+    const auto tables = WordTables(document);
+    if (!tables) {
         return std::nullopt;
     }
 
@@ -285,7 +340,7 @@ std::optional<Database> ReadTables(std::optional<Element> document) {
         Log::Info(QString("Wrong pictograms structure! %1").arg(error.what()));
         return std::nullopt;
     }
-    ReadWords(*tables, database);
+    ReadWords(*tables, database, wanted);
     return database;
 }
 
@@ -299,7 +354,34 @@ std::optional<Json> ReadJson(QByteArrayView bytes) {
 
 std::optional<Database> ParseDatabase(QByteArrayView document) {
     simdjson::dom::parser parser;
-    return ReadTables(Parse(parser, document));
+    return ReadTables(Parse(parser, document), WordsWanted::Every());
+}
+
+std::optional<Database> ParseDatabaseIn(QByteArrayView document, std::optional<int> language) {
+    simdjson::dom::parser parser;
+    return ReadTables(Parse(parser, document), WordsWanted::Of(language));
+}
+
+std::optional<PicLanguage> ParseDatabaseWords(QByteArrayView document, int language) {
+    simdjson::dom::parser parser;
+    const auto tables = WordTables(Parse(parser, document));
+    if (!tables) {
+        return std::nullopt;
+    }
+    Database words;
+    ReadWords(*tables, words, WordsWanted::Of(language));
+    return words.languages.Value(language);
+}
+
+std::optional<OrderedMap<int, PicLanguage>> ParseEveryLanguage(QByteArrayView document) {
+    simdjson::dom::parser parser;
+    const auto tables = WordTables(Parse(parser, document));
+    if (!tables) {
+        return std::nullopt;
+    }
+    Database words;
+    ReadWords(*tables, words, WordsWanted::Every());
+    return std::move(words.languages);
 }
 
 DatabaseReply ParseDatabaseReply(QByteArrayView reply) {
@@ -307,7 +389,7 @@ DatabaseReply ParseDatabaseReply(QByteArrayView reply) {
     const auto document = Parse(parser, reply);
     DatabaseReply read{IntOf(MemberOf(document, "Code")), TextOf(MemberOf(document, "Message"))};
     if (read.code == ServerAnswer::kFound) {
-        read.database = ReadTables(document);
+        read.database = ReadTables(document, WordsWanted::Every());
     }
     return read;
 }

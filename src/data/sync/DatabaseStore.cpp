@@ -38,9 +38,27 @@ UpdateReply ParseReply(const QString& text) {
 
 }  // namespace
 
-void Read(const QObject* owner, std::function<void(std::optional<Database>)> callback) {
-    const auto read = [path = FilePath()] { return ParseDatabase(IO::BytesFromFile(path).value_or(QByteArray())); };
+void Read(const QObject* owner, std::optional<int> language, std::function<void(std::optional<Database>)> callback) {
+    const auto read = [path = FilePath(), language] {
+        return ParseDatabaseIn(IO::BytesFromFile(path).value_or(QByteArray()), language);
+    };
     Async::OperationToDo(owner, read, std::move(callback));
+}
+
+std::optional<PicLanguage> ReadWords(int language) {
+    auto words = ParseDatabaseWords(IO::BytesFromFile(FilePath()).value_or(QByteArray()), language);
+    if (!words) {
+        Log::Warning(QString("The words of language %1 could not be read from the database").arg(language));
+    }
+    return words;
+}
+
+std::optional<OrderedMap<int, PicLanguage>> ReadEveryLanguage() {
+    auto words = ParseEveryLanguage(IO::BytesFromFile(FilePath()).value_or(QByteArray()));
+    if (!words) {
+        Log::Warning("The words of the database could not be read");
+    }
+    return words;
 }
 
 bool HasFile() {

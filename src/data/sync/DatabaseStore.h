@@ -20,8 +20,12 @@ struct UpdateReply {
 /// The database's file and its hash, and the request that renews them. Documents are parsed on a background job.
 namespace DatabaseStore {
 
-/// Answers none when the file is missing or cannot be used.
-void Read(const QObject* owner, std::function<void(std::optional<Database>)> callback);
+/// Answers none when the file is missing or cannot be used. Of the words, only those of `language` are read (see
+/// `ParseDatabaseIn`); `ReadWords` reads the others when they are needed.
+void Read(const QObject* owner, std::optional<int> language, std::function<void(std::optional<Database>)> callback);
+/// The words of one language, read from the file at once; none when it cannot be read.
+[[nodiscard]] std::optional<PicLanguage> ReadWords(int language);
+[[nodiscard]] std::optional<OrderedMap<int, PicLanguage>> ReadEveryLanguage();
 [[nodiscard]] bool HasFile();
 /// Makes the next request fetch the whole database.
 void ForgetHash();

@@ -19,10 +19,8 @@ constexpr QColor kNoticeColor{0xB3, 0x26, 0x1E};
 
 }  // namespace
 
-BatteryManager::BatteryManager(const Battery& battery) : battery_(battery) {
-    indicator_ = Stage::Create(View_LeftMenu::Instance()->StatusArea(), "Ovra/Ui/system/BatteryIndicator.qml",
-                               {{"battery", QVariant::fromValue(this)}});
-}
+BatteryManager::BatteryManager(const Battery& battery)
+    : battery_(battery), place_(View_LeftMenu::Instance()->StatusArea()->childItems().size()) {}
 
 void BatteryManager::OnAppStart() {
     CommonManager::Schedule(
@@ -40,6 +38,17 @@ void BatteryManager::Start() {
 
 void BatteryManager::RefreshLevel() {
     const std::optional<double> before = std::exchange(charge_, battery_.ChargePercent());
+    // Made once a battery has shown itself: most desktops never have one.
+    if (charge_ && !indicator_) {
+        QQuickItem* area = View_LeftMenu::Instance()->StatusArea();
+        const QList<QQuickItem*> before = area->childItems();
+        indicator_ =
+            Stage::Create(area, "Ovra/Ui/system/BatteryIndicator.qml", {{"battery", QVariant::fromValue(this)}});
+        // In the place that it would have had from the start, before what was added to the bar after it.
+        if (indicator_ && place_ < before.size()) {
+            indicator_->stackBefore(before[place_]);
+        }
+    }
     if (charge_ != before) {
         emit changed();
     }

@@ -39,6 +39,8 @@ private:
     void Start();
 
     const Battery& battery_;
+    /// Where the indicator goes among the items of the bar's status area.
+    qsizetype place_ = 0;
     std::optional<double> charge_;
     bool alertDisplayed_ = false;
     FrameLoop::Handle nextReading_ = 0;
