@@ -42,7 +42,9 @@ void Read(const QObject* owner, std::optional<int> language, std::function<void(
     const auto read = [path = FilePath(), language] {
         return ParseDatabaseIn(IO::BytesFromFile(path).value_or(QByteArray()), language);
     };
-    Async::OperationToDo(owner, read, std::move(callback));
+    // It comes as soon as it is read, ahead of the jobs that wait, rather than in the frame after: the start waits for
+    // it.
+    Async::Promptly(owner, Async::Lane::Urgent, read, std::move(callback));
 }
 
 std::optional<PicLanguage> ReadWords(int language) {
