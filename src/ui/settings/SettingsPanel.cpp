@@ -37,6 +37,7 @@ void SettingsPanel::Build() {
 
 void SettingsPanel::Open() {
     Build();
+    SortCategories();
     for (InstanceSet* row : std::as_const(instances_)) {
         row->Remember();
     }
@@ -148,11 +149,29 @@ CatPanel& SettingsPanel::InstantiateCategory(const QString& categoryName) {
         return *known;
     }
     auto* category = new CatPanel(categoryName, this);
-    const QCollator alphabet(QLocale(Lang::GetFromOldDictionary("langCode")));
-    const auto sortsLater = [&](const CatPanel* other) { return alphabet(category->Label(), other->Label()); };
-    categories_.insert(std::ranges::find_if(categories_, sortsLater), category);
+    if (sorted_) {
+        const QCollator alphabet = Alphabet();
+        const auto sortsLater = [&](const CatPanel* other) { return alphabet(category->Label(), other->Label()); };
+        categories_.insert(std::ranges::find_if(categories_, sortsLater), category);
+    } else {
+        categories_.append(category);
+    }
     emit categoriesChanged();
     return *category;
+}
+
+QCollator SettingsPanel::Alphabet() {
+    return QCollator(QLocale(Lang::GetFromOldDictionary("langCode")));
+}
+
+void SettingsPanel::SortCategories() {
+    // The language's alphabet, whose tables the app does not need on the board, is read when the panel first opens.
+    if (!std::exchange(sorted_, true)) {
+        const QCollator alphabet = Alphabet();
+        std::ranges::stable_sort(
+            categories_, [&](const CatPanel* a, const CatPanel* b) { return alphabet(a->Label(), b->Label()); });
+        emit categoriesChanged();
+    }
 }
 
 void SettingsPanel::DropEmptyCategories() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCollator>
+
 #include "ui/settings/CatPanel.h"
 #include "ui/shell/MenuAction.h"
 
@@ -51,6 +53,9 @@ private:
     [[nodiscard]] InstanceSet* RowFor(const std::shared_ptr<SettingObj>& setting);
     CatPanel& InstantiateCategory(const QString& categoryName);
     void DropEmptyCategories();
+    /// In the alphabet of the language, from the panel's first opening on.
+    void SortCategories();
+    [[nodiscard]] static QCollator Alphabet();
     [[nodiscard]] CatPanel* FindCategory(const QString& categoryName) const;
     void Refresh();
     void ShowFirstCategory();
@@ -59,6 +64,7 @@ private:
     /// The names in `instances_`, in the order of the registry.
     QStringList order_;
     QList<CatPanel*> categories_;
+    bool sorted_ = false;
     QList<MenuAction*> carerTools_;
     CatPanel* current_ = nullptr;
     bool initialized_ = false;
