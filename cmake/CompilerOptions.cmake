@@ -23,6 +23,9 @@ endif()
 find_program(OVRA_LLD ld.lld)
 if(OVRA_LLD)
     add_link_options(-fuse-ld=lld)
+    # Each file's start-up code, and the compiler's cold code, kept together rather than spread through the program:
+    # the start would otherwise read in a page of the program for the start-up code of every file.
+    add_link_options(-Wl,-z,keep-text-section-prefix)
 endif()
 
 find_program(OVRA_CCACHE ccache)
