@@ -3,25 +3,25 @@
 #include <optional>
 #include <span>
 
+#include <QLibrary>
 #include <QString>
 
 #include "platform/Log.h"
 
 namespace ovra {
 
-/// A system library that the app opens when a feature first needs it rather than at the start, so that the board does
-/// not carry the pages of the libraries that only printing, the lock or a joystick use. Once opened, a library stays
-/// loaded for the process's life, closing this only lets go of the handle: the functions taken from it never dangle.
+/// A system library, through Qt's loader, that the app opens when a feature first needs it rather than at the start, so
+/// that the board does not carry the pages of the libraries that only printing, the lock or a joystick use. Once
+/// opened, a library stays loaded for the process's life: the functions taken from it never dangle.
 class SharedLibrary {
 public:
     /// Opens the first of `names` (file names, as the system's loader looks them up) that can be opened.
     explicit SharedLibrary(std::span<const char* const> names);
-    ~SharedLibrary();
 
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
-    [[nodiscard]] bool IsOpen() const { return handle_ != nullptr; }
+    [[nodiscard]] bool IsOpen() const { return library_.isLoaded(); }
 
     /// Sets `function` to the library's function `name`. False, with the reason in `Problem()`, when it is missing.
     template <typename Function>
@@ -36,7 +36,7 @@ public:
 private:
     void* Find(const char* name);
 
-    void* handle_ = nullptr;
+    QLibrary library_;
     QString problem_;
 };
 
