@@ -4,6 +4,7 @@
 
 #include "bench/AppRun.h"
 #include "bench/Bench.h"
+#include "bench/OnTheBoard.h"
 #include "platform/Preferences.h"
 
 namespace ovra::bench {
@@ -25,7 +26,8 @@ ProfilePaths NewPolishProfile(const QString& folder) {
 
 namespace {
 
-/// Signs a new profile in, in Polish, and waits until every picture of the vocabulary has been mirrored.
+/// Signs a new profile in, in Polish, waits until every picture of the vocabulary has been mirrored, and opens the
+/// board once, as a profile in use has: its grid has stored its settings since.
 Report Prepare(const QStringList& arguments) {
     const ProfilePaths paths = NewPolishProfile(arguments.value(0));
     AppRun app(arguments.value(0));
@@ -35,6 +37,9 @@ Report Prepare(const QStringList& arguments) {
     const int pictures = CountFiles(service::Service::ShippedVocabulary() + "/images");
     if (!WaitUntil([&] { return CountFiles(paths.data + "/Images") >= pictures; }, Seconds{300})) {
         throw std::runtime_error("The pictures were not mirrored");
+    }
+    if (!OpenBoard(app)) {
+        throw std::runtime_error("The board did not open");
     }
     return {{"pictures", pictures}};
 }
