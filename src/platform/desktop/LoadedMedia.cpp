@@ -16,7 +16,8 @@ namespace {
 
 using NewDevices = MediaDevices*();
 
-/// The module's devices, or null; a feature that finds none logs it once.
+/// The module's device that `make` gives, made at the first call; null without the module, which each feature logs
+/// once.
 template <typename Device>
 Device* Make(const QString& module, std::unique_ptr<Device>& device, std::unique_ptr<Device> (MediaDevices::*make)(),
              const char* feature) {
