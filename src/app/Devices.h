@@ -6,6 +6,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/InputDevices.h"
 #include "platform/SpeechEngine.h"
+#include "platform/VideoDevices.h"
 #include "platform/system/SystemDevices.h"
 
 namespace ovra {
@@ -18,6 +19,7 @@ struct Devices {
     std::unique_ptr<SpeechEngine> speech;
     std::unique_ptr<AudioOutput> audio;
     std::unique_ptr<Microphone> microphone;
+    std::unique_ptr<VideoOutput> video;
     std::unique_ptr<JoystickButtons> joystick;
     std::unique_ptr<GazeSource> gaze;
     std::unique_ptr<BleCentral> bluetooth;

@@ -1,6 +1,7 @@
 #include "platform/AudioClip.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QtEndian>
 
 namespace ovra {

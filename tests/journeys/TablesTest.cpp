@@ -4,7 +4,7 @@
 #include "data/Data.h"
 #include "platform/AudioClip.h"
 #include "platform/Profile.h"
-#include "platform/desktop/sound/DesktopAudio.h"
+#include "platform/desktop/LoadedMedia.h"
 #include "settings/UserConfig.h"
 #include "settings/language/Lang.h"
 #include "support/journeys/Journey.h"
@@ -181,8 +181,8 @@ class RealRecordingTest : public TablesJourney {
 protected:
     Devices MakeDevices() override {
         Devices devices = Journey::MakeDevices();
-        devices.audio = std::make_unique<DesktopAudioOutput>();
-        devices.microphone = std::make_unique<DesktopMicrophone>();
+        devices.audio = std::make_unique<LoadedAudioOutput>();
+        devices.microphone = std::make_unique<LoadedMicrophone>();
         realMicrophone = devices.microphone.get();
         return devices;
     }

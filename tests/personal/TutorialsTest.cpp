@@ -5,6 +5,7 @@
 #include "personal/tutorials/Tutorial.h"
 #include "personal/tutorials/Tutorial_PopUp.h"
 #include "platform/Preferences.h"
+#include "platform/desktop/LoadedMedia.h"
 #include "settings/language/Lang.h"
 #include "support/communication/SentenceBench.h"
 #include "support/platform/ProjectFiles.h"
@@ -74,7 +75,7 @@ class TutorialsTest : public SentenceBench {
 protected:
     void Build(Scene& built) override {
         SentenceBench::Build(built);
-        tutorials = &built.Add<Tutorial>(clips.path());
+        tutorials = &built.Add<Tutorial>(clips.path(), video);
         help = &built.Add<Tutorial_PopUp>();
     }
 
@@ -84,6 +85,8 @@ protected:
     }
 
     QTemporaryDir clips;
+    /// The app's own, so that a clip plays through the media module.
+    LoadedVideoOutput video;
     Tutorial* tutorials = nullptr;
     Tutorial_PopUp* help = nullptr;
 };

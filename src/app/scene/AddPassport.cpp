@@ -14,7 +14,7 @@ void AddPassport(const SceneContext& context) {
     auto& passport = context.scene.Add<View_Passport>();
     View_Menu::Instance()->Register(passport, {.order = 3, .visibilitySetting = "displayPassportInMenu"});
 
-    auto& tutorials = context.scene.Add<Tutorial>(Tutorial::ShippedFolder());
+    auto& tutorials = context.scene.Add<Tutorial>(Tutorial::ShippedFolder(), *context.devices.video);
     View_Menu::Instance()->RegisterHelp(WhileAlive(&tutorials, [&tutorials] { tutorials.Enable(); }));
     context.scene.Add<Tutorial_PopUp>();
 

@@ -3,12 +3,10 @@
 #include <memory>
 
 #include <QImage>
-#include <QMediaPlayer>
 #include <QObject>
-#include <QVideoSink>
 #include <QtQmlIntegration>
 
-#include "personal/tutorials/FrameConverter.h"
+#include "platform/VideoDevices.h"
 
 namespace ovra {
 
@@ -34,7 +32,7 @@ public:
     /// How far the buttons that skip go.
     static constexpr qint64 kSkipMs = 10'000;
 
-    ClipPlayer();
+    explicit ClipPlayer(VideoOutput& output);
 
     /// Starts `file` from its beginning.
     void Open(const QString& file);
@@ -51,8 +49,8 @@ public:
     [[nodiscard]] bool HasFrame() const { return !frame_.isNull(); }
     [[nodiscard]] bool IsPlaying() const;
     [[nodiscard]] const QString& Error() const { return error_; }
-    [[nodiscard]] qint64 Position() const { return media_ ? media_->player.position() : 0; }
-    [[nodiscard]] qint64 Duration() const { return media_ ? media_->player.duration() : 0; }
+    [[nodiscard]] qint64 Position() const { return player_ ? player_->Position() : 0; }
+    [[nodiscard]] qint64 Duration() const { return player_ ? player_->Duration() : 0; }
     [[nodiscard]] double Progress() const;
     [[nodiscard]] QString Timer() const;
     [[nodiscard]] QString Length() const;
@@ -63,17 +61,10 @@ signals:
     void positionChanged();
 
 private:
-    struct Media {
-        QMediaPlayer player;
-        QVideoSink sink;
-        /// Last, so that it stops before the sink and the player go.
-        FrameConverter converter;
-    };
-
     void Fail(const QString& error);
-    void Connect(Media& media);
 
-    std::unique_ptr<Media> media_;
+    VideoOutput& output_;
+    std::unique_ptr<VideoPlayer> player_;
     QString file_;
     /// Counts the clips opened, so that a picture converted for one that has gone since is not shown.
     quint64 opened_ = 0;

@@ -13,10 +13,10 @@
 
 namespace ovra {
 
-Tutorial::Tutorial(QString folder)
+Tutorial::Tutorial(QString folder, VideoOutput& video)
     : View({.qml = "Ovra/Personal/tutorials/TutorialScreen.qml", .title = "Poradniki"_pl, .icon = "video"}),
       folder_(std::move(folder)),
-      player_(WhileAlive(this, [this] { GiveBackSlotToList(); })) {
+      player_(WhileAlive(this, [this] { GiveBackSlotToList(); }), video) {
     connect(&player_, &TutorialPlayer::stepRequested, this, [this](int step) {
         step > 0 ? Right() : Left();
         PlayClip();

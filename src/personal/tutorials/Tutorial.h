@@ -17,8 +17,8 @@ class Tutorial : public ovra::View, public Published<Tutorial> {
     Q_PROPERTY(bool empty READ IsEmpty NOTIFY tutorialsChanged)
 
 public:
-    /// The clips and their list lie in `folder`.
-    explicit Tutorial(QString folder);
+    /// The clips and their list lie in `folder`; they play on `video`.
+    Tutorial(QString folder, VideoOutput& video);
 
     /// Where the app's own clips are installed.
     [[nodiscard]] static QString ShippedFolder();

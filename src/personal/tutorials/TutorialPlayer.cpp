@@ -4,8 +4,10 @@
 
 namespace ovra {
 
-TutorialPlayer::TutorialPlayer(VoidMethod onClose)
-    : SubView("Ovra/Personal/tutorials/PlayerScreen.qml", Layer::Dialog), onClose_(std::move(onClose)) {}
+TutorialPlayer::TutorialPlayer(VoidMethod onClose, VideoOutput& video)
+    : SubView("Ovra/Personal/tutorials/PlayerScreen.qml", Layer::Dialog),
+      player_(video),
+      onClose_(std::move(onClose)) {}
 
 void TutorialPlayer::Play(const QString& file, const QString& title, bool hasOthers) {
     title_ = title;

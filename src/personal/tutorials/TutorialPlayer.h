@@ -17,8 +17,8 @@ class TutorialPlayer : public ovra::SubView {
     Q_PROPERTY(bool hasOthers READ HasOthers NOTIFY titleChanged)
 
 public:
-    /// `onClose` runs after the player has closed by the user's choice.
-    explicit TutorialPlayer(VoidMethod onClose);
+    /// `onClose` runs after the player has closed by the user's choice. The clips play on `video`.
+    TutorialPlayer(VoidMethod onClose, VideoOutput& video);
 
     /// `title` is shown as it is.
     void Play(const QString& file, const QString& title, bool hasOthers);

@@ -6,6 +6,7 @@
 
 #include "access/keyboard/KeyboardOvra.h"
 #include "access/keyboard/MyKeyboard.h"
+#include "platform/desktop/LoadedMedia.h"
 #include "settings/TextTranslationModule.h"
 #include "support/ui/TestStage.h"
 #include "ui/dialogs/Information.h"
@@ -156,6 +157,8 @@ Devices Journey::MakeDevices() {
     devices.speech = Lend(speech);
     devices.audio = Lend(audio);
     devices.microphone = Lend(microphone);
+    // The clips play as in the app, through its media module.
+    devices.video = std::make_unique<LoadedVideoOutput>();
     devices.joystick = Lend(joystick);
     devices.gaze = Lend(gaze);
     devices.bluetooth = Lend(bluetooth);

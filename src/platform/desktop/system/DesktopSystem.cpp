@@ -1,7 +1,7 @@
 #include "platform/desktop/system/DesktopSystem.h"
 
+#include "platform/desktop/LoadedMedia.h"
 #include "platform/desktop/system/ClipboardSharing.h"
-#include "platform/desktop/system/DesktopCamera.h"
 #include "platform/desktop/system/DesktopOpener.h"
 #include "platform/desktop/system/SysfsBattery.h"
 
@@ -18,7 +18,7 @@ SystemDevices MakeDesktopSystem(std::shared_ptr<Gallery> gallery) {
         .apiLevel = kDesktopApiLevel,
         .opener = std::make_shared<DesktopOpener>(),
         .gallery = std::move(gallery),
-        .camera = std::make_shared<DesktopCamera>(),
+        .camera = std::make_shared<LoadedCamera>(),
         .sharing = std::make_shared<ClipboardSharing>(),
         .permissions = std::make_shared<GrantingAuthority>(),
         .battery = std::make_shared<SysfsBattery>("/sys/class/power_supply"),

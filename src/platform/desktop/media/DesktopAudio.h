@@ -8,7 +8,7 @@ class QAudioSource;
 
 namespace ovra {
 
-/// The default output of Qt Multimedia, which is not loaded before the first sound.
+/// The default output of Qt Multimedia.
 class DesktopAudioOutput : public AudioOutput {
 public:
     [[nodiscard]] std::unique_ptr<AudioPlayer> NewPlayer() override;

@@ -7,7 +7,7 @@
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 
-#include "personal/tutorials/FrameConverter.h"
+#include "platform/desktop/media/FrameConverter.h"
 
 namespace ovra::test {
 namespace {

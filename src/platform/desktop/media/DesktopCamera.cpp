@@ -1,4 +1,4 @@
-#include "platform/desktop/system/DesktopCamera.h"
+#include "platform/desktop/media/DesktopCamera.h"
 
 #include <QCamera>
 #include <QMediaCaptureSession>

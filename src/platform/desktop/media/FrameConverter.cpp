@@ -1,4 +1,4 @@
-#include "personal/tutorials/FrameConverter.h"
+#include "platform/desktop/media/FrameConverter.h"
 
 namespace ovra {
 

@@ -4,7 +4,7 @@
 
 namespace ovra {
 
-/// The default camera of Qt Multimedia, which is not loaded before the first photo.
+/// The default camera of Qt Multimedia.
 class DesktopCamera : public Camera {
 public:
     [[nodiscard]] std::unique_ptr<Stream> Start(FrameHandler onFrame, FailureHandler onFailure) override;

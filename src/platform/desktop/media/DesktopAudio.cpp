@@ -1,4 +1,4 @@
-#include "platform/desktop/sound/DesktopAudio.h"
+#include "platform/desktop/media/DesktopAudio.h"
 
 #include <QAudioSink>
 #include <QAudioSource>
