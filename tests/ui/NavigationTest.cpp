@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 
 #include "support/ui/ShellBench.h"
+#include "ui/controls/Stage.h"
 #include "ui/dialogs/LoadBar.h"
 #include "ui/shell/AuthorizedEntry.h"
 #include "ui/shell/InfoViews.h"
@@ -139,6 +140,11 @@ TEST_F(NavigationTest, OnlyTheHiddenScreensLetGoOfTheirQmlAndTheyAreMadeAnewWhen
     EXPECT_EQ(Home().Item(), nullptr);
     EXPECT_NE(board->Item(), nullptr);
     EXPECT_FALSE(LazyItem::ReleaseHidden());
+    // Their compiled files go too, once nothing made from them is left, and are read again when next needed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Stage::Instance()->ForgetCompiledFiles();
+    Stage::Instance()->Engine().collectGarbage();
+    Stage::Instance()->Engine().trimComponentCache();
 
     // The board is kept while it is hidden.
     screen.Tap("Menu główne");

@@ -50,6 +50,7 @@ void ReleaseOtherScreensOnCalm(View_Main& board, QQuickWindow& window) {
             QQmlEngine& engine = Stage::Instance()->Engine();
             // The script objects of the items hold on to their compiled files until they are collected.
             engine.collectGarbage();
+            Stage::Instance()->ForgetCompiledFiles();
             engine.trimComponentCache();
             GiveBackFreedMemory();
         });

@@ -64,6 +64,9 @@ public:
     [[nodiscard]] QQuickItem* Root() const { return root_.get(); }
     [[nodiscard]] QQuickItem* LayerItem(Layer layer) const;
     [[nodiscard]] QQmlEngine& Engine() { return engine_; }
+    /// Lets go of the compiled files kept for the items made so far. Those of the items on show stay with them; the
+    /// others go with the engine's next trim of its cache and are compiled again when next shown.
+    void ForgetCompiledFiles() { components_.clear(); }
 
 private:
     QQuickItem* Instantiate(QQuickItem* parent, const QString& file, QVariantMap properties, QQmlContext* context);
