@@ -161,6 +161,53 @@ TEST_F(NavigationTest, OnlyTheHiddenScreensLetGoOfTheirQmlAndTheyAreMadeAnewWhen
     EXPECT_TRUE(board->IsActive());
 }
 
+class ModulesFromHomeTest : public NavigationTest {
+protected:
+    void Build(Scene& built) override {
+        NavigationTest::Build(built);
+        other = &built.Add<OtherView>();
+        Home().Register(*other);
+    }
+
+    class OtherView : public View {
+    public:
+        OtherView() : View({.qml = "Ovra/Ui/shell/GuideScreen.qml", .title = "Ekran próbny", .icon = "apps"}) {}
+    };
+
+    View* other = nullptr;
+};
+
+TEST_F(ModulesFromHomeTest, AModuleMadeFromTheHomeMenuLetsGoOfTheScreensLeftBeforeIt) {
+    const View& about = *View_ZORLIK::Instance();
+    screen.Tap("Tablica próbna");
+    screen.Tap("Menu główne");
+    screen.Tap("Więcej");
+    screen.Tap("O aplikacji");
+    ASSERT_NE(about.Item(), nullptr);
+    screen.Tap("Menu główne");
+    screen.Tap("Menu główne");
+
+    screen.Tap("Ekran próbny");
+    ASSERT_TRUE(other->IsActive());
+    const QQuickItem* made = other->Item();
+    EXPECT_EQ(about.Item(), nullptr);
+    // The menu it was opened from, and the board, stay.
+    EXPECT_NE(Home().Item(), nullptr);
+    EXPECT_NE(board->Item(), nullptr);
+
+    // One that is still there comes back as it was.
+    screen.Tap("Menu główne");
+    screen.Tap("Ekran próbny");
+    EXPECT_EQ(other->Item(), made);
+    EXPECT_TRUE(other->Item()->isVisible());
+
+    screen.Tap("Menu główne");
+    screen.Tap("Więcej");
+    screen.Tap("O aplikacji");
+    ASSERT_TRUE(about.IsActive());
+    EXPECT_EQ(other->Item(), nullptr);
+}
+
 TEST_F(NavigationTest, OnlyALongSidewaysSwipeTurnsThePage) {
     const std::vector<std::pair<QPointF, bool>> swipes{{{-120, 0}, false}, {{-200, 200}, false}, {{200, 0}, false},
                                                        {{-200, 40}, true}, {{-200, 0}, true},    {{200, 0}, false}};

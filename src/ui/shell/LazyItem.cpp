@@ -26,6 +26,9 @@ void LazyItem::Show() {
         item_->setVisible(true);
         item_.Raise();
     } else {
+        if (opening_) {
+            ReleaseLeftBehind(*this, *opening_);
+        }
         item_ = Stage::Show(layer_, file_, {{"view", QVariant::fromValue(owner_)}});
     }
 }
@@ -57,6 +60,29 @@ bool LazyItem::ReleaseHidden() {
         }
     }
     return released;
+}
+
+void LazyItem::ReleaseLeftBehind(const LazyItem& made, const OpeningFromHome& opening) {
+    for (qsizetype index = 0; index < AllItems().size(); ++index) {
+        LazyItem& lazy = *AllItems()[index];
+        if (&lazy != &made && !lazy.shown_ && lazy.item_ && lazy.whenHidden_ == WhenHidden::KeptUntilReleased &&
+            !opening.onShow_.contains(&lazy)) {
+            lazy.item_.Reset();
+        }
+    }
+}
+
+LazyItem::OpeningFromHome::OpeningFromHome() {
+    for (const LazyItem* lazy : AllItems()) {
+        if (lazy->shown_) {
+            onShow_.append(lazy);
+        }
+    }
+    opening_ = this;
+}
+
+LazyItem::OpeningFromHome::~OpeningFromHome() {
+    opening_ = nullptr;
 }
 
 }  // namespace ovra

@@ -34,7 +34,28 @@ public:
     /// Lets go of the QML of every hidden item that is kept only until this call. Answers whether there was any.
     static bool ReleaseHidden();
 
+    /// While it lives, as a module is opened from the home menu, an item made anew lets go of the QML of the hidden
+    /// items kept until released, other than those on show when it began: the screens of the modules left for the home
+    /// menu before are not come back to, and would otherwise stay until the board is next calm. A screen that is
+    /// still there is shown as it was, and lets nothing go.
+    class OpeningFromHome {
+    public:
+        OpeningFromHome();
+        ~OpeningFromHome();
+        OpeningFromHome(const OpeningFromHome&) = delete;
+        OpeningFromHome& operator=(const OpeningFromHome&) = delete;
+
+    private:
+        friend class LazyItem;
+        QList<const LazyItem*> onShow_;
+    };
+
 private:
+    /// The hidden items kept until released, but `made` and those on show when `opening` began.
+    static void ReleaseLeftBehind(const LazyItem& made, const OpeningFromHome& opening);
+
+    static inline const OpeningFromHome* opening_ = nullptr;
+
     QObject* owner_;
     Layer layer_;
     QString file_;

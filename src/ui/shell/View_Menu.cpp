@@ -71,6 +71,7 @@ void View_Menu::Disable() {
 }
 
 void View_Menu::Open(int module) {
+    const LazyItem::OpeningFromHome opening;
     Disable();
     modules_.at(module).open();
 }
