@@ -241,10 +241,11 @@ Report WordTaps(const QStringList& arguments) {
 
     // The voices are found a few seconds after the start; until then a tap is not read.
     bool speaks = false;
-    for (int tryNumber = 0; tryNumber < kSpeechTries && !speaks; ++tryNumber) {
+    int tried = 0;
+    for (; tried < kSpeechTries && !speaks; ++tried) {
         clear();
         const qint64 start = app.Frames().Now();
-        app.TapAt(words[tryNumber % words.size()].centre);
+        app.TapAt(words[tried % words.size()].centre);
         speaks = WaitUntil([&] { return app.Speech().lastRequest > start; }, Seconds{1});
     }
     if (!speaks) {
@@ -260,7 +261,8 @@ Report WordTaps(const QStringList& arguments) {
     QList<double> times;
     for (int tap = 0; tap < taps; ++tap) {
         clear();
-        const Tile& word = words[tap % words.size()];
+        // Never the word read last: a word tapped again while it is being read stops its reading.
+        const Tile& word = words[(tried + tap) % words.size()];
         watch.Arm(
             [&] { return !sentence.IsEmpty() && text && text->property("text").toString() == sentence.GetSentence(); });
         const qint64 start = app.Frames().Now();

@@ -11,6 +11,7 @@
 #include "communication/sidebook/AdditionalContMW.h"
 #include "communication/tileeditor/Controller_PictogramReferenceEditor.h"
 #include "data/Data.h"
+#include "framework/scene/Async.h"
 #include "platform/Allocator.h"
 #include "ui/shell/View_LeftMenu.h"
 #include "ui/shell/View_Menu.h"
@@ -54,6 +55,8 @@ void ReleaseOtherScreensOnCalm(View_Main& board, QQuickWindow& window) {
             engine.trimComponentCache();
             GiveBackFreedMemory();
         });
+        // Again once the workers of the screens have ended, since what each kept for itself is free only then.
+        QTimer::singleShot(kUntilDeleted + Async::kIdleWorkerLife, &board, [] { GiveBackFreedMemory(); });
     });
 }
 

@@ -4,20 +4,10 @@
 #include "platform/Shielded.h"
 
 namespace ovra {
-namespace {
-
-/// A worker with nothing to do ends after this. A burst of jobs (a folder's pictures, a screen's files) starts as
-/// many workers as there are cores, and each one that stayed would keep its stack and the allocator's per-thread
-/// cache of freed blocks, which the freed memory cannot be given back through. Starting a worker again costs far
-/// less than the jobs that need it.
-constexpr int kIdleWorkerMs = 500;
-
-}  // namespace
-
 Async::Async() {
     inTurn_.setMaxThreadCount(1);
-    pool_.setExpiryTimeout(kIdleWorkerMs);
-    inTurn_.setExpiryTimeout(kIdleWorkerMs);
+    pool_.setExpiryTimeout(static_cast<int>(kIdleWorkerLife.count()));
+    inTurn_.setExpiryTimeout(static_cast<int>(kIdleWorkerLife.count()));
 }
 
 Async::~Async() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <type_traits>
 
@@ -20,6 +21,12 @@ class Async : public QObject, public Published<Async> {
 public:
     /// Urgent jobs overtake the waiting ordinary ones. `InTurn` jobs run one at a time, in the order given.
     enum class Lane { Ordinary, Urgent, InTurn };
+
+    /// A worker with nothing to do ends after this. A burst of jobs (a folder's pictures, a screen's files) starts as
+    /// many workers as there are cores, and each one that stayed would keep its stack and the allocator's per-thread
+    /// cache of freed blocks, which the freed memory cannot be given back through. Long enough that the workers of a
+    /// screen in use stay, as starting them costs the frame thread at the next burst.
+    static constexpr std::chrono::milliseconds kIdleWorkerLife{1000};
 
     Async();
     /// Waits for the running jobs, so that none of them writes into the next scene's files.
