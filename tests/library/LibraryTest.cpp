@@ -286,6 +286,24 @@ TEST_F(EditorTest, ChosenSuggestionsKeepTheirCountsAndLeaveOutTheSymbolItself) {
     EXPECT_TRUE(View_EditElement::Instance()->IsActive() && screen.Find("2 Sugestie"));
 }
 
+TEST_F(EditorTest, ACountAndItsNounStayOnOneLineWhereTheToolsAreNarrow) {
+    const PictogramPtr symbol = Data::GetPictogram(kI);
+    symbol->Synonyms = {"a", "b", "c", "d", "e"};
+    View_EditElement::Instance()->EnableFromView(symbol, {}, 0);
+    for (const QSize size : {QSize(1280, 800), QSize(800, 600), QSize(480, 480)}) {
+        screen.Resize(size);
+        Selectable* tool = screen.Find("5 Synonimów");
+        ASSERT_NE(tool, nullptr);
+        const QList<QQuickItem*> parts = tool->childItems();
+        const auto label = std::find_if(parts.begin(), parts.end(), [](QQuickItem* part) {
+            return part->isVisible() && part->property("text").toString() == "5 Synonimów";
+        });
+        ASSERT_NE(label, parts.end());
+        EXPECT_EQ((*label)->property("lineCount").toInt(), 1) << size.width() << "x" << size.height();
+        EXPECT_LE((*label)->property("paintedWidth").toReal(), (*label)->width() + 0.5);
+    }
+}
+
 TEST_F(EditorTest, AFolderIsCopiedWithItsMembersOnlyWhenAskedToAndNeverIntoItself) {
     const int wardrobe = Own(kFood, "szafa");
     const int cup = Own(wardrobe, "kubek");

@@ -1,7 +1,10 @@
 #include <QSignalSpy>
 
 #include "GridBench.h"
+#include "support/framework/FrameworkBench.h"
+#include "support/ui/TestStage.h"
 #include "ui/controls/AccessState.h"
+#include "ui/controls/Stage.h"
 #include "ui/grid/GridContainerSettings.h"
 
 namespace ovra::test {
@@ -78,6 +81,45 @@ TEST(GridPagingTest, EachStyleOffersItsPageNumbers) {
     };
     for (const auto& each : cases) {
         EXPECT_EQ(PageNumbers(each.style, each.page, each.pages, 8), each.numbers) << each.page << "/" << each.pages;
+    }
+}
+
+class BackTileTest : public TestStage, public FrameworkBench {
+protected:
+    void Build(Scene& built) override { AddTo(built); }
+    void TearDown() override {
+        FrameworkBench::TearDown();
+        ExpectNoQmlWarnings(log);
+    }
+};
+
+// The strip beside a scrolling grid is narrow, and "Wróć" is longer in most languages.
+TEST_F(BackTileTest, TheWayBackFitsItsStripOnOneLineInEveryLanguage) {
+    for (const QSize window : {QSize(1280, 800), QSize(1024, 768), QSize(480, 480)}) {
+        screen.Resize(window);
+        const qreal scale = std::max(0.75, std::min(std::max(window.width(), window.height()) / 1280.0,
+                                                    std::min(window.width(), window.height()) / 800.0));
+        const int strip = qRound(80 * scale);
+        for (const QString word : {"Wróć", "Back", "Zurück", "Retour", "Назад", "Zpět", "Voltar"}) {
+            const StageItem tile = Stage::Show(Layer::Screen, "Ovra/Ui/grid/BackTile.qml",
+                                               {{"caption", word}, {"width", strip}, {"height", 400}});
+            screen.Settle();
+            QQuickItem* label = nullptr;
+            for (auto* child : tile->findChildren<QQuickItem*>()) {
+                if (child->isVisible() && child->property("text").toString() == word) {
+                    label = child;
+                }
+            }
+            ASSERT_NE(label, nullptr);
+            const qreal painted = label->property("paintedWidth").toReal();
+            const qreal left = label->mapToItem(tile.Item(), {(label->width() - painted) / 2, 0}).x();
+            const int padding = tile->property("padding").toInt();
+            const std::string where = word.toStdString() + " at " + std::to_string(window.width());
+            EXPECT_EQ(label->property("lineCount").toInt(), 1) << where;
+            EXPECT_GE(left, padding - 0.5) << where;
+            EXPECT_LE(left + painted, strip - padding + 0.5) << where;
+            EXPECT_GE(tile->property("captionSize").toInt(), qRound(13 * scale)) << where << ": still legible";
+        }
     }
 }
 

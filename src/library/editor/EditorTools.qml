@@ -37,14 +37,18 @@ ColumnLayout {
         columnSpacing: Theme.gapSmall
         Layout.fillWidth: true
 
+        // A count and its noun read as one: the layout narrows the longer captions, which break between their words,
+        // and not these, whose noun would break inside itself.
         Tool {
             icon: Icons.synonyms
             caption: Texts.counted("{0} {0:Synonim|Synonimy|Synonimów}", [tools.view.synonymsCount])
+            Layout.minimumWidth: implicitWidth
             onActivated: tools.view.AddSynonym()
         }
         Tool {
             icon: Icons.suggestions
             caption: Texts.counted("{0} {0:Sugestia|Sugestie|Sugestii}", [tools.view.suggestionsCount])
+            Layout.minimumWidth: implicitWidth
             onActivated: tools.view.AddSugestions()
         }
         Tool { icon: Icons.folderUp; caption: Texts.tr("Rodzice"); onActivated: tools.view.ShowParents() }
