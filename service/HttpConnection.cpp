@@ -37,6 +37,7 @@ bool HasBareLineFeed(QByteArrayView bytes, qsizetype from) {
 
 HttpConnection::HttpConnection(QTcpSocket* socket, qsizetype largestBody, Hooks hooks)
     : socket_(socket), largestBody_(largestBody), hooks_(std::move(hooks)), requestDeadline_(kHeadTime) {
+    opened_.start();
     socket_->setParent(this);
     socket_->setReadBufferSize(kReadBuffer);
     socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -27,6 +28,9 @@ public:
     /// From the connection's start. A client on this machine sends its head at once, so one that trickles it is
     /// dropped before it can hold its room for long.
     static constexpr std::chrono::milliseconds kHeadTime{2000};
+    /// How long a connection that found room as it came may go without a whole head before it is dropped to make room
+    /// for one that waits: its client may not have had its turn on the processor to send the head yet.
+    static constexpr std::chrono::milliseconds kHeadGrace = kHeadTime / 4;
     /// A body gets this long, and a second more for each of these bytes that it declares.
     static constexpr std::chrono::milliseconds kBodyTime{2000};
     static constexpr qint64 kSlowestBody = 1024 * 1024;
@@ -43,6 +47,8 @@ public:
     /// be the one dropped to make room.
     void ReadArrived();
     [[nodiscard]] bool IsReadingHead() const { return stage_ == Stage::Head && !closed_; }
+    /// Since the connection was made.
+    [[nodiscard]] std::chrono::milliseconds Age() const { return std::chrono::milliseconds(opened_.elapsed()); }
     /// Drops the client at once; `closed` is called.
     void Close();
 
@@ -64,6 +70,7 @@ private:
     Hooks hooks_;
     QTimer timer_;
     QDeadlineTimer requestDeadline_;
+    QElapsedTimer opened_;
     Stage stage_ = Stage::Head;
     QByteArray head_;
     Request request_;

@@ -3,8 +3,10 @@
 #include <deque>
 
 #include <QHash>
+#include <QSet>
 #include <QTcpServer>
 #include <QThread>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -48,7 +50,8 @@ public:
 private:
     /// Opens connections for the sockets that wait, within the bound.
     void Accept();
-    /// Drops the connection that has gone longest without a whole head. False when every one has sent its head.
+    /// Drops the connection that has gone longest without a whole head, but for one still in its grace. False when
+    /// there is none; `Accept` then runs again once the first grace is over.
     bool MakeRoom();
     void Dispatch(quint64 id, const Request& request);
     void Deliver(quint64 id, const QByteArray& reply);
@@ -60,14 +63,23 @@ private:
     std::unique_ptr<Acceptor> server_;
     /// Accepted, and not yet read from: what they send stays with the system.
     std::deque<qintptr> waiting_;
+    /// The socket that found room as it came, if it is still waiting to be taken in.
+    qintptr withRoom_ = -1;
     QHash<quint64, HttpConnection*> connections_;
+    /// Taken in as they came: they have had no time to send a head yet, and have `HttpConnection::kHeadGrace` before
+    /// they can be dropped for one that waits. One that waited for its room has had its wait.
+    QSet<quint64> graced_;
     quint64 lastId_ = 0;
     /// A connection dropped to make room calls `Accept` again from within it.
     bool accepting_ = false;
+    bool awaitingGrace_ = false;
 };
 
 bool Listener::Listen(quint16 port) {
     server_ = std::make_unique<Acceptor>([this](qintptr socket) {
+        if (waiting_.empty() && connections_.size() < HttpServer::kMostConnections) {
+            withRoom_ = socket;
+        }
         waiting_.push_back(socket);
         Accept();
     });
@@ -80,6 +92,7 @@ void Listener::Close() {
     for (const qintptr socket : std::exchange(waiting_, {})) {
         ::close(static_cast<int>(socket));
     }
+    graced_.clear();
     for (HttpConnection* connection : std::exchange(connections_, {})) {
         delete connection;
     }
@@ -92,6 +105,7 @@ void Listener::Accept() {
     // A client that holds its room without a head gives it up to one that waits, so that idle or trickling
     // connections cannot shut the others out.
     while (server_ && !waiting_.empty() && (connections_.size() < HttpServer::kMostConnections || MakeRoom())) {
+        const bool graced = std::exchange(withRoom_, -1) == waiting_.front();
         auto socket = std::make_unique<QTcpSocket>();
         if (!socket->setSocketDescriptor(waiting_.front())) {
             ::close(static_cast<int>(waiting_.front()));
@@ -105,6 +119,9 @@ void Listener::Accept() {
                                                .closed = [this, id] { Drop(id); }});
         connection->setParent(this);
         connections_.insert(id, connection);
+        if (graced) {
+            graced_.insert(id);
+        }
         connection->ReadArrived();
     }
     accepting_ = false;
@@ -119,16 +136,30 @@ void Listener::Accept() {
 bool Listener::MakeRoom() {
     // Ids grow with every connection, and every head has the same time from the start.
     std::optional<quint64> oldest;
+    std::optional<std::chrono::milliseconds> graceLeft;
     for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
-        if (it.value()->IsReadingHead() && (!oldest || it.key() < *oldest)) {
+        const HttpConnection& connection = *it.value();
+        if (!connection.IsReadingHead()) {
+            continue;
+        }
+        if (const auto left = HttpConnection::kHeadGrace - connection.Age();
+            graced_.contains(it.key()) && left.count() > 0) {
+            graceLeft = std::min(graceLeft.value_or(left), left);
+        } else if (!oldest || it.key() < *oldest) {
             oldest = it.key();
         }
     }
-    if (!oldest) {
-        return false;
+    if (oldest) {
+        connections_.value(*oldest)->Close();
+        return true;
     }
-    connections_.value(*oldest)->Close();
-    return true;
+    if (graceLeft && !std::exchange(awaitingGrace_, true)) {
+        QTimer::singleShot(*graceLeft, this, [this] {
+            awaitingGrace_ = false;
+            Accept();
+        });
+    }
+    return false;
 }
 
 void Listener::Dispatch(quint64 id, const Request& request) {
@@ -154,6 +185,7 @@ void Listener::Drop(quint64 id) {
     if (HttpConnection* connection = connections_.take(id)) {
         connection->deleteLater();
     }
+    graced_.remove(id);
     Accept();
 }
 

@@ -1,6 +1,7 @@
 #include <future>
 #include <list>
 #include <semaphore>
+#include <thread>
 
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -196,6 +197,24 @@ TEST_F(HttpServerTest, WhenTheRoomIsFullTheLongestWithoutAHeadMakesWay) {
         EXPECT_TRUE(IsDropped(*socket));
     }
     EXPECT_LT(clock.elapsed(), HttpConnection::kHeadTime.count() * 2);
+}
+
+TEST_F(HttpServerTest, ABurstOfClientsLosesNoRequestWhileTheirHeadsAreOnTheWay) {
+    // Each has connected and found room, and none has had its turn to send its request yet.
+    QList<QTcpSocket*> burst;
+    for (int i = 0; i < HttpServer::kMostConnections; ++i) {
+        burst.append(&Connect());
+    }
+    QTcpSocket& waiting = Connect();
+    Send(waiting, "GET /w HTTP/1.1\r\n\r\n");
+    std::this_thread::sleep_for(HttpConnection::kHeadGrace / 5);
+    for (qsizetype i = 0; i < burst.size(); ++i) {
+        Send(*burst[i], "GET /b" + QByteArray::number(i) + " HTTP/1.1\r\n\r\n");
+    }
+    for (qsizetype i = 0; i < burst.size(); ++i) {
+        EXPECT_TRUE(Receive(*burst[i]).endsWith("GET /b" + QByteArray::number(i) + "? ")) << i;
+    }
+    EXPECT_TRUE(Receive(waiting).endsWith("GET /w? "));
 }
 
 TEST_F(HttpServerTest, AHeadHasItsTimeAndABodyTimeByItsLength) {
