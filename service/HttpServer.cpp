@@ -1,5 +1,6 @@
 #include "service/HttpServer.h"
 
+#include <algorithm>
 #include <deque>
 
 #include <QHash>
